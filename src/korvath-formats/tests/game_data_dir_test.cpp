@@ -1,0 +1,47 @@
+#include "korvath/formats/game_data_dir.hpp"
+
+#include <gtest/gtest.h>
+
+#include "korvath/testing/temp_dir.hpp"
+
+namespace korvath::formats {
+namespace {
+
+using korvath::testing::ScopedEnv;
+using korvath::testing::TempDir;
+
+TEST(GameDataDir, ZatDataComesFirstAndWinsWhenItExists) {
+    TempDir tmp;
+    std::filesystem::create_directories(tmp.path() / "Data");
+    ScopedEnv env("ZAT_DATA", (tmp.path() / "Data").c_str());
+    auto candidates = game_data_dir_candidates();
+    ASSERT_GE(candidates.size(), 3u);
+    EXPECT_EQ(candidates.front(), tmp.path() / "Data");
+    EXPECT_EQ(find_game_data_dir(), tmp.path() / "Data");
+}
+
+TEST(GameDataDir, EmptyZatDataMeansNoCandidate) {
+    ScopedEnv env("ZAT_DATA", "");
+    EXPECT_TRUE(game_data_dir_candidates().empty());
+    EXPECT_FALSE(find_game_data_dir().has_value());
+}
+
+TEST(GameDataDir, MissingFoldersAreSkippedAndTheProgramFolderIsSearched) {
+    ScopedEnv env("ZAT_DATA", "/nonexistent/korvath/Data");
+    auto candidates = game_data_dir_candidates();
+    ASSERT_GE(candidates.size(), 3u);
+    EXPECT_EQ(candidates[candidates.size() - 2].filename(), "Data");
+    EXPECT_EQ(candidates.back(), candidates[candidates.size() - 2].parent_path() / "ZaT" / "Data");
+}
+
+TEST(GameDataDir, TheFirstRootSetWins) {
+    set_game_data_root("");
+    set_game_data_root("/srv/first");
+    set_game_data_root("/srv/second");
+    EXPECT_EQ(game_data_root(), std::filesystem::path("/srv/first"));
+    ScopedEnv env("ZAT_DATA", nullptr);
+    EXPECT_EQ(game_data_dir_candidates().front(), std::filesystem::path("/srv/first/ZaT/Data"));
+}
+
+}  // namespace
+}  // namespace korvath::formats
