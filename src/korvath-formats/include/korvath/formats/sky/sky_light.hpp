@@ -1,0 +1,42 @@
+#pragma once
+// Sky model rotations, billboard tracks timed in milliseconds and light parameter blending.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace korvath::formats {
+
+using Quat = std::array<float, 4>;  // x, y, z, w
+
+// The rotation keys of a root bone over its stand clip.
+struct StandRootRotation {
+    struct Key {
+        float time = 0.0f;  // seconds
+        Quat rotation{0, 0, 0, 1};
+    };
+    std::vector<Key> keys;
+    std::array<float, 3> pivot{};
+    float duration = 0.0f;  // seconds
+    bool interpolated = true;
+};
+
+struct MsVec3Track {
+    struct Key {
+        uint32_t time = 0;  // milliseconds
+        std::array<float, 3> value{};
+    };
+    std::vector<Key> keys;
+    uint32_t duration = 0;
+    bool interpolated = true;
+};
+
+// The flat set of light values one light state gives.
+using LightParamSet = std::array<float, 57>;
+
+// Spherical interpolation between the keys around the time, wrapped into the clip.
+Quat stand_root_rotation_at(const StandRootRotation& r, float time);
+std::array<float, 3> ms_vec3_track_sample(const MsVec3Track& track, uint32_t time_ms);
+LightParamSet light_params_blend(const LightParamSet& a, const LightParamSet& b, float t);
+
+}  // namespace korvath::formats
