@@ -1,4 +1,4 @@
-#include "korvath/formats/garble/garble.hpp"
+#include "korvath/formats/garble/utf8.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -58,6 +58,19 @@ std::string utf8_lossy(std::string_view bytes) {
         }
     }
     return out;
+}
+
+}  // namespace korvath::formats
+
+namespace korvath::formats {
+
+bool utf8_valid(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const int n = valid_sequence_length(bytes, i);
+        if (n < 0) return false;
+        i += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace korvath::formats

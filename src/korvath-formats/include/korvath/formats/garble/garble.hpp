@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "korvath/formats/garble/utf8.hpp"
+
 namespace korvath::formats {
 
 struct LanguageWordPool {
@@ -32,11 +34,5 @@ std::string garble_text(const LanguageWordPools& pools, uint32_t language, uint3
                         std::string_view text, const GarbleOptions& options);
 std::string garble_text_default(const LanguageWordPools& pools, uint32_t language,
                                 uint32_t comprehension, std::string_view text);
-
-// The longest prefix of at most `limit` bytes that does not end inside a UTF-8 sequence.
-std::string_view utf8_cut(std::string_view text, size_t limit);
-
-// Bytes as UTF-8, each invalid sequence replaced by U+FFFD.
-std::string utf8_lossy(std::string_view bytes);
 
 }  // namespace korvath::formats
