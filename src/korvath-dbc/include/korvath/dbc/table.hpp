@@ -1,0 +1,144 @@
+#pragma once
+// WDBC tables: header check, schema check and the parsed table.
+//
+// A table keeps the record bytes and the schema's field kinds; a field is read when asked for.
+// Field k of record r is the little-endian word at r * record size + 4k of the record area,
+// whatever the record size (a short record size reads into the next record; bytes past the
+// area read as 0), tagged with its column's kind.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korvath/core/error.hpp"
+#include "korvath/dbc/error.hpp"
+#include "korvath/dbc/schema.hpp"
+
+namespace korvath::dbc {
+
+struct DbcField {
+    DbcFieldKind kind = DbcFieldKind::U32;
+    uint32_t value = 0;
+
+    bool is_int() const { return kind == DbcFieldKind::U32 || kind == DbcFieldKind::I32; }
+    float as_float() const;
+};
+
+struct DbcHeader {
+    uint32_t record_count = 0;
+    uint32_t field_count = 0;
+    uint32_t record_size = 0;
+    uint32_t string_block_size = 0;
+    std::span<const uint8_t> rest;  // the bytes after the 20-byte header (borrowed)
+    std::optional<DbcSchema> schema;
+};
+
+class DbcTable;
+
+// One record of a table (a view; the table must outlive it).
+class DbcRecord {
+public:
+    DbcRecord(const DbcTable* table, size_t index) : table_(table), index_(index) {}
+
+    size_t index() const { return index_; }
+    // Fields in this record: the schema's total (in-memory tables may have short rows).
+    size_t size() const;
+    // Field k; k must be below size().
+    DbcField operator[](size_t k) const;
+    // Field k, none past the record's end.
+    std::optional<DbcField> field(size_t k) const;
+
+    // Typed reads: present only below size() and for the matching kind (U32 or I32 for the
+    // integer reads, F32 for f32).
+    std::optional<uint32_t> u32(size_t k) const;
+    std::optional<int32_t> i32(size_t k) const;
+    std::optional<float> f32(size_t k) const;
+
+private:
+    const DbcTable* table_;
+    size_t index_;
+};
+
+class DbcTable {
+public:
+    DbcTable() = default;
+
+    // A table made in memory from rows of fields (tests of row walks use short rows and fields
+    // of the wrong kind, which no well-formed file can give).
+    static DbcTable from_rows(std::vector<std::string> labels,
+                              std::vector<std::vector<DbcField>> rows,
+                              std::vector<uint8_t> string_block);
+
+    size_t record_count() const { return record_count_; }
+    size_t field_count() const { return kinds_.size(); }
+    const std::vector<std::string>& field_labels() const { return labels_; }
+    std::span<const uint8_t> string_block() const;
+
+    DbcRecord record(size_t r) const { return DbcRecord(this, r); }
+
+    class Iterator {
+    public:
+        using value_type = DbcRecord;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const DbcTable* t, size_t i) : t_(t), i_(i) {}
+        DbcRecord operator*() const { return DbcRecord(t_, i_); }
+        Iterator& operator++() { ++i_; return *this; }
+        Iterator operator++(int) { auto c = *this; ++i_; return c; }
+        bool operator==(const Iterator& o) const { return i_ == o.i_; }
+    private:
+        const DbcTable* t_ = nullptr;
+        size_t i_ = 0;
+    };
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, record_count_); }
+
+private:
+    friend class DbcRecord;
+    friend struct DbcTableBuilder;
+
+    DbcField read(size_t r, size_t k) const;
+
+    std::vector<std::string> labels_;
+    std::vector<DbcFieldKind> kinds_;
+    std::vector<uint8_t> data_;  // record area then string block (or a whole file kept as is)
+    size_t area_offset_ = 0;
+    size_t area_size_ = 0;
+    size_t strings_offset_ = 0;
+    size_t strings_size_ = 0;
+    size_t record_count_ = 0;
+    uint64_t record_size_ = 0;
+    std::vector<std::vector<DbcField>> rows_;  // in-memory tables only
+    bool in_memory_ = false;
+};
+
+Result<DbcHeader> dbc_read_header(std::span<const uint8_t> bytes);
+Result<DbcHeader> dbc_apply_schema(DbcHeader header, DbcSchema schema);
+Result<DbcTable> dbc_build_table(const DbcHeader& header);
+// As above, keeping `owner` (the bytes `header.rest` points into) instead of copying.
+Result<DbcTable> dbc_build_table(DbcHeader&& header, std::vector<uint8_t>&& owner);
+
+// The text at `offset` of the string block, up to its zero byte or the block's end.
+Result<std::string> dbc_string_at(const DbcTable& table, uint32_t offset);
+
+// The three steps, each failure named after the table: "parsing {} header: {}",
+// "applying {} schema (field-count mismatch?): {}", "parsing {} records: {}".
+Result<DbcTable> dbc_parse_table(std::span<const uint8_t> bytes, DbcSchema schema,
+                                 std::string_view name);
+// As above, taking over the file's bytes instead of copying them.
+Result<DbcTable> dbc_parse_table(std::vector<uint8_t>&& bytes, DbcSchema schema,
+                                 std::string_view name);
+
+// A Str field's non-empty text; none past the record, for another kind, a bad offset or "".
+std::optional<std::string> dbc_record_string(const DbcTable& table, const DbcRecord& record,
+                                             size_t field);
+// The field at first + locale whatever its kind; none past the record or for a bad offset.
+// The empty text comes back as "".
+std::optional<std::string> dbc_record_localized_string(const DbcTable& table,
+                                                       const DbcRecord& record, size_t first,
+                                                       uint8_t locale);
+
+}  // namespace korvath::dbc

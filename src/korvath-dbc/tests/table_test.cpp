@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "dbc_test_util.hpp"
+#include "korvath/dbc/table.hpp"
+#include "korvath/testing/dbc/wdbc_builder.hpp"
+
+namespace korvath::dbc {
+namespace {
+
+using K = DbcFieldKind;
+using testing::WdbcBuilder;
+using test::schema_of;
+
+TEST(DbcTable, RowsReadBackWithKindsLabelsAndStrings) {
+    WdbcBuilder b(7);
+    b.row({7u, "Elwynn", 2.5f, -3, "a", "b", 9u}).row({8u, "", -0.5f, 4, "c", "d", 10u});
+    DbcSchema s{"Area", {}};
+    dbc_schema_push_column(s, {"ID", 1, K::U32});
+    dbc_schema_push_column(s, {"Name", 1, K::Str});
+    dbc_schema_push_column(s, {"Scale", 1, K::F32});
+    dbc_schema_push_column(s, {"Delta", 1, K::I32});
+    dbc_schema_push_column(s, {"AreaID", 2, K::Str});
+    dbc_schema_push_column(s, {"Gone", 0, K::U32});
+    dbc_schema_push_column(s, {"Tail", 1, K::U32});
+    for (bool owned : {false, true}) {
+        auto bytes = b.build();
+        auto t = owned ? dbc_parse_table(std::move(bytes), s, "Area") : dbc_parse_table(bytes, s, "Area");
+        ASSERT_TRUE(t) << fmt::format("{:#}", t.error());
+        EXPECT_EQ(t->field_labels(),
+                  (std::vector<std::string>{"ID", "Name", "Scale", "Delta", "AreaID[0]", "AreaID[1]", "Tail"}));
+        ASSERT_EQ(t->record_count(), 2u);
+        auto r0 = t->record(0);
+        EXPECT_EQ(r0.u32(0), 7u);
+        EXPECT_EQ(r0.f32(2), 2.5f);
+        EXPECT_EQ(r0.i32(3), -3);
+        EXPECT_EQ(r0.u32(6), 9u);
+        EXPECT_EQ(r0[1].kind, K::Str);
+        // A read of the wrong kind, or past the record, is absent.
+        EXPECT_FALSE(r0.u32(1));
+        EXPECT_FALSE(r0.u32(2));
+        EXPECT_FALSE(r0.f32(0));
+        EXPECT_FALSE(r0.u32(7));
+        EXPECT_EQ(dbc_record_string(*t, r0, 1), "Elwynn");
+        EXPECT_EQ(dbc_record_localized_string(*t, r0, 4, 1), "b");
+        auto r1 = t->record(1);
+        EXPECT_EQ(dbc_record_string(*t, r1, 1), std::nullopt);            // empty text
+        EXPECT_EQ(dbc_record_localized_string(*t, r1, 1, 0), "");         // kept as ""
+        EXPECT_EQ(dbc_record_string(*t, r1, 0), std::nullopt);            // not a Str field
+        EXPECT_EQ(dbc_record_localized_string(*t, r1, 1, 6), std::nullopt);  // past the record
+        size_t n = 0;
+        for (auto rec : *t) n += rec.index() + 1;
+        EXPECT_EQ(n, 3u);
+    }
+}
+
+TEST(DbcTable, ShortRecordSizeReadsIntoTheNextRecord) {
+    WdbcBuilder b(3);
+    b.record_size(8).row({1u, 2u}).row({3u, 4u}).row({5u, 6u});
+    auto bytes = b.build();
+    auto t = dbc_parse_table(bytes, schema_of({K::U32, K::U32, K::U32}), "Short");
+    ASSERT_TRUE(t) << fmt::format("{:#}", t.error());
+    EXPECT_EQ(t->record(0).u32(2), 3u);
+    EXPECT_EQ(t->record(1).u32(2), 5u);
+    EXPECT_EQ(t->record(2).u32(2), 0u);  // past the record area
+}
+
+TEST(DbcTable, HeaderAndRecordErrorsNameTheTable) {
+    WdbcBuilder good(2);
+    good.row({1u, 2u});
+    auto fine = good.build();
+    std::vector<uint8_t> nineteen(fine.begin(), fine.begin() + 19);
+    auto other_magic = fine;
+    other_magic[0] = 'X';
+    auto one_short = fine;
+    one_short.pop_back();
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        DbcErrorCode code;
+        std::string text;
+    };
+    std::vector<Case> cases = {
+        {"19 bytes", nineteen, DbcErrorCode::BadMagic, "parsing T header: not a WDBC file (bad magic)"},
+        {"other magic", other_magic, DbcErrorCode::BadMagic, "parsing T header: not a WDBC file (bad magic)"},
+        {"one byte short", one_short, DbcErrorCode::Truncated,
+         "parsing T header: truncated DBC: records + string block"},
+        {"absurd counts", WdbcBuilder(2).header_record_count(0xFFFFFFFF).record_size(0xFFFFFFFF).build(),
+         DbcErrorCode::Truncated, "parsing T header: truncated DBC: records + string block"},
+        {"field count", WdbcBuilder(2).header_field_count(3).build(), DbcErrorCode::FieldCountMismatch,
+         "applying T schema (field-count mismatch?): schema has 2 fields but file has 3"},
+        {"record size 0", WdbcBuilder(2).header_record_count(3).record_size(0).build(),
+         DbcErrorCode::Truncated, "parsing T records: truncated DBC: records claimed at record_size 0"},
+    };
+    for (auto& c : cases) {
+        auto t = dbc_parse_table(c.bytes, schema_of({K::U32, K::U32}, "T"), "T");
+        ASSERT_FALSE(t) << c.what;
+        EXPECT_TRUE(dbc_error_is(t.error(), c.code)) << c.what;
+        EXPECT_EQ(fmt::format("{:#}", t.error()), c.text) << c.what;
+    }
+    auto extra = fine;
+    extra.insert(extra.end(), {1, 2, 3});
+    EXPECT_TRUE(dbc_parse_table(extra, schema_of({K::U32, K::U32}), "T"));
+    auto empty = dbc_parse_table(WdbcBuilder(2).record_size(1234).build(), schema_of({K::U32, K::U32}), "T");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->record_count(), 0u);
+    EXPECT_EQ(empty->string_block().size(), 1u);
+}
+
+TEST(DbcTable, BuildStepChecksTheRegionItself) {
+    // A header made by hand (not through dbc_read_header) is checked again by the build.
+    std::vector<uint8_t> rest(10);
+    DbcHeader h{.record_count = 2, .field_count = 1, .record_size = 4, .string_block_size = 4,
+                .rest = rest, .schema = std::nullopt};
+    EXPECT_EQ(dbc_build_table(h).error().message(), "truncated DBC: no schema");
+    h.schema = schema_of({K::U32});
+    h.record_count = 3;
+    EXPECT_EQ(dbc_build_table(h).error().message(), "truncated DBC: records");
+    h.record_count = 2;
+    EXPECT_EQ(dbc_build_table(h).error().message(), "truncated DBC: string block");
+}
+
+TEST(DbcTable, StringLookupEdges) {
+    WdbcBuilder b(1);
+    uint32_t good = b.string("ok");
+    uint32_t bad_utf8 = b.raw_string_bytes(std::string_view("a\xFF" "b\xE2\x82" "\0", 6));
+    uint32_t unterminated = b.raw_string_bytes("tail");
+    b.row({good});
+    auto t = dbc_parse_table(b.build(), schema_of({K::Str}), "S");
+    ASSERT_TRUE(t);
+    const auto len = static_cast<uint32_t>(t->string_block().size());
+    EXPECT_EQ(dbc_string_at(*t, good).value(), "ok");
+    EXPECT_EQ(dbc_string_at(*t, bad_utf8).value(), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(dbc_string_at(*t, unterminated).value(), "tail");
+    EXPECT_EQ(dbc_string_at(*t, len).value(), "");
+    auto past = dbc_string_at(*t, len + 1);
+    ASSERT_FALSE(past);
+    EXPECT_TRUE(dbc_error_is(past.error(), DbcErrorCode::StringRefOutOfBounds));
+    EXPECT_EQ(past.error().message(), fmt::format("string ref {} out of bounds", len + 1));
+}
+
+TEST(DbcTable, InMemoryRowsKeepTheirOwnLengths) {
+    auto t = DbcTable::from_rows({"ID", "X"}, {{{K::U32, 1}, {K::F32, 0x3F800000}}, {{K::Str, 0}}},
+                                 {0});
+    EXPECT_EQ(t.record(0).f32(1), 1.0f);
+    EXPECT_EQ(t.record(1).size(), 1u);
+    EXPECT_FALSE(t.record(1).u32(0));
+    EXPECT_FALSE(t.record(1).field(1));
+}
+
+}  // namespace
+}  // namespace korvath::dbc
