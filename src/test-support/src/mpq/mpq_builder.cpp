@@ -232,4 +232,8 @@ std::vector<uint8_t> MpqBuilder::build() const {
     return out;
 }
 
+std::filesystem::path MpqBuilder::write(const TempDir& dir, std::string_view relative) const {
+    return dir.write(relative, build());
+}
+
 }  // namespace korvath::testing

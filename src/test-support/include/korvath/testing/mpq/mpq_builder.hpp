@@ -5,11 +5,14 @@
 // other codec bytes) are made with extra flags and a forced codec byte.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "korvath/testing/temp_dir.hpp"
 
 namespace korvath::testing {
 
@@ -66,6 +69,8 @@ public:
     MpqBuilder& patch_header_u16(uint32_t at, uint16_t value);
 
     std::vector<uint8_t> build() const;
+    // Builds and writes the archive below the folder; returns its path.
+    std::filesystem::path write(const TempDir& dir, std::string_view relative) const;
 
 private:
     uint16_t shift_ = 3;
