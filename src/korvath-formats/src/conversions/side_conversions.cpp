@@ -1,6 +1,6 @@
 #include "korvath/formats/conversions/side_conversions.hpp"
 
-#include "korvath/formats/garble/utf8.hpp"
+#include "korvath/dbc/utf8.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -14,7 +14,7 @@ std::vector<std::string> list_dir(const std::filesystem::path& dir, Keep keep) {
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         std::string name = it->path().filename().string();
-        if (!utf8_valid(name) || !keep(*it, name)) continue;
+        if (!dbc::utf8_valid(name) || !keep(*it, name)) continue;
         names.push_back(std::move(name));
     }
     return names;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "korvath/dbc/utf8.hpp"
+#include "korvath/formats/garble/utf8.hpp"
+
 namespace korvath::formats {
 namespace {
 
@@ -77,7 +80,7 @@ public:
         if (free() > 0) bytes_.push_back(c);
     }
     std::string finish() && {
-        std::string lossy = utf8_lossy(bytes_);
+        std::string lossy = dbc::utf8_lossy(bytes_);
         lossy.resize(utf8_cut(lossy, limit_).size());
         return lossy;
     }

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "korvath/formats/garble/utf8.hpp"
+#include "korvath/dbc/utf8.hpp"
 #include "korvath/formats/value_track/emitter_tracks.hpp"
 #include "models/file_bytes.hpp"
 
@@ -20,7 +20,7 @@ constexpr uint32_t kScalarTrackOffsets[9] = {0x34, 0x50, 0x6C, 0x88, 0xA4,
                                              0xC0, 0xF8, 0x114, 0x130};
 
 std::optional<std::string> trimmed_name(std::string_view bytes) {
-    std::string s = utf8_lossy(bytes);
+    std::string s = dbc::utf8_lossy(bytes);
     while (!s.empty() && s.back() == '\0') s.pop_back();
     if (s.empty()) return std::nullopt;
     return s;

@@ -109,12 +109,5 @@ TEST(Garble, OutputStaysWithinTheLimitAndIsValidUtf8) {
     EXPECT_EQ(garble_text(pools, 7, 0, "x\xFF", {.max_bytes = 4}), "a");
 }
 
-TEST(Utf8Lossy, ReplacesEachBrokenSequence) {
-    EXPECT_EQ(utf8_lossy("a\xC3\xA9z"), "a\xC3\xA9z");
-    EXPECT_EQ(utf8_lossy("a\xFFz"), "a\xEF\xBF\xBDz");
-    EXPECT_EQ(utf8_lossy("\xE2\x82"), "\xEF\xBF\xBD");           // cut sequence: one mark
-    EXPECT_EQ(utf8_lossy("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // surrogate
-}
-
 }  // namespace
 }  // namespace korvath::formats

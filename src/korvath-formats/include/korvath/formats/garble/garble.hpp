@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "korvath/formats/garble/utf8.hpp"
 
 namespace korvath::formats {
 
