@@ -1,0 +1,74 @@
+#pragma once
+// The client's read-only index of Spell.dbc with its icon paths, learn entries, language spells
+// and dispel type names.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+#include "korvath/core/error.hpp"
+#include "korvath/dbc/schema.hpp"
+#include "korvath/dbc/table.hpp"
+#include "korvath/formats/spell_catalog/spell_record.hpp"
+
+namespace korvath::formats {
+
+
+struct LearnSpell {
+    uint32_t spell = 0;
+    friend bool operator==(const LearnSpell&, const LearnSpell&) = default;
+};
+struct SkillStep {
+    int32_t skill = 0;
+    int32_t step = 0;
+    friend bool operator==(const SkillStep&, const SkillStep&) = default;
+};
+struct LearnPetSpell {
+    uint32_t spell = 0;
+    friend bool operator==(const LearnPetSpell&, const LearnPetSpell&) = default;
+};
+using SpellLearnEntry = std::variant<LearnSpell, SkillStep, LearnPetSpell>;
+
+using SpellIconPaths = std::unordered_map<uint32_t, std::string>;
+using DispelTypeNames = std::unordered_map<uint32_t, std::string>;
+
+struct SpellCatalog {
+    std::unordered_map<uint32_t, SpellRecord> spells;
+    std::unordered_map<uint32_t, uint32_t> taught_spells;
+    std::unordered_map<uint32_t, std::vector<SpellLearnEntry>> learn_entries;
+    std::unordered_map<uint32_t, int32_t> languages;
+    DispelTypeNames dispel_type_names;
+};
+
+// Schemas of the three tables ("Spell": 173 columns; "SpellIcon"; "SpellCategory").
+dbc::DbcSchema spell_schema();
+dbc::DbcSchema spell_icon_schema();
+dbc::DbcSchema spell_category_schema();
+
+// The row walks over parsed tables.
+SpellIconPaths spell_icon_paths_from_table(const dbc::DbcTable& table);
+std::unordered_set<uint32_t> spell_flagged_categories_from_table(const dbc::DbcTable& table);
+SpellCatalog spell_catalog_from_table(const dbc::DbcTable& spells, const SpellIconPaths& icons,
+                                      const std::unordered_set<uint32_t>& flagged_categories,
+                                      DispelTypeNames dispel_type_names, uint8_t locale_index);
+
+const SpellRecord* spell_get(const SpellCatalog& catalog, uint32_t id);
+std::optional<std::string> spell_dispel_type_name(const SpellCatalog& catalog,
+                                                  const SpellRecord& record);
+std::vector<SpellLearnEntry> spell_learn_entries(const SpellCatalog& catalog, uint32_t id);
+std::optional<uint32_t> spell_taught_spell(const SpellCatalog& catalog, uint32_t id);
+std::optional<int32_t> spell_language(const SpellCatalog& catalog, uint32_t id);
+
+// "Name (Rank 2)" when the subtext is present and not empty, else the name.
+std::string spell_display_name(const SpellRecord& record);
+bool spell_is_hostile(const SpellRecord& record);
+// `level_x5` is the caller's level times five (0xFFFFFFFF: no limit).
+uint32_t spell_capped_level(const SpellRecord& record, uint32_t level_x5);
+bool spell_has_tracking_aura(const SpellRecord& record);
+bool spell_usable_in_form(const SpellRecord& record, uint8_t form, bool form_is_stance);
+
+}  // namespace korvath::formats

@@ -1,0 +1,50 @@
+#pragma once
+// Row reads and schema building shared by the typed table readers.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "korvath/dbc/schema.hpp"
+#include "korvath/dbc/table.hpp"
+
+namespace korvath::formats::detail {
+
+using dbc::DbcColumnKind;
+using dbc::DbcRecord;
+using dbc::DbcSchema;
+using dbc::DbcTable;
+
+inline uint32_t u32_or(const DbcRecord& r, size_t k, uint32_t fallback = 0) {
+    return r.u32(k).value_or(fallback);
+}
+inline int32_t i32_or(const DbcRecord& r, size_t k, int32_t fallback = 0) {
+    return r.i32(k).value_or(fallback);
+}
+inline float f32_or(const DbcRecord& r, size_t k, float fallback = 0.0f) {
+    return r.f32(k).value_or(fallback);
+}
+
+// Builds a schema column by column, in order.
+class SchemaBuilder {
+public:
+    explicit SchemaBuilder(std::string name) { schema_.name = std::move(name); }
+    SchemaBuilder& col(std::string name, DbcColumnKind kind = DbcColumnKind::Uint,
+                       uint32_t count = 1) {
+        dbc::dbc_schema_push_column(schema_, {std::move(name), count, kind});
+        return *this;
+    }
+    // Columns named by a template ("F{}", "c{}") numbered from `first`, `count` of them.
+    SchemaBuilder& numbered(std::string_view stem, uint32_t first, uint32_t count,
+                            DbcColumnKind kind = DbcColumnKind::Uint) {
+        for (uint32_t i = 0; i < count; ++i) col(std::string(stem) + std::to_string(first + i), kind);
+        return *this;
+    }
+    DbcSchema build() { return std::move(schema_); }
+
+private:
+    DbcSchema schema_;
+};
+
+}  // namespace korvath::formats::detail
