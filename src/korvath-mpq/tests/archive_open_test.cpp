@@ -20,6 +20,12 @@ TEST(MpqCrypto, HashesMatchTheArchiveTableKeys) {
         EXPECT_EQ(mpq_hash_string("", t), 0x7FED7FEDu);
     EXPECT_EQ(mpq_hash_string("a/b.txt", MpqHashType::NameA),
               mpq_hash_string("A\\B.TXT", MpqHashType::NameA));
+    for (std::string_view path : {"", "(listfile)", "World\\Maps\\x_1_2.adt", "\xC3\xA9t\xE9"}) {
+        auto h = mpq_hash_name(path);
+        EXPECT_EQ(h.offset, mpq_hash_string(path, MpqHashType::Offset)) << path;
+        EXPECT_EQ(h.name_a, mpq_hash_string(path, MpqHashType::NameA)) << path;
+        EXPECT_EQ(h.name_b, mpq_hash_string(path, MpqHashType::NameB)) << path;
+    }
 }
 
 TEST(MpqArchiveOpen, HeaderAtZeroAndBehindUserData) {

@@ -7,10 +7,10 @@ const MpqBlockEntry* mpq_lookup(const MpqArchive& archive, std::string_view path
     const auto& hashes = archive.hashes;
     if (hashes.empty()) return nullptr;
     const uint64_t count = hashes.size();
-    const uint32_t start =
-        mpq_hash_string(path, MpqHashType::Offset) & static_cast<uint32_t>(count - 1);
-    const uint32_t a = mpq_hash_string(path, MpqHashType::NameA);
-    const uint32_t b = mpq_hash_string(path, MpqHashType::NameB);
+    const MpqNameHashes h = mpq_hash_name(path);
+    const uint32_t start = h.offset & static_cast<uint32_t>(count - 1);
+    const uint32_t a = h.name_a;
+    const uint32_t b = h.name_b;
     uint64_t slot = start % count;
     for (uint64_t k = 0; k < count; ++k) {
         const MpqHashEntry& e = hashes[slot];

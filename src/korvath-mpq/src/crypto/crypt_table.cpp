@@ -29,6 +29,14 @@ constexpr uint8_t normalise(uint8_t b) {
     return b;
 }
 
+constexpr std::array<uint8_t, 256> build_normalised() {
+    std::array<uint8_t, 256> t{};
+    for (uint32_t b = 0; b < 256; ++b) t[b] = normalise(static_cast<uint8_t>(b));
+    return t;
+}
+
+constexpr std::array<uint8_t, 256> kNormalised = build_normalised();
+
 }  // namespace
 
 std::span<const uint32_t, 1280> mpq_crypt_table() { return kCryptTable; }
@@ -38,11 +46,28 @@ uint32_t mpq_hash_string(std::string_view path, MpqHashType type) {
     uint32_t seed2 = 0xEEEEEEEE;
     const uint32_t* group = kCryptTable.data() + static_cast<uint32_t>(type) * 256;
     for (char c : path) {
-        uint32_t b = normalise(static_cast<uint8_t>(c));
+        uint32_t b = kNormalised[static_cast<uint8_t>(c)];
         seed1 = group[b] ^ (seed1 + seed2);
         seed2 = b + seed1 + seed2 + (seed2 << 5) + 3;
     }
     return seed1;
+}
+
+MpqNameHashes mpq_hash_name(std::string_view path) {
+    // The three hash chains are independent; running them side by side hides their latency.
+    uint32_t s0 = 0x7FED7FED, t0 = 0xEEEEEEEE;
+    uint32_t s1 = s0, t1 = t0, s2 = s0, t2 = t0;
+    const uint32_t* g = kCryptTable.data();
+    for (char c : path) {
+        const uint32_t b = kNormalised[static_cast<uint8_t>(c)];
+        s0 = g[b] ^ (s0 + t0);
+        s1 = g[256 + b] ^ (s1 + t1);
+        s2 = g[512 + b] ^ (s2 + t2);
+        t0 = b + s0 + t0 + (t0 << 5) + 3;
+        t1 = b + s1 + t1 + (t1 << 5) + 3;
+        t2 = b + s2 + t2 + (t2 << 5) + 3;
+    }
+    return {s0, s1, s2};
 }
 
 void mpq_decrypt_block(std::span<uint32_t> words, uint32_t key) {

@@ -18,6 +18,12 @@ std::span<const uint32_t, 1280> mpq_crypt_table();
 // Hash of a path: '/' counts as '\', letters are upper-cased, every other byte is kept.
 uint32_t mpq_hash_string(std::string_view path, MpqHashType type);
 
+// The three lookup hashes of a path in one pass: start slot, name A, name B.
+struct MpqNameHashes {
+    uint32_t offset, name_a, name_b;
+};
+MpqNameHashes mpq_hash_name(std::string_view path);
+
 // Decrypts the words in place with the given key.
 void mpq_decrypt_block(std::span<uint32_t> words, uint32_t key);
 
