@@ -191,7 +191,44 @@ SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& r, uint32_t i
     return rec;
 }
 
+// Dispel type id -> localized name: rows with an integer id, more than 10 fields, an integer
+// field 10 other than 0 and a non-empty name.
+Result<DispelTypeNames> dispel_type_names_load(const GameData& data) {
+    auto schema = detail::SchemaBuilder("SpellDispelType")
+                      .col("ID")
+                      .numbered("Name", 0, 8, DbcColumnKind::String)
+                      .col("NameFlags")
+                      .col("Named")
+                      .col("Unknown11", DbcColumnKind::String)
+                      .build();
+    auto table = KORVATH_TRY(detail::load_dbc(data, "SpellDispelType", std::move(schema)));
+    DispelTypeNames names;
+    for (const auto& r : table) {
+        const auto id = r.u32(0);
+        const auto flag = r.u32(10);
+        if (!id || r.size() <= 10 || !flag || *flag == 0) continue;
+        auto name = dbc::dbc_record_localized_string(table, r, 1, data.locale_index);
+        if (!name || name->empty()) continue;
+        names.insert_or_assign(*id, std::move(*name));
+    }
+    return names;
+}
+
 }  // namespace
+
+Result<SpellIconPaths> spell_icon_paths_load(const GameData& data) {
+    auto table = KORVATH_TRY(detail::load_dbc(data, "SpellIcon", spell_icon_schema()));
+    return spell_icon_paths_from_table(table);
+}
+
+Result<SpellCatalog> spell_catalog_load(const GameData& data) {
+    auto icons = KORVATH_TRY(spell_icon_paths_load(data));
+    auto dispel = KORVATH_TRY(dispel_type_names_load(data));
+    auto categories = KORVATH_TRY(detail::load_dbc(data, "SpellCategory", spell_category_schema()));
+    const auto flagged = spell_flagged_categories_from_table(categories);
+    auto spells = KORVATH_TRY(detail::load_dbc(data, "Spell", spell_schema()));
+    return spell_catalog_from_table(spells, icons, flagged, std::move(dispel), data.locale_index);
+}
 
 dbc::DbcSchema spell_schema() {
     detail::SchemaBuilder b("Spell");

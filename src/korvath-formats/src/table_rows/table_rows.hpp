@@ -8,6 +8,7 @@
 
 #include "korvath/dbc/schema.hpp"
 #include "korvath/dbc/table.hpp"
+#include "korvath/formats/tables/typed_table.hpp"
 
 namespace korvath::formats::detail {
 
@@ -46,5 +47,12 @@ public:
 private:
     DbcSchema schema_;
 };
+
+// "DBFilesClient\{name}.dbc", read failures under "reading {name}.dbc" and parse failures
+// under "{name}.dbc".
+inline Result<DbcTable> load_dbc(const GameData& data, std::string_view name, DbcSchema schema) {
+    const std::string file = fmt::format("{}.dbc", name);
+    return dbc_load_table_at(data, dbc_table_path(name), "reading " + file, std::move(schema), file);
+}
 
 }  // namespace korvath::formats::detail

@@ -154,3 +154,52 @@ TEST(SpellCatalog, IconsAndCategories) {
 
 }  // namespace
 }  // namespace korvath::formats
+
+#include "table_rows/game_data_fixture.hpp"
+
+namespace korvath::formats {
+namespace {
+
+TEST(SpellCatalog, LoadsFromTheGameDataAndNamesTheFailingTable) {
+    WdbcBuilder icons(2), cats(2), dispel(12), spells(173);
+    icons.row({5u, "Interface\\Icons\\Spell_Fire"});
+    cats.row({9u, 2u});
+    dispel.row({1u, "Magic", "", "", "", "", "", "", "", 0u, 1u, ""}).row({2u, "Curse", "", "", "", "", "", "", "", 0u, 0u, ""});
+    Row r;
+    r.set(0, 100u).set(2, 9u).set(4, 1u).set(117, 5u).set(120, "Fireball");
+    spells.row(r.cells);
+    {
+        test::GameDataFixture fx({{"DBFilesClient\\SpellIcon.dbc", icons.build()},
+                                  {"DBFilesClient\\SpellCategory.dbc", cats.build()},
+                                  {"DBFilesClient\\SpellDispelType.dbc", dispel.build()},
+                                  {"DBFilesClient\\Spell.dbc", spells.build()}});
+        auto c = spell_catalog_load(fx.data);
+        ASSERT_TRUE(c) << fmt::format("{:#}", c.error());
+        const auto* s = spell_get(*c, 100);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->icon_path, "Interface\\Icons\\Spell_Fire");
+        EXPECT_TRUE(s->category_flagged);
+        EXPECT_EQ(spell_dispel_type_name(*c, *s), "Magic");
+        EXPECT_EQ(c->dispel_type_names.size(), 1u);
+    }
+    {
+        test::GameDataFixture fx({{"DBFilesClient\\SpellIcon.dbc", icons.build()},
+                                  {"DBFilesClient\\SpellCategory.dbc", cats.build()},
+                                  {"DBFilesClient\\SpellDispelType.dbc", dispel.build()}});
+        auto c = spell_catalog_load(fx.data);
+        ASSERT_FALSE(c);
+        EXPECT_EQ(fmt::format("{}", c.error()), "reading Spell.dbc");
+    }
+    {
+        WdbcBuilder wrong(3);
+        wrong.row({1u, 2u, 3u});
+        test::GameDataFixture fx({{"DBFilesClient\\SpellIcon.dbc", wrong.build()}});
+        auto c = spell_catalog_load(fx.data);
+        ASSERT_FALSE(c);
+        EXPECT_EQ(fmt::format("{:#}", c.error()),
+                  "applying SpellIcon.dbc schema (field-count mismatch?): schema has 2 fields but file has 3");
+    }
+}
+
+}  // namespace
+}  // namespace korvath::formats

@@ -13,6 +13,7 @@
 #include "korvath/core/error.hpp"
 #include "korvath/dbc/schema.hpp"
 #include "korvath/dbc/table.hpp"
+#include "korvath/formats/game_data/game_data.hpp"
 #include "korvath/formats/spell_catalog/spell_record.hpp"
 
 namespace korvath::formats {
@@ -43,6 +44,10 @@ struct SpellCatalog {
     std::unordered_map<uint32_t, int32_t> languages;
     DispelTypeNames dispel_type_names;
 };
+
+// Spell.dbc with SpellIcon.dbc, SpellCategory.dbc and SpellDispelType.dbc.
+Result<SpellCatalog> spell_catalog_load(const GameData& data);
+Result<SpellIconPaths> spell_icon_paths_load(const GameData& data);
 
 // Schemas of the three tables ("Spell": 173 columns; "SpellIcon"; "SpellCategory").
 dbc::DbcSchema spell_schema();
