@@ -55,4 +55,39 @@ inline Result<DbcTable> load_dbc(const GameData& data, std::string_view name, Db
     return dbc_load_table_at(data, dbc_table_path(name), "reading " + file, std::move(schema), file);
 }
 
+// As load_dbc, with the read failure under "reading DBFilesClient\{name}.dbc".
+inline Result<DbcTable> load_dbc_full_context(const GameData& data, std::string_view name,
+                                              DbcSchema schema) {
+    const std::string path = dbc_table_path(name);
+    return dbc_load_table_at(data, path, "reading " + path, std::move(schema),
+                             fmt::format("{}.dbc", name));
+}
+
+// A localized text, empty when absent.
+inline std::string localized_or_empty(const DbcTable& t, const DbcRecord& r, size_t column,
+                                      uint8_t locale) {
+    return dbc::dbc_record_localized_string(t, r, column, locale).value_or("");
+}
+
+// A localized text, none when absent or empty.
+inline std::optional<std::string> localized_non_empty(const DbcTable& t, const DbcRecord& r,
+                                                      size_t column, uint8_t locale) {
+    auto s = dbc::dbc_record_localized_string(t, r, column, locale);
+    if (s && s->empty()) return std::nullopt;
+    return s;
+}
+
+template <typename Map, typename Key>
+auto find_or_null(const Map& map, const Key& key) -> const typename Map::mapped_type* {
+    const auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+template <typename Map, typename Key>
+auto find_copy(const Map& map, const Key& key) -> std::optional<typename Map::mapped_type> {
+    const auto it = map.find(key);
+    if (it == map.end()) return std::nullopt;
+    return it->second;
+}
+
 }  // namespace korvath::formats::detail
