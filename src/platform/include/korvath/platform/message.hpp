@@ -1,0 +1,232 @@
+#pragma once
+// Messages: typed, buffered, read by any number of readers each with its own cursor.
+// Messages<T> keeps two buffers; the frame's update (in First) drops the older one, so a
+// message stays readable for the frame it was written in and the next one: every reader
+// that runs once a frame sees it.
+//
+//   void send(MessageWriter<Hit> w) { w.write(Hit{3}); }
+//   void take(MessageReader<Hit> r) { for (const Hit& h : r.read()) ...; }
+//   if (const Hit* h = r.read_one()) ...              // one at a time
+//   r.read_until([](const Lost& m) { return m.to_login; });  // the rest waits
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "korvath/platform/system_param.hpp"
+#include "korvath/platform/world.hpp"
+
+namespace korvath::platform {
+
+template <typename T>
+class Messages {
+public:
+    void write(T message) { newer_.push_back(std::move(message)); ++count_; }
+    // Drops the older buffer; the newer one becomes the older.
+    void update() {
+        older_.swap(newer_);
+        newer_.clear();
+        older_start_ = newer_start_;
+        newer_start_ = count_;
+    }
+    void clear() {
+        older_.clear();
+        newer_.clear();
+        older_start_ = newer_start_ = count_;
+    }
+    // Ids: every message written has the next number; `count()` is the next id to give out.
+    std::uint64_t count() const { return count_; }
+    std::uint64_t oldest_id() const { return older_start_; }
+    std::size_t len() const { return older_.size() + newer_.size(); }
+    bool is_empty() const { return len() == 0; }
+    // The message with this id; nullptr when dropped or not written yet.
+    const T* at(std::uint64_t id) const {
+        if (id >= count_ || id < older_start_) return nullptr;
+        if (id >= newer_start_) return &newer_[std::size_t(id - newer_start_)];
+        return &older_[std::size_t(id - older_start_)];
+    }
+
+private:
+    std::vector<T> older_, newer_;
+    std::uint64_t older_start_ = 0, newer_start_ = 0, count_ = 0;
+};
+
+// A cursor over Messages<T>; usable outside systems too.
+template <typename T>
+class MessageCursor {
+public:
+    // Every message not yet read, oldest first; all count as read afterwards.
+    template <typename F>
+    void read_each(const Messages<T>& m, F&& f) {
+        catch_up(m);
+        for (; next_ < m.count(); ++next_) f(*m.at(next_));
+    }
+    const T* read_one(const Messages<T>& m) {
+        catch_up(m);
+        if (next_ >= m.count()) return nullptr;
+        return m.at(next_++);
+    }
+    std::size_t unread(const Messages<T>& m) {
+        catch_up(m);
+        return std::size_t(m.count() - next_);
+    }
+    void clear(const Messages<T>& m) { next_ = m.count(); }
+
+private:
+    void catch_up(const Messages<T>& m) {
+        if (next_ < m.oldest_id()) next_ = m.oldest_id();
+    }
+    std::uint64_t next_ = 0;
+};
+
+template <typename T>
+class MessageReader {
+public:
+    MessageReader(const Messages<T>* m, MessageCursor<T>* c) : messages_(m), cursor_(c) {}
+
+    class Range {
+    public:
+        Range(const Messages<T>* m, std::uint64_t from) : m_(m), from_(from) {}
+        class iterator {
+        public:
+            using value_type = T;
+            using difference_type = std::ptrdiff_t;
+            iterator() = default;
+            iterator(const Messages<T>* m, std::uint64_t id) : m_(m), id_(id) {}
+            const T& operator*() const { return *m_->at(id_); }
+            const T* operator->() const { return m_->at(id_); }
+            iterator& operator++() {
+                ++id_;
+                return *this;
+            }
+            void operator++(int) { ++id_; }
+            bool operator==(const iterator& o) const { return id_ == o.id_; }
+
+        private:
+            const Messages<T>* m_ = nullptr;
+            std::uint64_t id_ = 0;
+        };
+        iterator begin() const { return iterator(m_, from_); }
+        iterator end() const { return iterator(m_, m_->count()); }
+        std::size_t size() const { return std::size_t(m_->count() - from_); }
+
+    private:
+        const Messages<T>* m_;
+        std::uint64_t from_;
+    };
+
+    // Every unread message, oldest first; all count as read.
+    Range read() {
+        std::uint64_t from = m_first_unread();
+        cursor_->clear(*messages_);
+        return Range(messages_, from);
+    }
+    // The next unread message, or nullptr.
+    const T* read_one() { return cursor_->read_one(*messages_); }
+    // Reads up to and including the first message that matches; the rest stay unread.
+    template <typename Pred>
+    const T* read_until(Pred&& pred) {
+        while (const T* m = read_one())
+            if (pred(*m)) return m;
+        return nullptr;
+    }
+    std::size_t len() const { return cursor_->unread(*messages_); }
+    bool is_empty() const { return len() == 0; }
+    void clear() { cursor_->clear(*messages_); }
+
+private:
+    std::uint64_t m_first_unread() {
+        std::size_t unread = cursor_->unread(*messages_);
+        return messages_->count() - unread;
+    }
+    const Messages<T>* messages_;
+    MessageCursor<T>* cursor_;
+};
+
+template <typename T>
+class MessageWriter {
+public:
+    explicit MessageWriter(Messages<T>* m) : messages_(m) {}
+    void write(T message) { messages_->write(std::move(message)); }
+    template <typename It>
+    void write_batch(It first, It last) {
+        for (; first != last; ++first) messages_->write(*first);
+    }
+
+private:
+    Messages<T>* messages_;
+};
+
+namespace detail {
+template <typename T, typename P, bool Write>
+struct MessageParam {
+    using State = MessageCursor<T>;
+    static State init(World&, SystemMeta& m) {
+        if (Write) {
+            m.access.write_resource(type_index<Messages<T>>());
+        } else {
+            m.access.read_resource(type_index<Messages<T>>());
+        }
+        return {};
+    }
+    static std::optional<ParamError> validate(State&, World& w, SystemMeta&) {
+        if (w.resource_slot(type_index<Messages<T>>())) return {};
+        return ParamError{std::string(type_name<P>()), "", "Message not initialized"};
+    }
+    static P fetch(State& s, World& w, SystemMeta&, Tick) {
+        auto* m = static_cast<Messages<T>*>(w.resource_slot(type_index<Messages<T>>())->value);
+        if constexpr (Write) {
+            return P(m);
+        } else {
+            return P(m, &s);
+        }
+    }
+    static void apply(State&, World&) {}
+};
+}  // namespace detail
+
+template <typename T>
+struct ParamTraits<MessageReader<T>> : detail::MessageParam<T, MessageReader<T>, false> {};
+template <typename T>
+struct ParamTraits<MessageWriter<T>> : detail::MessageParam<T, MessageWriter<T>, true> {};
+
+// The update steps of every registered message type, run in First.
+struct MessageRegistry {
+    std::vector<std::function<void(World&)>> updates;
+    std::vector<TypeIndex> types;
+};
+
+// Registers Messages<T> once: the store and its frame update. True when it registered.
+template <typename T>
+bool add_message(World& world) {
+    if (world.contains_resource<Messages<T>>()) return false;
+    world.insert_resource(Messages<T>{});
+    auto& reg = world.init_resource<MessageRegistry>();
+    reg.types.push_back(type_index<T>());
+    reg.updates.push_back([](World& w) {
+        if (auto* m = w.get_resource_mut<Messages<T>>()) m->update();
+    });
+    return true;
+}
+
+template <typename T>
+void write_message(World& world, T message) {
+    world.resource_mut<Messages<T>>().write(std::move(message));
+}
+
+// The frame's update of every registered message type.
+void update_messages(World& world);
+
+// Run condition: a message arrived since the condition last ran (each use its own cursor).
+template <typename T>
+auto on_message() {
+    return [](MessageReader<T> r) {
+        bool any = !r.is_empty();
+        r.clear();
+        return any;
+    };
+}
+
+}  // namespace korvath::platform

@@ -1,0 +1,134 @@
+#pragma once
+// Per-type component storage: a sparse set. `sparse` maps an entity index to the slot in the
+// packed arrays (entities, values, ticks); the packed arrays have no holes, so a query walks
+// them straight through.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "korvath/platform/entity.hpp"
+#include "korvath/platform/tick.hpp"
+#include "korvath/platform/type_info.hpp"
+
+namespace korvath::platform {
+
+class StorageBase {
+public:
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    explicit StorageBase(std::string_view name) : name_(name) {}
+    virtual ~StorageBase() = default;
+
+    std::string_view name() const { return name_; }
+    std::size_t size() const { return entities_.size(); }
+    const std::vector<Entity>& entities() const { return entities_; }
+
+    // The packed slot of a live entity, kNone when it has no value here.
+    std::uint32_t slot(Entity e) const {
+        if (e.index >= sparse_.size()) return kNone;
+        std::uint32_t s = sparse_[e.index];
+        if (s == kNone || entities_[s].generation != e.generation) return kNone;
+        return s;
+    }
+    // As slot(), trusting the generation (the caller found the entity in another storage).
+    std::uint32_t slot_of_index(std::uint32_t index) const {
+        return index < sparse_.size() ? sparse_[index] : kNone;
+    }
+    bool contains(Entity e) const { return slot(e) != kNone; }
+
+    Tick* added_ticks() { return added_.data(); }
+    Tick* changed_ticks() { return changed_.data(); }
+
+    virtual bool erase(Entity e) = 0;
+    void check_ticks(Tick now) {
+        for (auto& t : added_) t.check(now);
+        for (auto& t : changed_) t.check(now);
+    }
+
+protected:
+    std::uint32_t push_slot(Entity e, Tick now) {
+        if (e.index >= sparse_.size()) sparse_.resize(std::size_t(e.index) + 1, kNone);
+        auto s = std::uint32_t(entities_.size());
+        sparse_[e.index] = s;
+        entities_.push_back(e);
+        added_.push_back(now);
+        changed_.push_back(now);
+        return s;
+    }
+    // Moves the last slot into s; returns the slot that was last.
+    void pop_slot(std::uint32_t s) {
+        std::uint32_t last = std::uint32_t(entities_.size() - 1);
+        sparse_[entities_[s].index] = kNone;
+        if (s != last) {
+            entities_[s] = entities_[last];
+            added_[s] = added_[last];
+            changed_[s] = changed_[last];
+            sparse_[entities_[s].index] = s;
+        }
+        entities_.pop_back();
+        added_.pop_back();
+        changed_.pop_back();
+    }
+
+    std::string_view name_;
+    std::vector<std::uint32_t> sparse_;
+    std::vector<Entity> entities_;
+    std::vector<Tick> added_;
+    std::vector<Tick> changed_;
+};
+
+template <typename T>
+class Storage final : public StorageBase {
+public:
+    Storage() : StorageBase(type_name<T>()) {}
+
+    T* get(Entity e) {
+        auto s = slot(e);
+        return s == kNone ? nullptr : &values_[s];
+    }
+    T* values() { return values_.data(); }
+
+    // Inserts or replaces; a replacement counts as a change, not as an addition.
+    T& insert(Entity e, T&& value, Tick now) {
+        auto s = slot(e);
+        if (s != kNone) {
+            values_[s] = std::move(value);
+            changed_[s] = now;
+            return values_[s];
+        }
+        push_slot(e, now);
+        values_.push_back(std::move(value));
+        return values_.back();
+    }
+
+    std::optional<T> take(Entity e) {
+        auto s = slot(e);
+        if (s == kNone) return std::nullopt;
+        std::optional<T> out(std::move(values_[s]));
+        remove_slot(s);
+        return out;
+    }
+    bool erase(Entity e) override {
+        auto s = slot(e);
+        if (s == kNone) return false;
+        remove_slot(s);
+        return true;
+    }
+
+private:
+    void remove_slot(std::uint32_t s) {
+        std::uint32_t last = std::uint32_t(values_.size() - 1);
+        if (s != last) values_[s] = std::move(values_[last]);
+        values_.pop_back();
+        pop_slot(s);
+    }
+
+    std::vector<T> values_;
+};
+
+}  // namespace korvath::platform

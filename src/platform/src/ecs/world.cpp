@@ -1,0 +1,260 @@
+#include "korvath/platform/world.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+#include "korvath/core/log.hpp"
+#include "korvath/platform/commands.hpp"
+#include "korvath/platform/observer.hpp"
+#include "korvath/platform/one_shot.hpp"
+#include "korvath/platform/schedule.hpp"
+
+namespace korvath::platform {
+
+namespace {
+std::atomic<std::uint32_t> next_world_id{1};
+auto& log() {
+    static auto& l = korvath::log::logger("korvath_platform::world");
+    return l;
+}
+}  // namespace
+
+World::World()
+    : id_(next_world_id.fetch_add(1)),
+      main_thread_(std::this_thread::get_id()),
+      commands_(std::make_unique<CommandQueue>()),
+      observers_(std::make_unique<detail::ObserverRegistry>()),
+      systems_(std::make_unique<detail::SystemRegistry>()) {
+    insert_resource(Schedules{});
+}
+
+World::~World() {
+    // Registered systems and observers go first: their state may refer to resources.
+    systems_.reset();
+    observers_.reset();
+    for (auto& slot : resources_) {
+        if (slot.value) slot.destroy(slot.value);
+        slot.value = nullptr;
+    }
+}
+
+Entity World::spawn_empty() {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = std::uint32_t(generations_.size());
+        generations_.push_back(1);
+        alive_.push_back(0);
+    }
+    alive_[index] = 1;
+    ++live_count_;
+    return Entity{index, generations_[index]};
+}
+
+Entity World::reserve_entity() {
+    std::lock_guard lock(reserve_mutex_);
+    return spawn_empty();
+}
+
+bool World::is_alive(Entity e) const {
+    return e.generation != 0 && e.index < alive_.size() && alive_[e.index] &&
+           generations_[e.index] == e.generation;
+}
+
+bool World::despawn(Entity e) {
+    if (!is_alive(e)) return false;
+    for (auto* s : storage_list_) s->erase(e);
+    if (!observers_->by_entity.empty()) observers_->remove_entity(e);
+    alive_[e.index] = 0;
+    std::uint32_t next = generations_[e.index] + 1;
+    generations_[e.index] = next == 0 ? 1 : next;
+    free_.push_back(e.index);
+    --live_count_;
+    return true;
+}
+
+bool World::check_change_ticks() {
+    Tick now = change_tick();
+    if (now.value - last_check_tick_.value < kCheckTickThreshold) return false;
+    for (auto* s : storage_list_) s->check_ticks(now);
+    for (auto& r : resources_) {
+        if (!r.value) continue;
+        r.ticks.added.check(now);
+        r.ticks.changed.check(now);
+    }
+    if (auto* all = get_resource<Schedules>()) all->check_change_ticks(now);
+    for (auto& slot : systems_->slots)
+        if (slot.system) slot.system->check_ticks(now);
+    for (auto& [event, list] : observers_->by_event)
+        for (auto& o : list) o->system->check_ticks(now);
+    last_check_tick_ = now;
+    return true;
+}
+
+CommandQueue& World::commands() { return *commands_; }
+
+void World::flush() {
+    if (!commands_->empty()) commands_->apply(*this);
+}
+
+void World::missing_resource(std::string_view name) {
+    fatal("Requested resource {} does not exist in the `World`. Did you forget to add it using "
+          "`app.insert_resource` / `app.init_resource`? Resources are also implicitly added via "
+          "`app.add_message`, and can be added by plugins.",
+          name);
+}
+
+void World::check_thread(const ResourceSlot& slot) const {
+    if (std::this_thread::get_id() == main_thread_) return;
+    std::ostringstream here, main;
+    here << std::this_thread::get_id();
+    main << main_thread_;
+    fatal("Attempted to access or drop non-send resource {} from thread {} on a thread {}. "
+          "This is not allowed. Aborting.",
+          slot.name, main.str(), here.str());
+}
+
+// ---- commands ----------------------------------------------------------------------------
+void CommandQueue::apply(World& world) {
+    while (!commands_.empty()) {
+        auto batch = std::move(commands_);
+        commands_.clear();
+        for (auto& c : batch) c(world);
+    }
+}
+
+namespace detail {
+void warn_missing_entity(std::string_view action, std::string_view what, Entity e) {
+    if (what.empty()) {
+        log().warn("Could not {} entity {}: it does not exist", action, e);
+    } else {
+        log().warn("Could not {} {} on entity {}: it does not exist", action, what, e);
+    }
+}
+}  // namespace detail
+
+// ---- observers ---------------------------------------------------------------------------
+namespace detail {
+
+ObserverId ObserverRegistry::add(TypeIndex event, Entity target,
+                                 std::unique_ptr<SystemBase> system,
+                                 void (*invoke)(SystemBase&, void*, Entity, World&)) {
+    auto entry = std::make_shared<ObserverEntry>();
+    entry->id = ObserverId{next_id++};
+    entry->event = event;
+    entry->target = target;
+    entry->system = std::move(system);
+    entry->invoke = invoke;
+    by_event[event].push_back(entry);
+    if (target) by_entity[target.bits()].push_back(entry->id);
+    return entry->id;
+}
+
+bool ObserverRegistry::remove(ObserverId id) {
+    for (auto& [event, list] : by_event) {
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& o) { return o->id == id; });
+        if (it == list.end()) continue;
+        Entity target = (*it)->target;
+        list.erase(it);
+        if (target) {
+            auto& ids = by_entity[target.bits()];
+            std::erase(ids, id);
+            if (ids.empty()) by_entity.erase(target.bits());
+        }
+        return true;
+    }
+    return false;
+}
+
+void ObserverRegistry::remove_entity(Entity e) {
+    auto it = by_entity.find(e.bits());
+    if (it == by_entity.end()) return;
+    auto ids = std::move(it->second);
+    by_entity.erase(it);
+    for (auto id : ids) remove(id);
+}
+
+void ObserverRegistry::trigger(World& world, TypeIndex event, void* data, Entity target) {
+    auto it = by_event.find(event);
+    if (it == by_event.end() || it->second.empty()) return;
+    // A snapshot: observers added or removed while these run take effect for later triggers.
+    std::vector<std::shared_ptr<ObserverEntry>> snapshot;
+    if (target) {
+        for (auto& o : it->second)
+            if (o->target == target) snapshot.push_back(o);
+    }
+    for (auto& o : it->second)
+        if (!o->target) snapshot.push_back(o);
+    for (auto& o : snapshot) {
+        if (o->running) {
+            log().warn("observer `{}` triggered itself; the nested trigger is skipped",
+                       o->system->name());
+            continue;
+        }
+        o->running = true;
+        o->invoke(*o->system, data, target, world);
+        o->running = false;
+    }
+}
+
+// ---- one-shot systems --------------------------------------------------------------------
+SystemId SystemRegistry::add(std::unique_ptr<SystemBase> system, TypeIndex input,
+                             TypeIndex output) {
+    std::uint32_t index;
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
+    } else {
+        index = std::uint32_t(slots.size());
+        slots.emplace_back();
+    }
+    auto& slot = slots[index];
+    slot.name = system->name();
+    slot.system = std::move(system);
+    slot.input = input;
+    slot.output = output;
+    slot.live = true;
+    return SystemId{index, slot.generation};
+}
+
+RegisteredSystem* SystemRegistry::find(SystemId id) {
+    if (id.index >= slots.size()) return nullptr;
+    auto& slot = slots[id.index];
+    if (!slot.live || slot.generation != id.generation) return nullptr;
+    return &slot;
+}
+
+bool SystemRegistry::remove(SystemId id) {
+    auto* slot = find(id);
+    if (!slot) return false;
+    slot->live = false;
+    slot->system.reset();
+    slot->generation = slot->generation + 1 == 0 ? 1 : slot->generation + 1;
+    free.push_back(id.index);
+    return true;
+}
+
+RunSystemError run_error(RunSystemErrorKind kind, SystemId id, const std::string& name,
+                         const std::string& detail) {
+    using K = RunSystemErrorKind;
+    std::string who = name.empty() ? fmt::format("{}", id) : fmt::format("`{}`", name);
+    switch (kind) {
+        case K::NotRegistered:
+            return {kind, fmt::format("System {} was not registered", who)};
+        case K::Recursive:
+            return {kind, fmt::format("System {} tried to run itself recursively", who)};
+        case K::WrongType:
+            return {kind, fmt::format("System {} takes a different input or output type", who)};
+        case K::InvalidParams:
+            return {kind, fmt::format("System {} did not run due to failed parameter "
+                                      "validation: {}", who, detail)};
+        case K::Skipped:
+            return {kind, fmt::format("System {} was skipped: {}", who, detail)};
+    }
+    return {kind, detail};
+}
+
+}  // namespace detail
+}  // namespace korvath::platform

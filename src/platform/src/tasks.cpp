@@ -1,0 +1,60 @@
+#include "korvath/platform/tasks.hpp"
+
+#include <algorithm>
+
+namespace korvath::platform {
+
+TaskPool::TaskPool(std::size_t threads, std::string name) : name_(std::move(name)) {
+    threads = std::max<std::size_t>(threads, 1);
+    workers_.reserve(threads);
+    for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { worker_loop(); });
+}
+
+TaskPool::~TaskPool() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    cv_.notify_all();
+    for (auto& t : workers_) t.join();
+}
+
+void TaskPool::execute(std::move_only_function<void()> job) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+    }
+    cv_.notify_one();
+}
+
+void TaskPool::worker_loop() {
+    for (;;) {
+        std::move_only_function<void()> job;
+        {
+            std::unique_lock lock(mutex_);
+            cv_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping with nothing left
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        job();
+    }
+}
+
+namespace {
+std::size_t cores_of(std::size_t c) {
+    if (c) return c;
+    return std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+}
+std::size_t quarter(std::size_t cores) { return std::clamp<std::size_t>(cores / 4, 1, 4); }
+}  // namespace
+
+std::size_t TaskPoolOptions::io_threads() const { return quarter(cores_of(cores)); }
+std::size_t TaskPoolOptions::async_compute_threads() const { return quarter(cores_of(cores)); }
+std::size_t TaskPoolOptions::compute_threads() const {
+    std::size_t c = cores_of(cores);
+    std::size_t used = io_threads() + async_compute_threads();
+    return c > used ? c - used : 1;
+}
+
+}  // namespace korvath::platform

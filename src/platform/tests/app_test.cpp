@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "korvath/platform/ecs.hpp"
+
+using namespace korvath::platform;
+
+namespace {
+using Trace = std::vector<std::string>;
+
+enum class ClientState : std::uint8_t { Login, CharSelect, InWorld };
+
+struct Ping {
+    int n;
+};
+
+struct RecordPlugin : Plugin {
+    std::string tag;
+    explicit RecordPlugin(std::string t) : tag(std::move(t)) {}
+    void build(App& app) override {
+        app.init_resource<Trace>();
+        app.world().resource<Trace>().push_back("build " + tag);
+    }
+    void finish(App& app) override { app.world().resource<Trace>().push_back("finish " + tag); }
+    void cleanup(App& app) override { app.world().resource<Trace>().push_back("cleanup " + tag); }
+};
+struct OtherPlugin : RecordPlugin {
+    OtherPlugin() : RecordPlugin("other") {}
+};
+struct ThirdPlugin : RecordPlugin {
+    ThirdPlugin() : RecordPlugin("third") {}
+};
+struct Group {
+    PluginGroupBuilder build() {
+        PluginGroupBuilder b("test::Group");
+        b.add(OtherPlugin{}).add(ThirdPlugin{});
+        return b;
+    }
+};
+}  // namespace
+
+namespace app_test {
+void function_plugin(App& app) { app.init_resource<Trace>().world().resource<Trace>().push_back("fn"); }
+}  // namespace app_test
+
+TEST(App, PluginsBuildOnceInAddOrderThenFinishAndCleanUp) {
+    App app;
+    app.add_plugins(RecordPlugin("first")).add_plugins(Group{}).add_plugins(app_test::function_plugin);
+    EXPECT_TRUE(app.is_plugin_added<OtherPlugin>());
+    app.finish();
+    app.cleanup();
+    const Trace expected{"build first",  "build other",   "build third",   "fn",
+                         "finish first", "finish other",  "finish third",  "cleanup first",
+                         "cleanup other", "cleanup third"};
+    // The function plugin has no finish or cleanup of its own.
+    Trace got = app.world().resource<Trace>();
+    EXPECT_EQ(got, expected);
+}
+
+TEST(AppDeathTest, DuplicatePluginsAndLatePluginsStopTheProgram) {
+    EXPECT_DEATH(
+        {
+            App app;
+            app.add_plugins(OtherPlugin{}).add_plugins(Group{});
+        },
+        "Error adding plugin .*OtherPlugin: : plugin was already added in application");
+    EXPECT_DEATH(
+        {
+            App app;
+            app.add_plugins(app_test::function_plugin).add_plugins(app_test::function_plugin);
+        },
+        "Error adding plugin app_test::function_plugin: : plugin was already added");
+    EXPECT_DEATH(
+        {
+            App app;
+            app.finish();
+            app.add_plugins(OtherPlugin{});
+        },
+        "Plugins cannot be added after");
+}
+
+TEST(App, RunReturnsTheExitCodeOfTheFirstError) {
+    App app;
+    app.add_systems(Update{}, [](Local<int> frame, MessageWriter<AppExit> exit) {
+        if (++*frame == 3) {
+            exit.write(AppExit::success());
+            exit.write(AppExit::error(7));
+        }
+    });
+    EXPECT_EQ(app.run(), 7);
+}
+
+TEST(App, StartupRunsOnceBeforeTheFirstFrameInOrder) {
+    App app;
+    app.init_resource<Trace>();
+    auto push = [](std::string s) { return [s](ResMut<Trace> t) { t->push_back(s); }; };
+    app.add_systems(Update{}, push("update"));
+    app.add_systems(PostStartup{}, push("post-startup"));
+    app.add_systems(Startup{}, push("startup"));
+    app.add_systems(First{}, push("first"));
+    app.add_systems(Last{}, push("last"));
+    app.add_systems(PreUpdate{}, push("pre"));
+    app.add_systems(PostUpdate{}, push("post"));
+    app.add_systems(ExtractSchedule{}, push("extract"));
+    app.update();
+    app.update();
+    EXPECT_EQ(app.world().resource<Trace>(),
+              (Trace{"startup", "post-startup", "first", "pre", "update", "post", "last",
+                     "extract", "first", "pre", "update", "post", "last", "extract"}));
+}
+
+TEST(Messages, CursorsAreKeptPerReaderAndMessagesLiveTwoFrames) {
+    App app;
+    app.add_message<Ping>();
+    EXPECT_FALSE(add_message<Ping>(app.world()));  // registering again changes nothing
+    struct Seen {
+        std::vector<int> every_frame, one_each, late;
+    };
+    app.init_resource<Seen>();
+    app.add_systems(Update{}, [](MessageReader<Ping> r, ResMut<Seen> s) {
+        for (const Ping& p : r.read()) s->every_frame.push_back(p.n);
+    });
+    app.add_systems(Update{}, [](MessageReader<Ping> r, ResMut<Seen> s) {
+        if (const Ping* p = r.read_one()) s->one_each.push_back(p->n);
+    });
+    // The writer runs in PreUpdate: frame 1 writes 1 and 2, frame 2 writes 3.
+    struct Outbox {
+        std::vector<std::vector<int>> frames{{1, 2}, {3}};
+        std::size_t next = 0;
+    };
+    app.init_resource<Outbox>();
+    app.add_systems(PreUpdate{}, [](ResMut<Outbox> o, MessageWriter<Ping> w) {
+        if (o.get().next < o.get().frames.size())
+            for (int n : o->frames[o->next++]) w.write(Ping{n});
+    });
+    for (int frame = 0; frame < 4; ++frame) app.update();
+    auto& s = app.world().resource<Seen>();
+    EXPECT_EQ(s.every_frame, (std::vector<int>{1, 2, 3}));
+    // One a frame: the second message of frame 1 waits for frame 2, and so on.
+    EXPECT_EQ(s.one_each, (std::vector<int>{1, 2, 3}));
+
+    // Messages two updates old are gone: a reader one message per frame loses what it
+    // could not reach within the two frames.
+    for (int n : {10, 11, 12}) write_message(app.world(), Ping{n});
+    for (int frame = 0; frame < 3; ++frame) app.update();
+    EXPECT_EQ(s.one_each, (std::vector<int>{1, 2, 3, 10}));
+
+    // A reader that starts late sees only what is still held.
+    write_message(app.world(), Ping{4});
+    app.update();
+    app.update();
+    write_message(app.world(), Ping{5});
+    app.add_systems(Update{}, [](MessageReader<Ping> r, ResMut<Seen> s) {
+        for (const Ping& p : r.read()) s->late.push_back(p.n);
+    });
+    app.update();
+    EXPECT_EQ(s.late, (std::vector<int>{5}));
+}
+
+TEST(Messages, ReadUntilAMatchLeavesTheRestForTheNextRun) {
+    World w;
+    add_message<Ping>(w);
+    for (int n : {1, 2, 3, 4}) write_message(w, Ping{n});
+    std::vector<int> got;
+    SystemId id = register_system(w, [&got](MessageReader<Ping> r) {
+        if (const Ping* p = r.read_until([](const Ping& p) { return p.n % 2 == 0; }))
+            got.push_back(p->n);
+    });
+    ASSERT_TRUE(run_system(w, id));
+    ASSERT_TRUE(run_system(w, id));
+    ASSERT_TRUE(run_system(w, id));
+    EXPECT_EQ(got, (std::vector<int>{2, 4}));
+}
+
+TEST(Messages, OnMessageConditionSeesNewMessagesSinceItsLastRun) {
+    App app;
+    app.add_message<Ping>();
+    app.init_resource<Trace>();
+    app.add_systems(Update{}, system([](ResMut<Trace> t) { t->push_back("ran"); })
+                                  .run_if(on_message<Ping>()));
+    app.update();
+    write_message(app.world(), Ping{1});
+    app.update();
+    app.update();
+    EXPECT_EQ(app.world().resource<Trace>().size(), 1u);
+}
+
+TEST(States, TransitionsRunExitThenEnterAndDespawnBoundEntities) {
+    App app;
+    app.init_resource<Trace>();
+    auto push = [](std::string s) { return [s](ResMut<Trace> t) { t->push_back(s); }; };
+    // Added before the state exists: the schedules are made on first use.
+    app.add_systems(OnEnter{ClientState::InWorld}, push("enter world"));
+    app.add_systems(OnExit{ClientState::InWorld}, push("exit world"));
+    app.add_systems(OnEnter{ClientState::Login}, push("enter login"));
+    app.add_systems(OnExit{ClientState::Login}, push("exit login"));
+    app.insert_state(ClientState::Login);
+    app.add_systems(Update{}, system(push("gated")).run_if(in_state(ClientState::InWorld)));
+    Entity bound = app.world().spawn(DespawnOnExit<ClientState>{ClientState::Login});
+    Entity later = app.world().spawn(DespawnOnEnter<ClientState>{ClientState::InWorld});
+
+    app.update();
+    EXPECT_EQ(app.world().resource<Trace>(), Trace{"enter login"});
+    app.world().resource<NextState<ClientState>>().set(ClientState::InWorld);
+    app.update();
+    EXPECT_EQ(app.world().resource<Trace>(),
+              (Trace{"enter login", "exit login", "enter world", "gated"}));
+    EXPECT_FALSE(app.world().is_alive(bound));
+    EXPECT_FALSE(app.world().is_alive(later));
+    EXPECT_EQ(app.world().resource<State<ClientState>>().get(), ClientState::InWorld);
+
+    // Re-inserting overwrites and sends a fresh initial transition (left: none).
+    app.world().resource<Trace>().clear();
+    insert_state<ClientState>(app.world(), ClientState::Login);
+    app.update();
+    EXPECT_EQ(app.world().resource<Trace>(), Trace{"enter login"});
+}
+
+TEST(States, InStateAnswersNoWithoutTheState) {
+    App app;
+    app.init_resource<Trace>();
+    app.add_systems(Update{}, system([](ResMut<Trace> t) { t->push_back("x"); })
+                                  .run_if(in_state(ClientState::Login)));
+    app.update();
+    EXPECT_TRUE(app.world().resource<Trace>().empty());
+}
