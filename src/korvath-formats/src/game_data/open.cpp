@@ -20,16 +20,6 @@ constexpr std::array<std::string_view, 10> kBaseArchives = {
     "sound.MPQ", "wmo.MPQ",   "terrain.MPQ", "texture.MPQ",   "model.MPQ",
 };
 
-// "patch-" + one Unicode scalar value + ".mpq", in lower case.
-bool is_patch_archive_name(std::string_view lower) {
-    if (!lower.starts_with("patch-") || !lower.ends_with(".mpq")) return false;
-    std::string_view middle = lower.substr(6, lower.size() - 10);
-    if (middle.empty() || middle.size() > 4 || !dbc::utf8_valid(middle)) return false;
-    const auto lead = static_cast<uint8_t>(middle[0]);
-    const size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return middle.size() == width;
-}
-
 // The archive files of a folder in priority order, lowest first.
 Result<std::vector<std::string>> choose_archives(const fs::path& folder) {
     std::error_code ec;
@@ -42,8 +32,7 @@ Result<std::vector<std::string>> choose_archives(const fs::path& folder) {
         if (ec) break;
         std::error_code kind_ec;
         if (!fs::is_regular_file(it->path(), kind_ec)) continue;
-        std::string name = it->path().filename().string();
-        if (dbc::utf8_valid(name)) names.push_back(std::move(name));
+        if (auto name = data_dir_entry_name(*it)) names.push_back(std::move(*name));
     }
     std::sort(names.begin(), names.end());
 
@@ -59,7 +48,7 @@ Result<std::vector<std::string>> choose_archives(const fs::path& folder) {
     first_named("patch.mpq");
     std::vector<std::string> patches;
     for (const auto& n : names)
-        if (is_patch_archive_name(ascii_lowered(n))) patches.push_back(n);
+        if (is_patch_archive_name(n)) patches.push_back(n);
     std::stable_sort(patches.begin(), patches.end(), name_less_ignoring_case);
     chosen.insert(chosen.end(), patches.begin(), patches.end());
     first_named("speech2.mpq");
@@ -77,6 +66,22 @@ void read_locale(GameData& data) {
 }
 
 }  // namespace
+
+bool is_patch_archive_name(std::string_view name) {
+    const std::string lower = ascii_lowered(name);
+    if (lower.size() < 10 || !lower.starts_with("patch-") || !lower.ends_with(".mpq")) return false;
+    std::string_view middle = std::string_view(lower).substr(6, lower.size() - 10);
+    if (middle.empty() || middle.size() > 4 || !dbc::utf8_valid(middle)) return false;
+    const auto lead = static_cast<uint8_t>(middle[0]);
+    const size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return middle.size() == width;
+}
+
+std::optional<std::string> data_dir_entry_name(const fs::directory_entry& entry) {
+    std::string name = entry.path().filename().string();
+    if (!dbc::utf8_valid(name)) return std::nullopt;
+    return name;
+}
 
 bool name_less_ignoring_case(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(

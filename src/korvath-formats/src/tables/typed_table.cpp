@@ -27,13 +27,18 @@ Result<DbcTable> dbc_load_table(const GameData& data, std::string_view name, Dbc
                              std::move(schema), name);
 }
 
+Result<DbcTable> dbc_read_table(const GameData& data, std::string_view path, DbcSchema schema,
+                                std::string_view table_name) {
+    return dbc_load_table_at(data, path, fmt::format("reading {}", path), std::move(schema),
+                             table_name);
+}
+
 Result<std::unordered_map<uint32_t, std::string>> read_id_name_table(
     const GameData& data, std::string_view path, uint32_t name_column, uint32_t column_count,
     std::string_view schema_name) {
     DbcSchema schema = dbc_schema_numbered(std::string(schema_name), column_count, "c{}", DbcFieldKind::Uint);
     if (name_column < column_count) schema.columns[name_column] = {"Name", 1, DbcFieldKind::Str};
-    auto table = KORVATH_TRY(dbc_load_table_at(data, path, fmt::format("reading {}", path),
-                                               std::move(schema), schema_name));
+    auto table = KORVATH_TRY(dbc_read_table(data, path, std::move(schema), schema_name));
     std::unordered_map<uint32_t, std::string> names;
     names.reserve(table.record_count());
     for (auto row : table) {

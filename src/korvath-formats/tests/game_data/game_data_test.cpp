@@ -181,3 +181,17 @@ TEST(GameDataLocale, FromLanguageAndCountry) {
 
 }  // namespace
 }  // namespace korvath::formats
+
+namespace korvath::formats {
+namespace {
+
+TEST(PatchArchiveNames, OneCharacterBetweenPatchAndMpq) {
+    for (std::string_view yes : {"patch-2.mpq", "PATCH-3.MPQ", "Patch-a.Mpq", "patch-\xC3\xA9.mpq"})
+        EXPECT_TRUE(is_patch_archive_name(yes)) << yes;
+    for (std::string_view no : {"patch.mpq", "patch-10.mpq", "patch-.mpq", "patch-2.mpq.bak",
+                                "patch-\xC3.mpq", "xpatch-2.mpq"})
+        EXPECT_FALSE(is_patch_archive_name(no)) << no;
+}
+
+}  // namespace
+}  // namespace korvath::formats

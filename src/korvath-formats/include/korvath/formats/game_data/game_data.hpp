@@ -56,6 +56,12 @@ std::vector<std::string> loose_interface_folders();
 std::optional<std::filesystem::path> find_child_dir_ci(const std::filesystem::path& folder,
                                                        std::string_view name);
 
+// "patch-" + exactly one character + ".mpq", ignoring ASCII case (patch-2.MPQ, Patch-\u00e9.mpq).
+bool is_patch_archive_name(std::string_view name);
+
+// A directory entry's file name when it is valid UTF-8 (other entries are left out).
+std::optional<std::string> data_dir_entry_name(const std::filesystem::directory_entry& entry);
+
 // The library's one case-insensitive name order: ASCII-lower-cased bytes, a prefix first.
 bool name_less_ignoring_case(std::string_view a, std::string_view b);
 

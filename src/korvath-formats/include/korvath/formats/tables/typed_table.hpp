@@ -49,6 +49,10 @@ DbcSchema dbc_schema_numbered(std::string name, uint32_t count, std::string_view
 // against the schema under `name`.
 Result<DbcTable> dbc_load_table(const GameData& data, std::string_view name, DbcSchema schema);
 
+// Reads `path` (failure: context "reading {path}") and parses it under `table_name`.
+Result<DbcTable> dbc_read_table(const GameData& data, std::string_view path, DbcSchema schema,
+                                std::string_view table_name);
+
 // As above for any path and read context (e.g. "reading {}" with the full path); parse errors
 // name `table_name`.
 Result<DbcTable> dbc_load_table_at(const GameData& data, std::string_view path,
