@@ -1,0 +1,310 @@
+// The object heap: arenas, string interning, userdata, pool statistics.
+
+#include <atomic>
+#include <cstdlib>
+
+#include "heap/arena_ops.hpp"
+#include "korvath/lua/heap.hpp"
+
+namespace korvath::lua {
+
+namespace {
+std::atomic<uint64_t> g_heap_serial{1};
+}
+
+CompactStr::CompactStr(std::string_view s) {
+    std::memset(raw_, 0, sizeof raw_);
+    if (s.size() <= 22) {
+        raw_[1] = uint8_t(s.size());
+        if (!s.empty()) std::memcpy(raw_ + 2, s.data(), s.size());
+    } else {
+        raw_[0] = 1;
+        char* p = static_cast<char*>(std::malloc(s.size()));
+        if (p == nullptr) std::abort();
+        std::memcpy(p, s.data(), s.size());
+        uint64_t len = s.size();
+        std::memcpy(raw_ + 8, &p, sizeof p);
+        std::memcpy(raw_ + 16, &len, sizeof len);
+    }
+}
+
+CompactStr& CompactStr::operator=(CompactStr&& o) noexcept {
+    if (this != &o) {
+        this->~CompactStr();
+        std::memcpy(raw_, o.raw_, sizeof raw_);
+        std::memset(o.raw_, 0, sizeof raw_);
+    }
+    return *this;
+}
+
+CompactStr::~CompactStr() {
+    if (raw_[0] == 1) {
+        char* p;
+        std::memcpy(&p, raw_ + 8, sizeof p);
+        std::free(p);
+        std::memset(raw_, 0, sizeof raw_);
+    }
+}
+
+std::string_view CompactStr::view() const {
+    if (raw_[0] == 1) {
+        const char* p;
+        uint64_t len;
+        std::memcpy(&p, raw_ + 8, sizeof p);
+        std::memcpy(&len, raw_ + 16, sizeof len);
+        return {p, size_t(len)};
+    }
+    return {reinterpret_cast<const char*>(raw_ + 2), raw_[1]};
+}
+
+uint32_t lua_string_hash(std::string_view s) {
+    uint32_t n = uint32_t(s.size());
+    uint32_t h = n;
+    size_t step = (s.size() >> 5) + 1;
+    for (size_t i = s.size(); i >= step; i -= step)
+        h = h ^ ((h << 5) + (h >> 2) + uint8_t(s[i - 1]));
+    return h;
+}
+
+// ---- pool statistics ----
+
+int pool_class_of(uint64_t bytes) {
+    for (int c = 0; c < 6; ++c)
+        if (bytes <= kPoolClassSize[c]) return c;
+    return -1;
+}
+
+void pool_tally(PoolStats& p, uint32_t c) {
+    if (uint64_t(p.counts[c]) >= uint64_t(p.pages[c]) * kPoolBlocksPerPage[c]) p.pages[c] += 1;
+    p.counts[c] += 1;
+}
+
+void pool_untally(PoolStats& p, uint32_t c) {
+    if (p.counts[c] > 0) p.counts[c] -= 1;
+}
+
+void pool_tally_bytes(PoolStats& p, uint64_t bytes) {
+    int c = pool_class_of(bytes);
+    if (c >= 0) pool_tally(p, uint32_t(c));
+}
+
+void pool_untally_bytes(PoolStats& p, uint64_t bytes) {
+    int c = pool_class_of(bytes);
+    if (c >= 0) pool_untally(p, uint32_t(c));
+}
+
+PoolState pool_resize(PoolStats& p, PoolState cur, uint64_t new_size) {
+    int nc = pool_class_of(new_size);
+    switch (cur.kind) {
+    case 0:
+        if (new_size == 0) return {0, 5};
+        if (nc >= 0) { pool_tally(p, uint32_t(nc)); return {1, uint8_t(nc)}; }
+        return {2, 5};
+    case 1:
+        if (new_size == 0) { pool_untally(p, cur.klass); return {0, cur.klass}; }
+        if (new_size <= kPoolClassSize[cur.klass]) return cur;
+        if (nc >= 0) {
+            pool_tally(p, uint32_t(nc));
+            pool_untally(p, cur.klass);
+            return {1, uint8_t(nc)};
+        }
+        pool_untally(p, cur.klass);
+        return {2, 5};
+    default:
+        if (new_size == 0) return {0, cur.klass};
+        return cur;
+    }
+}
+
+// ---- heap ----
+
+VmHeap::VmHeap() : functions(dead_function()) {
+    intern_index.assign(128, 0xFFFFFFFFu);
+    heap_serial = g_heap_serial.fetch_add(1);
+    chunks.names.push_back(std::make_shared<const std::string>("=[host]"));
+    chunks.sequence.push_back(0);
+    chunks.parent.push_back({0, 0});
+    pool_tally(*pool_stats, 4);
+    memory_error = heap_intern(*this, "not enough memory");
+}
+
+StrRef heap_out_of_memory(VmHeap& h) {
+    h.collect_now = 1;
+    h.out_of_memory = 1;
+    h.trigger = 0;
+    return h.memory_error;
+}
+
+namespace {
+
+inline uint32_t probe_start(uint32_t hash, size_t cap) {
+    return uint32_t(((uint64_t(hash) * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 7) & uint32_t(cap - 1);
+}
+
+void rebuild_intern_index(VmHeap& h, size_t cap) {
+    h.intern_index.assign(cap, 0xFFFFFFFFu);
+    for (uint32_t i = 0; i < h.strings.high; ++i) {
+        if (h.strings.marks[i] == 0) continue;
+        uint32_t hash = h.strings.slots[i].hash;
+        uint32_t pos = probe_start(hash, cap);
+        while (h.intern_index[pos] != 0xFFFFFFFFu) pos = (pos + 1) & uint32_t(cap - 1);
+        h.intern_index[pos] = ((hash & 0xFF) << 24) | i;
+    }
+}
+
+}  // namespace
+
+void heap_rebuild_intern_index(VmHeap& h) { rebuild_intern_index(h, h.intern_index.size()); }
+
+StrRef heap_intern(VmHeap& h, std::string_view bytes) {
+    uint32_t hash = lua_string_hash(bytes);
+    size_t cap = h.intern_index.size();
+    uint32_t pos = probe_start(hash, cap);
+    uint32_t top8 = hash & 0xFF;
+    for (;;) {
+        uint32_t cell = h.intern_index[pos];
+        if (cell == 0xFFFFFFFFu) break;
+        if ((cell >> 24) == top8) {
+            const StrEntry& e = h.strings.slots[(cell & 0xFFFFFF) & h.strings.mask];
+            if (e.hash == hash && e.text.view() == bytes) return {cell & 0xFFFFFF, hash & 0x7FFFFF};
+        }
+        pos = (pos + 1) & uint32_t(cap - 1);
+    }
+    if (h.strings.free.empty()) {
+        if (h.strings.high >= h.string_limit) return heap_out_of_memory(h);
+        if (h.strings.high >= h.string_trigger) {
+            h.collect_now = 1;
+            h.trigger = 0;
+            h.string_trigger = h.strings.high + (h.string_limit - h.strings.high) / 2;
+        }
+    }
+    if (bytes.size() > 2147483647ull) return heap_out_of_memory(h);
+    h.bytes_in_use += bytes.size() + 17;
+    pool_tally_bytes(*h.pool_stats, bytes.size() + 17);
+    uint32_t slot = arena_take(h.strings, StrEntry{});
+    h.strings.slots[slot].text = CompactStr(bytes);
+    h.strings.slots[slot].hash = hash;
+    h.intern_index[pos] = (top8 << 24) | slot;
+    uint64_t live = h.strings.high - h.strings.free.size();
+    if (2 * live > h.intern_index.size()) rebuild_intern_index(h, h.intern_index.size() * 2);
+    if (live > h.strtab_size) heap_account_strtab_resize(h, h.strtab_size * 2);
+    return {slot, hash & 0x7FFFFF};
+}
+
+uint32_t heap_new_userdata(VmHeap& h, VmUserdata u) {
+    h.bytes_in_use += 16;
+    pool_tally(*h.pool_stats, 0);
+    uint32_t slot = arena_take(h.userdata, VmUserdata{});
+    h.userdata.slots[slot] = u;
+    return slot;
+}
+
+uint32_t heap_new_table(VmHeap& h, uint32_t n, uint8_t k) {
+    VmTable t = table_new(n, k);
+    t.owner = h.current_owner;
+    t.pool_stats = h.pool_stats.get();
+    h.bytes_in_use += table_accounted_size(n, k);
+    PoolStats& p = *h.pool_stats;
+    pool_tally(p, 1);
+    t.array_pool = pool_resize(p, PoolState{0, 0}, uint64_t(16) * n);
+    if (n == 0) t.array_pool = {0, 5};
+    if (k > 0) pool_tally_bytes(p, uint64_t(40) << k);
+    uint32_t slot = arena_take(h.tables, VmTable{});
+    h.tables.slots[slot] = std::move(t);
+    return slot;
+}
+
+uint32_t heap_new_function(VmHeap& h, VmFunction f) {
+    uint64_t size = f.is_native ? 16 + 16 * f.upvalues.size() : 36 + 4 * f.upvalue_indexes.size();
+    h.bytes_in_use += size;
+    pool_tally_bytes(*h.pool_stats, size);
+    uint32_t slot = arena_take(h.functions, dead_function());
+    h.functions.slots[slot] = std::move(f);
+    return slot;
+}
+
+uint32_t heap_new_upvalue(VmHeap& h, VmUpvalue u) {
+    h.bytes_in_use += 32;
+    pool_tally(*h.pool_stats, 1);
+    uint32_t slot = arena_take(h.upvalues, VmUpvalue{});
+    h.upvalues.slots[slot] = u;
+    return slot;
+}
+
+VmFunction dead_function() { return VmFunction{}; }
+
+// ---- string routines ----
+
+StrRef heap_intern_substring(VmHeap& h, StrRef s, uint64_t start, uint64_t end) {
+    std::string buf = std::move(h.scratch);
+    std::string_view v = h.str(s.id);
+    if (start > end || end > v.size()) std::abort();
+    buf.assign(v.substr(start, end - start));
+    StrRef r = heap_intern(h, buf);
+    buf.clear();
+    h.scratch = std::move(buf);
+    return r;
+}
+
+namespace {
+void utf8_push(std::string& out, uint32_t c) {
+    if (c < 0x80) { out.push_back(char(c)); return; }
+    int n;
+    if (c < 0x800) n = 2;
+    else if (c < 0x10000) n = 3;
+    else if (c < 0x200000) n = 4;
+    else if (c < 0x4000000) n = 5;
+    else if (c < 0x80000000u) n = 6;
+    else return;
+    static const uint8_t lead[7] = {0, 0, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
+    char tmp[6];
+    for (int i = n - 1; i > 0; --i) { tmp[i] = char(0x80 | (c & 0x3F)); c >>= 6; }
+    tmp[0] = char(lead[n] | c);
+    out.append(tmp, size_t(n));
+}
+}  // namespace
+
+StrRef heap_intern_mapped(VmHeap& h, StrRef s, uint32_t (*map)(uint32_t)) {
+    std::string buf = std::move(h.scratch);
+    buf.clear();
+    std::string_view v = h.str(s.id);
+    bool ascii = true;
+    for (unsigned char c : v)
+        if (c == 0 || c >= 128) { ascii = false; break; }
+    if (ascii) {
+        for (unsigned char c : v) buf.push_back(char(map(c) & 0xFF));
+    } else {
+        size_t i = 0;
+        while (i < v.size()) {
+            unsigned char c = uint8_t(v[i]);
+            if (c == 0) break;
+            if (c < 0x80) { utf8_push(buf, map(c)); ++i; continue; }
+            int extra;
+            uint32_t code;
+            if ((c & 0xE0) == 0xC0) { extra = 1; code = c & 0x1F; }
+            else if ((c & 0xF0) == 0xE0) { extra = 2; code = c & 0x0F; }
+            else if ((c & 0xF8) == 0xF0) { extra = 3; code = c & 0x07; }
+            else if ((c & 0xFC) == 0xF8) { extra = 4; code = c & 0x03; }
+            else if ((c & 0xFE) == 0xFC) { extra = 5; code = c & 0x01; }
+            else { utf8_push(buf, map(0x80000000u)); ++i; continue; }
+            size_t j = i + 1;
+            bool bad = false, cut = false;
+            for (int k = 0; k < extra; ++k, ++j) {
+                if (j >= v.size() || v[j] == 0) { cut = true; break; }
+                unsigned char cc = uint8_t(v[j]);
+                if ((cc & 0xC0) != 0x80) { bad = true; ++j; break; }
+                code = (code << 6) | (cc & 0x3F);
+            }
+            if (cut) { utf8_push(buf, map(0xFFFFFFFFu)); i = v.size(); break; }
+            if (bad) { utf8_push(buf, map(0x80000000u)); i = j; continue; }
+            utf8_push(buf, map(code));
+            i = j;
+        }
+    }
+    StrRef r = heap_intern(h, buf);
+    buf.clear();
+    h.scratch = std::move(buf);
+    return r;
+}
+
+}  // namespace korvath::lua

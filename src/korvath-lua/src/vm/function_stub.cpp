@@ -1,0 +1,11 @@
+// The stub that fills every free function slot.
+
+#include "korvath/lua/vm.hpp"
+
+namespace korvath::lua {
+
+VmResult<uint32_t> dead_function_stub(LuaVm& vm, uint32_t) {
+    return VmError(vm_run_error(vm, "attempt to call a dead function"));
+}
+
+}  // namespace korvath::lua

@@ -1,0 +1,739 @@
+// The interpreter loops: one body, instantiated as the fast loop (no instrumentation) and as
+// the instrumented loop (instruction counting for the hook and the abort, profiler switches,
+// register clearing under the stack mark).
+
+#include <algorithm>
+#include <cmath>
+
+#include "vm/internal.hpp"
+
+namespace korvath::lua {
+
+namespace {
+
+inline bool int_key(double x, int32_t& out) {
+    if (!(x >= -2147483648.0 && x <= 2147483647.0)) {
+        return number_is_int_key(x, out);
+    }
+    int32_t i = int32_t(x);
+    out = i;
+    return double(i) == x;
+}
+
+inline VmValue raw_get_str(const VmTable& t, VmValue key) {
+    const TableNode* nodes = t.nodes.data();
+    int32_t n = int32_t(key.string_hash23() & t.node_mask());
+    do {
+        const TableNode& node = nodes[n];
+        if (node.key.bits == key.bits) return node.value;
+        n = node.next;
+    } while (n >= 0);
+    return kNil;
+}
+
+inline VmValue raw_get(const VmTable& t, VmValue key) {
+    if (key.is_number()) {
+        int32_t i;
+        if (int_key(key.as_number(), i) && i >= 1 && uint32_t(i) <= t.array.size()) return t.array[size_t(i - 1)];
+        return table_get(t, key);
+    }
+    if (key.is_string()) return raw_get_str(t, key);
+    return table_get(t, key);
+}
+
+// The slot of an existing key for an assignment, or null.
+inline VmValue* raw_slot(VmTable& t, VmValue key) {
+    if (key.is_number()) {
+        int32_t i;
+        if (int_key(key.as_number(), i) && i >= 1 && uint32_t(i) <= t.array.size()) return &t.array[size_t(i - 1)];
+    }
+    SlotRef s = table_find_slot(t, key);
+    if (s.kind == SlotRef::Array) return &t.array[s.index];
+    if (s.kind == SlotRef::Hash && t.nodes[s.index].dead_key == 0) return &t.nodes[s.index].value;
+    return nullptr;
+}
+
+inline bool is_nan_key(VmValue k) { return k.is_number() && k.as_number() != k.as_number(); }
+
+}  // namespace
+
+template <bool kInstr>
+static LoopOutcome run_loop(LuaVm& vm) {
+    VmHeap& heap = vm.heap;
+    CallRecord* ci;
+    const Instruction* pc;
+    VmValue* base;
+    const VmValue* k;
+    // Instruction counting (instrumented loop only).
+    const Instruction* anchor = nullptr;
+    const Instruction* left = nullptr;
+    const Proto* run_proto = nullptr;
+
+#define RELOAD()                                    \
+    do {                                            \
+        ci = &vm.calls.back();                      \
+        base = vm.stack.data() + ci->base;          \
+    } while (0)
+#define FAIL(e) return LoopOutcome{1, 0, (e)}
+#define RK(x) ((x) < 256 ? base[(x)] : k[(x) - 256])
+#define ALLOC_CHECK()                                                                  \
+    do {                                                                               \
+        if (heap.pool_stats->pending_delta != 0) heap_fold_pending(heap);              \
+        if (heap.bytes_in_use >= heap.trigger || vm.gc_requested) {                    \
+            ci->saved_pc = pc;                                                         \
+            vm.top = uint64_t(ci->base) + ci->frame_size;                              \
+            vm_collect_garbage(vm);                                                    \
+            RELOAD();                                                                  \
+        }                                                                              \
+    } while (0)
+#define COUNT_TO(endpc) \
+    (anchor ? proto_count_instructions(uint64_t(anchor - run_proto->code.data()), uint64_t((endpc) - run_proto->code.data()), *run_proto) : 1)
+// A taken jump backwards: the fast loop hands over when instrumentation was switched on.
+#define BACK_JUMP(target)                                                   \
+    do {                                                                    \
+        const Instruction* t_ = (target);                                   \
+        if constexpr (!kInstr) {                                            \
+            pc = t_;                                                        \
+            if (vm.instrumented) {                                          \
+                ci->saved_pc = pc;                                          \
+                return LoopOutcome{};                                       \
+            }                                                               \
+        } else {                                                            \
+            if (vm.instrumented) {                                          \
+                uint64_t n_ = COUNT_TO(pc);                                 \
+                ci->saved_pc = t_;                                          \
+                auto r_ = vm_hook_tick(vm, n_);                             \
+                if (!r_) FAIL(r_.error());                                  \
+                RELOAD();                                                   \
+                anchor = t_;                                                \
+                run_proto = ci->proto;                                      \
+            }                                                               \
+            pc = t_;                                                        \
+        }                                                                   \
+    } while (0)
+#define JUMP(off)                                                           \
+    do {                                                                    \
+        int32_t o_ = (off);                                                 \
+        if (o_ < 0) {                                                       \
+            BACK_JUMP(pc + o_);                                             \
+        } else {                                                            \
+            if constexpr (kInstr) {                                         \
+                if (vm.instrumented) {                                      \
+                    vm_hook_count_add(vm, COUNT_TO(pc));                    \
+                    anchor = pc + o_;                                       \
+                    run_proto = ci->proto;                                  \
+                }                                                           \
+            }                                                               \
+            pc += o_;                                                       \
+        }                                                                   \
+    } while (0)
+
+load_frame:
+    if constexpr (kInstr) {
+        if (vm.instrumented && anchor && left && left > anchor) {
+            uint64_t n = proto_count_instructions(uint64_t(anchor - run_proto->code.data()),
+                                                  uint64_t(left - run_proto->code.data()), *run_proto);
+            if (n != 0) {
+                auto r = vm_hook_tick(vm, n);
+                if (!r) FAIL(r.error());
+            }
+        }
+        left = nullptr;
+    }
+    if (vm.calls.empty()) vm_fatal("the interpreter loop has no call record");
+    ci = &vm.calls.back();
+    pc = ci->saved_pc;
+    base = vm.stack.data() + ci->base;
+    k = ci->constants;
+    heap.current_owner = ci->owner;
+    if constexpr (kInstr) {
+        if (vm.instrumented) {
+            run_proto = ci->proto;
+            vm_profiler_switch(ci->owner, vm.profiler.get());
+            anchor = pc;
+        } else {
+            anchor = nullptr;
+        }
+    }
+
+    for (;;) {
+        const Instruction ins = *pc++;
+        const uint32_t a = ins.a;
+        switch (Op(ins.op)) {
+        case Op::Move: base[a] = base[ins.b()]; break;
+        case Op::LoadK: base[a] = k[ins.d]; break;
+        case Op::LoadNil:
+            for (uint32_t r = a; r <= ins.b(); ++r) base[r] = kNil;
+            break;
+        case Op::LoadBool: base[a] = vm_bool(ins.b() & 1); break;
+        case Op::GetUpval: {
+            const VmUpvalue& u = heap.upvalue(ci->upvalues[ins.w]);
+            base[a] = u.state == 0 ? vm.stack[u.payload] : VmValue{u.payload};
+            break;
+        }
+        case Op::SetUpval: {
+            VmUpvalue& u = heap.upvalue(ci->upvalues[ins.w]);
+            if (u.state == 0) vm.stack[u.payload] = base[a];
+            else u.payload = base[a].bits;
+            break;
+        }
+        case Op::GetGlobal: {
+            if (ci->env_generation != vm.env_generation) {
+                ci->env = heap.functions.at(ci->function).env;
+                ci->env_generation = vm.env_generation;
+            }
+            VmTable& env = heap.table(ci->env);
+            VmValue key = k[ins.d];
+            VmValue v = key.is_string() ? raw_get_str(env, key) : raw_get(env, key);
+            if (v.is_nil() && env.has_metatable) {
+                ci->saved_pc = pc;
+                auto r = vm_get_table(vm, vm_table_value(ci->env), key, 0, 0);
+                if (!r) FAIL(r.error());
+                RELOAD();
+                v = *r;
+            }
+            base[a] = v;
+            break;
+        }
+        case Op::SetGlobal: {
+            if (ci->env_generation != vm.env_generation) {
+                ci->env = heap.functions.at(ci->function).env;
+                ci->env_generation = vm.env_generation;
+            }
+            VmTable& env = heap.table(ci->env);
+            VmValue key = k[ins.d];
+            if (!env.has_metatable) {
+                if (VmValue* s = raw_slot(env, key)) { *s = base[a]; break; }
+                if (!key.is_nil() && !is_nan_key(key)) {
+                    auto r = table_new_key(env, key);
+                    if (auto* sr = std::get_if<SlotRef>(&r)) {
+                        table_slot(env, *sr) = base[a];
+                        break;
+                    }
+                }
+            }
+            ci->saved_pc = pc;
+            auto r = vm_set_table(vm, vm_table_value(ci->env), key, base[a], 0, 0);
+            if (!r) FAIL(r.error());
+            RELOAD();
+            break;
+        }
+        case Op::GetTable:
+        case Op::SelfOp: {
+            uint32_t b = ins.b();
+            VmValue t = base[b];
+            VmValue key = RK(ins.x());
+            if (Op(ins.op) == Op::SelfOp) base[a + 1] = t;
+            if (t.is_table()) {
+                VmTable& tt = heap.table(t);
+                VmValue v = raw_get(tt, key);
+                if (!v.is_nil() || !tt.has_metatable) { base[a] = v; break; }
+                if (auto f = vm_index_chain_fast(vm, t.index(), key)) { base[a] = *f; break; }
+            }
+            ci->saved_pc = pc;
+            auto r = vm_get_table(vm, t, key, 1, int(b));
+            if (!r) FAIL(r.error());
+            RELOAD();
+            base[a] = *r;
+            break;
+        }
+        case Op::GetField:
+        case Op::SelfField: {
+            uint32_t b = ins.b();
+            VmValue t = base[b];
+            VmValue key = k[ins.x()];
+            if (Op(ins.op) == Op::SelfField) base[a + 1] = t;
+            if (t.is_table()) {
+                VmTable& tt = heap.table(t);
+                VmValue v = raw_get_str(tt, key);
+                if (!v.is_nil() || !tt.has_metatable) { base[a] = v; break; }
+                VmValue h = raw_get_str(heap.table(tt.metatable), vm.event(EvIndex));
+                if (h.is_nil()) { base[a] = kNil; break; }
+                if (h.is_table()) {
+                    VmTable& ht = heap.table(h);
+                    v = raw_get_str(ht, key);
+                    if (!v.is_nil()) { base[a] = v; break; }
+                    if (auto f = vm_index_chain_fast(vm, t.index(), key)) { base[a] = *f; break; }
+                }
+            }
+            ci->saved_pc = pc;
+            auto r = vm_get_table(vm, t, key, 1, int(b));
+            if (!r) FAIL(r.error());
+            RELOAD();
+            base[a] = *r;
+            break;
+        }
+        case Op::SetTable:
+        case Op::SetField: {
+            VmValue t = base[a];
+            VmValue key = Op(ins.op) == Op::SetField ? k[ins.w] : RK(ins.w);
+            VmValue val = RK(ins.x());
+            if (t.is_table()) {
+                VmTable& tt = heap.table(t);
+                if (VmValue* s = raw_slot(tt, key); s && (!tt.has_metatable || !s->is_nil())) {
+                    *s = val;
+                    break;
+                }
+                if (!tt.has_metatable && !key.is_nil() && !is_nan_key(key)) {
+                    auto r = table_new_key(tt, key);
+                    if (auto* sr = std::get_if<SlotRef>(&r)) {
+                        table_slot(tt, *sr) = val;
+                        break;
+                    }
+                }
+            }
+            ci->saved_pc = pc;
+            auto r = vm_set_table(vm, t, key, val, 1, int(a));
+            if (!r) FAIL(r.error());
+            RELOAD();
+            break;
+        }
+        case Op::NewTable: {
+            uint32_t b = ins.b();
+            if (b > 24) {
+                ci->saved_pc = pc;
+                FAIL(vm_run_error(vm, "table overflow"));
+            }
+            base[a] = vm_table_value(heap_new_table(heap, ins.d, uint8_t(b)));
+            vm.top = uint64_t(ci->base) + ci->frame_size;
+            ALLOC_CHECK();
+            break;
+        }
+#define ARITH(OPC, OPNUM, XV, YV, KA, RA, KB, RB, EXPR)                                 \
+    case Op::OPC: {                                                                      \
+        VmValue x = (XV), y = (YV);                                                      \
+        if (x.is_number() && y.is_number()) {                                            \
+            double l = x.as_number(), r = y.as_number();                                 \
+            base[a] = vm_number(EXPR);                                                   \
+            break;                                                                       \
+        }                                                                                \
+        ci->saved_pc = pc;                                                               \
+        auto res = vm_arith(vm, OPNUM, x, y, KA, RA, KB, RB);                            \
+        if (!res) FAIL(res.error());                                                     \
+        RELOAD();                                                                        \
+        base[a] = *res;                                                                  \
+        break;                                                                           \
+    }
+#define ARITH_FORMS(NAME, OPNUM, EXPR)                                                   \
+    ARITH(NAME, OPNUM, base[ins.b()], base[ins.c()], 1, ins.b(), 1, ins.c(), EXPR)       \
+    ARITH(NAME##K, OPNUM, base[ins.b()], k[ins.x()], 1, ins.b(), 0, 0, EXPR)             \
+    ARITH(NAME##KR, OPNUM, k[ins.x()], base[ins.b()], 0, 0, 1, ins.b(), EXPR)
+        ARITH_FORMS(Add, 0, l + r)
+        ARITH_FORMS(Sub, 1, l - r)
+        ARITH_FORMS(Mul, 2, l * r)
+        ARITH_FORMS(Div, 3, l / r)
+#undef ARITH_FORMS
+#undef ARITH
+        case Op::Pow: {
+            uint32_t xb = ins.w, xc = ins.x();
+            ci->saved_pc = pc;
+            auto res = vm_arith(vm, 4, RK(xb), RK(xc), xb < 256 ? 1 : 0, int(xb), xc < 256 ? 1 : 0, int(xc));
+            if (!res) FAIL(res.error());
+            RELOAD();
+            base[a] = *res;
+            break;
+        }
+        case Op::Unm: {
+            VmValue x = base[ins.b()];
+            if (x.is_number()) {
+                base[a] = vm_number(-x.as_number());
+                break;
+            }
+            ci->saved_pc = pc;
+            if (x.is_string()) {
+                double d;
+                if (vm_str_to_number(vm.str(x), d)) {
+                    base[a] = vm_number(-d);
+                    break;
+                }
+            }
+            auto r = vm_try_bin_metamethod(vm, x, x, EvUnm);
+            if (!r) FAIL(r.error());
+            RELOAD();
+            if (!*r) FAIL(vm_type_error(vm, x, 1, ins.b(), "perform arithmetic on"));
+            base[a] = **r;
+            break;
+        }
+        case Op::Not: base[a] = vm_bool(base[ins.b()].is_falsy()); break;
+        case Op::Concat: {
+            uint32_t b = ins.b(), c = ins.c();
+            vm.top = uint64_t(ci->base) + ci->frame_size;
+            ci->saved_pc = pc;
+            auto r = vm_concat(vm, uint64_t(ci->base) + b, uint64_t(ci->base) + c);
+            if (!r) FAIL(r.error());
+            RELOAD();
+            base[a] = base[b];
+            ALLOC_CHECK();
+            break;
+        }
+        case Op::Jmp: JUMP(ins.offset()); break;
+        case Op::JmpCmp:
+        case Op::JmpCmpK:
+        case Op::JmpCmpKR: {
+            VmValue l, r;
+            if (Op(ins.op) == Op::JmpCmp) { l = base[ins.b()]; r = base[ins.c()]; }
+            else if (Op(ins.op) == Op::JmpCmpK) { l = base[ins.b()]; r = k[ins.c()]; }
+            else { l = k[ins.b()]; r = base[ins.c()]; }
+            bool res;
+            CompareKind kind = compare_kind(uint8_t(a));
+            if (l.is_number() && r.is_number()) {
+                double x = l.as_number(), y = r.as_number();
+                res = kind == CompareKind::Eq ? x == y : kind == CompareKind::Lt ? x < y : x <= y;
+            } else if (kind == CompareKind::Eq && l.bits == r.bits) {
+                res = true;
+            } else {
+                ci->saved_pc = pc;
+                VmResult<bool> rr = kind == CompareKind::Eq   ? vm_equal(vm, l, r)
+                                    : kind == CompareKind::Lt ? vm_less_than(vm, l, r)
+                                                              : vm_less_equal(vm, l, r);
+                if (!rr) FAIL(rr.error());
+                RELOAD();
+                res = *rr;
+            }
+            if (res == bool(a & 1)) JUMP(ins.offset());
+            break;
+        }
+        case Op::JmpIf:
+            if (base[a].truthy() == bool(ins.b() & 1)) JUMP(ins.offset());
+            break;
+        case Op::TestSet: {
+            VmValue v = base[ins.b()];
+            if (v.truthy() == bool(ins.c() & 1)) {
+                base[a] = v;
+                JUMP(ins.offset());
+            }
+            break;
+        }
+        case Op::Call: {
+            if constexpr (!kInstr) {
+                if (vm.instrumented) {
+                    ci->saved_pc = pc - 1;
+                    return LoopOutcome{};
+                }
+            } else {
+                if (vm.instrumented) {
+                    ci->saved_pc = pc;
+                    auto r = vm_hook_tick(vm, COUNT_TO(pc));
+                    if (!r) FAIL(r.error());
+                    RELOAD();
+                    anchor = pc;
+                    run_proto = ci->proto;
+                }
+            }
+            uint32_t b = ins.b(), c = ins.c();
+            uint64_t func = uint64_t(ci->base) + a;
+            uint32_t nargs = b != 0 ? b - 1 : uint32_t(vm.top - func - 1);
+            int32_t wanted = int32_t(c) - 1;
+            ci->saved_pc = pc;
+            VmValue fv = base[a];
+            if (fv.is_function() && vm.calls.size() < vm.call_limit) {
+                VmFunction& f = heap.functions.at(fv.index());
+                if (!f.is_native && !f.slow_entry) {
+                    uint64_t size = vm.stack.size();
+                    uint64_t fs = f.frame_size, hw = f.high_water, np = f.num_params;
+                    if (size < std::max(func + fs + 2, func + nargs + hw + 8)) {
+                        if (func + nargs + hw + 7 >= size) vm_grow_stack(vm, hw);
+                        if (vm.stack.size() <= func + fs + 1) vm_ensure_stack(vm, func + fs + 2);
+                    }
+                    VmValue* nb = vm.stack.data() + func + 1;
+                    uint64_t clear_to = np;
+                    if constexpr (kInstr) {
+                        if (func + 1 < vm.stack_mark) clear_to = hw;
+                    }
+                    for (uint64_t r = std::min<uint64_t>(nargs, np); r < clear_to; ++r) nb[r] = kNil;
+                    vm.top = func + 1 + fs;
+                    CallRecord rec;
+                    rec.saved_pc = f.code;
+                    rec.proto = f.proto.get();
+                    rec.upvalues = f.upvalue_indexes.data();
+                    rec.constants = f.constants;
+                    rec.function = fv.index();
+                    rec.base = uint32_t(func + 1);
+                    rec.wanted = wanted;
+                    rec.env = f.env;
+                    rec.env_generation = vm.env_generation;
+                    rec.owner = f.owner_id;
+                    rec.frame_size = uint16_t(fs);
+                    vm.calls.push_back(rec);
+                    anchor = nullptr;
+                    goto load_frame;
+                }
+                if (f.is_native) {
+                    auto r = vm_call_native(vm, fv.index(), func, nargs, wanted);
+                    if (!r) FAIL(r.error());
+                    RELOAD();
+                    if (c != 0) vm.top = uint64_t(ci->base) + ci->frame_size;
+                    ALLOC_CHECK();
+                    break;
+                }
+            }
+            PrecallResult pr = vm_precall(vm, func, nargs, wanted, false);
+            if (pr.kind == Precall::Error) FAIL(pr.error);
+            if (pr.kind == Precall::NativeDone) {
+                RELOAD();
+                if (c != 0) vm.top = uint64_t(ci->base) + ci->frame_size;
+                ALLOC_CHECK();
+                break;
+            }
+            if constexpr (!kInstr) {
+                if (vm.stack_mark != 0) return LoopOutcome{};
+            }
+            anchor = nullptr;
+            goto load_frame;
+        }
+        case Op::TailCall: {
+            if constexpr (!kInstr) {
+                if (vm.instrumented) {
+                    ci->saved_pc = pc - 1;
+                    return LoopOutcome{};
+                }
+            } else {
+                if (vm.instrumented) {
+                    ci->saved_pc = pc;
+                    auto r = vm_hook_tick(vm, COUNT_TO(pc));
+                    if (!r) FAIL(r.error());
+                    RELOAD();
+                    anchor = pc;
+                    run_proto = ci->proto;
+                }
+            }
+            uint32_t b = ins.b();
+            uint64_t func = uint64_t(ci->base) + a;
+            uint32_t nargs = b != 0 ? b - 1 : uint32_t(vm.top - func - 1);
+            ci->saved_pc = pc;
+            VmValue fv = base[a];
+            if (fv.is_function() && !heap.functions.at(fv.index()).is_native) {
+                if (vm.calls.size() >= vm.call_limit) {
+                    auto g = vm_grow_call_records(vm);
+                    if (!g) FAIL(g.error());
+                    RELOAD();
+                }
+                vm_close_upvalues(vm, ci->base);
+                {
+                    const VmFunction& f = heap.functions.at(fv.index());
+                    uint64_t kk = f.proto->is_vararg ? 2 : 1, pp = f.proto->is_vararg ? f.num_params : nargs;
+                    if (func + kk + pp + f.high_water + 6 >= vm.stack.size()) vm_grow_stack(vm, f.high_water);
+                }
+                CallRecord old = vm.calls.back();
+                vm.calls.pop_back();
+                uint64_t dest = uint64_t(old.base) - 1;
+                for (uint64_t i = 0; i <= nargs; ++i) vm.stack[dest + i] = vm.stack[func + i];
+                vm.top = dest + 1 + nargs;
+                bool clear = false;
+                if constexpr (kInstr) clear = dest < vm.stack_mark;
+                PrecallResult pr = vm_precall(vm, dest, nargs, old.wanted, clear);
+                if (pr.kind == Precall::Error) {
+                    vm.calls.push_back(old);
+                    FAIL(pr.error);
+                }
+                if (pr.kind == Precall::NativeDone) vm_fatal("a tail call completed a native call");
+                CallRecord& nr = vm.calls.back();
+                nr.tail_calls = old.tail_calls == 0xFFFFFFFFu ? old.tail_calls : old.tail_calls + 1;
+                nr.entry = old.entry;
+                if constexpr (!kInstr) {
+                    if (vm.stack_mark != 0) return LoopOutcome{};
+                }
+                anchor = nullptr;
+                goto load_frame;
+            }
+            PrecallResult pr = vm_precall(vm, func, nargs, -1, false);
+            if (pr.kind == Precall::Error) FAIL(pr.error);
+            if (pr.kind == Precall::NativeDone) {
+                RELOAD();
+                break;
+            }
+            if constexpr (!kInstr) {
+                if (vm.stack_mark != 0) return LoopOutcome{};
+            }
+            anchor = nullptr;
+            goto load_frame;
+        }
+        case Op::Return:
+        case Op::Return1: {
+            uint64_t n;
+            uint64_t src = uint64_t(ci->base) + a;
+            if (Op(ins.op) == Op::Return1) n = 1;
+            else n = ins.b() != 0 ? uint64_t(ins.b()) - 1 : vm.top - src;
+            if (!vm.open_upvalues.empty()) vm_close_upvalues(vm, ci->base);
+            int32_t w = ci->wanted;
+            uint8_t entry = ci->entry;
+            uint64_t d = uint64_t(ci->base) - 1;
+            vm.calls.pop_back();
+            if (w == 1) {
+                if (n >= 1) vm.stack[d] = vm.stack[src];
+                else vm_move_results(vm, d, src, 0, 1);
+            } else if (w == 0) {
+                vm.top = d;
+            } else {
+                vm_move_results(vm, d, src, n, w);
+            }
+            if (entry) {
+                if (w == 1 && n >= 1) vm.top = d + 1;
+                if constexpr (kInstr) {
+                    if (vm.instrumented) {
+                        auto r = vm_hook_tick(vm, COUNT_TO(pc));
+                        if (!r) FAIL(r.error());
+                    }
+                }
+                return LoopOutcome{0, 1, kNil};
+            }
+            if (w != -1) {
+                const CallRecord& caller = vm.calls.back();
+                vm.top = uint64_t(caller.base) + caller.frame_size;
+            }
+            if constexpr (kInstr) left = pc;
+            goto load_frame;
+        }
+        case Op::ForLoop:
+        case Op::ForLoopUp: {
+            VmValue* ra = base + a;
+            bool up = Op(ins.op) == Op::ForLoopUp;
+            if (!(ra[0].is_number() && ra[1].is_number() && (up || ra[2].is_number()))) {
+                ci->saved_pc = pc;
+                auto r = vm_for_prep_check(vm, uint64_t(ci->base) + a);
+                if (!r) FAIL(r.error());
+                RELOAD();
+                ra = base + a;
+            }
+            double idx = ra[0].as_number(), lim = ra[1].as_number();
+            bool cont;
+            if (up) {
+                double step = ra[2].is_number() ? ra[2].as_number() : std::nan("");
+                idx += step;
+                cont = idx <= lim;
+            } else {
+                double step = ra[2].as_number();
+                idx += step;
+                cont = step > 0 ? idx <= lim : idx >= lim;
+            }
+            if (cont) {
+                ra[0] = vm_number(idx);
+                JUMP(ins.offset());
+            }
+            break;
+        }
+        case Op::TForPrep: {
+            if (base[a].is_table()) {
+                base[a + 1] = base[a];
+                base[a] = raw_get_str(heap.table(vm.globals), vm.event(EvNext));
+            }
+            JUMP(ins.offset());
+            break;
+        }
+        case Op::TForLoop: {
+            uint32_t nv = ins.b();
+            uint32_t cb = a + nv + 2;
+            bool done = false;
+            if (!vm.next_fn.is_nil() && base[a].bits == vm.next_fn.bits && base[a + 1].is_table()) {
+                TableNextResult r = table_next(heap.table(base[a + 1]), base[a + 2]);
+                if (r.kind != TableNextResult::InvalidKey) {
+                    bool pair = r.kind == TableNextResult::Pair;
+                    VmValue key = pair ? r.key : kNil, val = pair ? r.value : kNil;
+                    base[a + 2] = key;
+                    for (uint32_t i = 1; i < nv; ++i) base[a + 2 + i] = (i == 1) ? val : kNil;
+                    uint32_t fsz = ci->frame_size;
+                    auto put = [&](uint32_t reg, VmValue v) {
+                        if (reg < fsz) base[reg] = v;
+                    };
+                    put(cb, key);
+                    put(cb + 1, nv == 1 ? base[a + 1] : val);
+                    put(cb + 2, nv < 3 ? key : kNil);
+                    if (pair) put(cb + 3, nv < 4 ? val : kNil);
+                    for (uint32_t i = 4; i < nv; ++i) put(cb + i, kNil);
+                    done = true;
+                }
+            }
+            if (!done) {
+                base[cb] = base[a];
+                base[cb + 1] = base[a + 1];
+                base[cb + 2] = base[a + 2];
+                vm.top = uint64_t(ci->base) + cb + 3;
+                ci->saved_pc = pc;
+                auto r = vm_call(vm, uint64_t(ci->base) + cb, 2, int32_t(nv));
+                if (!r) FAIL(r.error());
+                RELOAD();
+                vm.top = uint64_t(ci->base) + ci->frame_size;
+                for (uint32_t i = 0; i < nv; ++i) base[a + 2 + i] = base[cb + i];
+            }
+            const Instruction jmp = *pc;
+            if (Op(jmp.op) != Op::Jmp) vm_fatal("a generic for loop without its jump");
+            if (base[a + 2].is_nil()) {
+                ++pc;
+                if constexpr (kInstr) {
+                    if (vm.instrumented) {
+                        vm_hook_count_add(vm, COUNT_TO(pc - 1));
+                        anchor = pc;
+                        run_proto = ci->proto;
+                    }
+                }
+            } else {
+                ++pc;
+                JUMP(jmp.offset());
+            }
+            break;
+        }
+        case Op::SetList:
+        case Op::SetListTop: {
+            uint64_t count = Op(ins.op) == Op::SetList ? ins.w : vm.top - (uint64_t(ci->base) + a) - 1;
+            VmTable& t = heap.table(base[a]);
+            for (uint64_t i = count; i >= 1; --i) {
+                double key = double(ins.d) + double(i);
+                SlotRef s = key <= 2147483647.0 ? table_find_int(t, int32_t(key)) : SlotRef::absent();
+                if (!s.found()) {
+                    auto r = table_new_key(t, vm_number(key));
+                    if (auto* e = std::get_if<TableSetError>(&r)) {
+                        ci->saved_pc = pc;
+                        FAIL(vm_run_error(vm, table_set_error_text(*e)));
+                    }
+                    s = std::get<SlotRef>(r);
+                }
+                table_slot(t, s) = base[a + i];
+            }
+            if (Op(ins.op) == Op::SetListTop) vm.top = uint64_t(ci->base) + ci->frame_size;
+            break;
+        }
+        case Op::Close: vm_close_upvalues(vm, uint64_t(ci->base) + a); break;
+        case Op::Closure: {
+            std::shared_ptr<Proto> child = ci->proto->children[ins.d];
+            std::vector<uint32_t> ups;
+            ups.reserve(child->upvalue_descs.size());
+            for (const UpvalueDesc& u : child->upvalue_descs) {
+                if (u.from_registers) ups.push_back(vm_find_upvalue(vm, uint64_t(ci->base) + u.index));
+                else ups.push_back(ci->upvalues[u.index]);
+            }
+            if (ci->env_generation != vm.env_generation) {
+                ci->env = heap.functions.at(ci->function).env;
+                ci->env_generation = vm.env_generation;
+            }
+            uint32_t env = ci->env;
+            uint32_t fi = vm_new_script_closure(vm, std::move(child), std::move(ups), env);
+            RELOAD();
+            base[a] = vm_function_value(fi);
+            vm.top = uint64_t(ci->base) + ci->frame_size;
+            ALLOC_CHECK();
+            break;
+        }
+        default: vm_fatal("an unknown opcode");
+        }
+    }
+#undef RELOAD
+#undef FAIL
+#undef RK
+#undef ALLOC_CHECK
+#undef COUNT_TO
+#undef BACK_JUMP
+#undef JUMP
+}
+
+LoopOutcome vm_run_fast(LuaVm& vm) { return run_loop<false>(vm); }
+LoopOutcome vm_run_instrumented(LuaVm& vm) { return run_loop<true>(vm); }
+
+VmResult<void> vm_execute(LuaVm& vm) {
+    for (;;) {
+        LoopOutcome o = (vm.instrumented || vm.stack_mark != 0) ? vm_run_instrumented(vm) : vm_run_fast(vm);
+        if (o.failed) return VmError(o.error);
+        if (o.finished) return {};
+    }
+}
+
+}  // namespace korvath::lua

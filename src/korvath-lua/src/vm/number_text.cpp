@@ -1,0 +1,176 @@
+// Number reading and printing as the VM's coercions need them, the chunk text of positions,
+// and value texts.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "korvath/lua/vm.hpp"
+
+namespace korvath::lua {
+
+namespace {
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+bool vm_str_to_number(std::string_view text, double& out) {
+    if (auto z = text.find('\0'); z != std::string_view::npos) text = text.substr(0, z);
+    size_t i = 0, n = text.size();
+    while (i < n && is_space(text[i])) ++i;
+    size_t start = i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < n && is_digit(text[i])) { ++i; ++digits; }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && is_digit(text[i])) { ++i; ++digits; }
+    }
+    if (digits == 0) return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        size_t ed = 0;
+        while (i < n && is_digit(text[i])) { ++i; ++ed; }
+        if (ed == 0) return false;
+    }
+    size_t end = i;
+    while (i < n && is_space(text[i])) ++i;
+    if (i != n) return false;
+    char small[64];
+    std::string big;
+    const char* p;
+    size_t len = end - start;
+    if (len < sizeof small) {
+        std::memcpy(small, text.data() + start, len);
+        small[len] = 0;
+        p = small;
+    } else {
+        big.assign(text.substr(start, len));
+        p = big.c_str();
+    }
+    out = std::strtod(p, nullptr);
+    return true;
+}
+
+size_t vm_number_format(char (&buf)[32], double d) {
+    if (d == std::floor(d) && std::fabs(d) < 1e14) {
+        long long v = (long long)d;
+        if (v == 0 && std::signbit(d)) return size_t(std::snprintf(buf, sizeof buf, "-0"));
+        return size_t(std::snprintf(buf, sizeof buf, "%lld", v));
+    }
+    int n = std::snprintf(buf, sizeof buf, "%.14g", d);
+    return n < 0 ? 0 : std::min<size_t>(size_t(n), sizeof buf - 1);
+}
+
+void vm_number_append(std::string& out, double d) {
+    char buf[32];
+    size_t n = vm_number_format(buf, d);
+    out.append(buf, n);
+}
+
+std::optional<double> vm_to_number(LuaVm& vm, VmValue v) {
+    if (v.is_number()) return v.as_number();
+    if (v.is_string()) {
+        double d;
+        if (vm_str_to_number(vm.str(v), d)) return d;
+    }
+    return std::nullopt;
+}
+
+std::optional<VmValue> vm_to_string(LuaVm& vm, VmValue v) {
+    if (v.is_string()) return v;
+    if (v.is_number()) {
+        char buf[32];
+        size_t n = vm_number_format(buf, v.as_number());
+        return vm_intern(vm, std::string_view(buf, n));
+    }
+    return std::nullopt;
+}
+
+namespace {
+void append_utf8_lossy(std::string& out, std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = uint8_t(s[i]);
+        size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        bool ok = len > 0 && i + len <= s.size();
+        for (size_t k = 1; ok && k < len; ++k) ok = (uint8_t(s[i + k]) & 0xC0) == 0x80;
+        if (ok && len == 2 && c < 0xC2) ok = false;
+        if (ok) {
+            out.append(s.substr(i, len));
+            i += len;
+        } else {
+            out.append("\xEF\xBF\xBD");
+            i += 1;
+        }
+    }
+}
+}  // namespace
+
+std::string vm_display_text(LuaVm& vm, VmValue v) {
+    if (v.is_number()) {
+        std::string s;
+        vm_number_append(s, v.as_number());
+        return s;
+    }
+    switch (v.tag()) {
+    case 0: return "nil";
+    case 1: return v.as_bool() ? "true" : "false";
+    case 2: {
+        std::string s;
+        append_utf8_lossy(s, vm.str(v));
+        return s;
+    }
+    case 3: return "table";
+    case 4: return "function";
+    default: return "userdata";
+    }
+}
+
+const char* vm_type_name(VmValue v) {
+    if (v.is_number()) return "number";
+    switch (v.tag()) {
+    case 0: return "nil";
+    case 1: return "boolean";
+    case 2: return "string";
+    case 3: return "table";
+    case 4: return "function";
+    default: return "userdata";
+    }
+}
+
+std::string chunk_id(std::string_view source, size_t limit) {
+    if (auto z = source.find('\0'); z != std::string_view::npos) source = source.substr(0, z);
+    std::string out;
+    if (!source.empty() && source[0] == '=') {
+        out.assign(source.substr(1, limit > 0 ? limit - 1 : 0));
+        return out;
+    }
+    if (!source.empty() && source[0] == '@') {
+        std::string_view name = source.substr(1);
+        size_t room = limit > 8 ? limit - 8 : 0;
+        if (name.size() > room) {
+            out = "...";
+            name = name.substr(name.size() - room);
+        }
+        out.append(name);
+        return out;
+    }
+    size_t len = source.find('\n');
+    if (len == std::string_view::npos) len = source.size();
+    size_t room = limit > 15 ? limit - 15 : 0;
+    if (len > room) len = room;
+    out = "[string \"";
+    if (len < source.size()) {
+        out.append(source.substr(0, len));
+        out.append("...");
+    } else {
+        out.append(source);
+    }
+    out.append("\"]");
+    return out;
+}
+
+}  // namespace korvath::lua
