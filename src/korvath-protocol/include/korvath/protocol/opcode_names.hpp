@@ -1,0 +1,23 @@
+#pragma once
+// World opcode names for logs and error texts.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace korvath::protocol {
+
+struct OpcodeName {
+    uint16_t opcode;
+    std::string_view name;
+};
+
+inline constexpr size_t OPCODE_NAME_COUNT = 823;
+extern const std::array<OpcodeName, OPCODE_NAME_COUNT> OPCODE_NAMES;
+
+std::optional<std::string_view> opcode_name(uint16_t opcode);
+// The name, or "?" when the opcode has none.
+std::string_view opcode_name_or_unknown(uint16_t opcode);
+
+}  // namespace korvath::protocol

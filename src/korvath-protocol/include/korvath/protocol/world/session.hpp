@@ -1,0 +1,119 @@
+#pragma once
+// The world session: authentication with the session key, the add-on block, the character
+// screen requests, entering the world and the split into read and write halves.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korvath/core/error.hpp"
+#include "korvath/protocol/server_message.hpp"
+#include "korvath/protocol/transport.hpp"
+#include "korvath/protocol/world/packet.hpp"
+#include "korvath/srp/sha1.hpp"
+
+namespace korvath::protocol {
+
+inline constexpr uint32_t CLIENT_BUILD = 5875;
+
+// The signing-key word of the game's own interface add-ons that servers expect.
+inline constexpr uint32_t ADDON_SIGNATURE_CRC = 0x4C1C776D;
+extern const std::array<std::string_view, 12> BUILTIN_ADDONS;
+
+inline constexpr std::chrono::seconds HANDSHAKE_READ_TIMEOUT{10};
+inline constexpr std::chrono::seconds QUEUE_READ_TIMEOUT{300};
+
+struct WorldSession {
+    std::optional<std::vector<AddonInfoEntry>> addon_info;
+    BillingInfo billing;
+    std::map<Guid, uint8_t> characters;  // race of each character of the account
+    std::optional<std::vector<uint32_t>> tutorial_flags;
+    Connection connection;
+    HeaderCipher write_cipher;
+    HeaderCipher read_cipher;
+    uint32_t chat_language = 7;
+};
+
+struct WorldReader {
+    std::optional<std::vector<AddonInfoEntry>> addon_info;
+    BillingInfo billing;
+    std::map<Guid, uint8_t> characters;
+    Connection connection;
+    HeaderCipher read_cipher;
+};
+
+struct WorldWriter {
+    Connection connection;
+    uint32_t chat_language = 7;
+    HeaderCipher write_cipher;
+};
+
+struct WorldAuthProof {
+    srp::Digest digest;
+    HeaderCipher write_cipher;
+    HeaderCipher read_cipher;
+};
+WorldAuthProof world_auth_proof(uint32_t client_seed, std::string_view account,
+                                std::span<const uint8_t, 40> session_key, uint32_t server_seed);
+uint32_t world_client_seed();
+
+std::vector<uint8_t> addon_block(std::span<const std::string_view> addons);
+std::vector<uint8_t> auth_session_body(uint32_t build, std::string_view account, uint32_t client_seed,
+                                       const srp::Digest& digest,
+                                       std::span<const std::string_view> addons);
+
+struct NamedAddonInfo {
+    std::string name;
+    uint8_t addon_type = 0;
+    bool info_present = false;
+    bool key_present = false;
+    std::optional<uint32_t> update_available;
+    std::optional<std::string> url;
+    friend bool operator==(const NamedAddonInfo&, const NamedAddonInfo&) = default;
+};
+std::vector<NamedAddonInfo> merge_addon_info(std::span<const AddonInfoEntry> server,
+                                             std::span<const std::string_view> builtin);
+
+// Steps 2-6 of the handshake on a dialled connection: no-delay and the 10 s read timeout,
+// the challenge, the authentication message, then the responses (queue included).
+Result<WorldSession> world_session_open(Connection connection, std::string_view account,
+                                        std::span<const uint8_t, 40> session_key);
+
+Result<void> world_session_send(WorldSession& session, uint16_t opcode, std::span<const uint8_t> body);
+Result<RawPacket> world_session_read(WorldSession& session);
+Result<void> world_session_set_read_timeout(WorldSession& session, uint64_t seconds, uint32_t nanoseconds);
+Result<void> world_session_enter(WorldSession& session, Guid character);
+void world_session_keep_tutorial_flags(WorldSession& session, const ServerMessage& message);
+// Remembers the races of a character list for world_session_enter.
+void world_session_note_characters(WorldSession& session, std::span<const std::pair<Guid, uint8_t>> races);
+Result<std::pair<WorldReader, WorldWriter>> world_session_split(WorldSession session);
+Result<WorldSession> world_session_rejoin(WorldReader reader, WorldWriter writer);
+void release_stored_connection(std::optional<Connection>& slot);
+
+struct CharCreateRequest {
+    std::string name;
+    uint8_t race = 0, class_id = 0, gender = 0, skin = 0, face = 0, hair_style = 0,
+            hair_color = 0, facial_hair = 0;
+};
+std::vector<uint8_t> char_create_body(const CharCreateRequest& request);
+std::vector<uint8_t> char_delete_body(Guid character);
+std::vector<uint8_t> char_rename_body(Guid character, std::string_view new_name);
+
+std::string hex_preview(std::span<const uint8_t> bytes, size_t limit);
+
+inline constexpr uint16_t CMSG_CHAR_CREATE = 0x036;
+inline constexpr uint16_t CMSG_CHAR_ENUM = 0x037;
+inline constexpr uint16_t CMSG_CHAR_DELETE = 0x038;
+inline constexpr uint16_t CMSG_PLAYER_LOGIN = 0x03D;
+inline constexpr uint16_t CMSG_CHAR_RENAME = 0x2C7;
+inline constexpr uint16_t CMSG_AUTH_SESSION = 0x1ED;
+inline constexpr uint16_t SMSG_AUTH_CHALLENGE = 0x1EC;
+inline constexpr uint16_t SMSG_AUTH_RESPONSE = 0x1EE;
+
+}  // namespace korvath::protocol

@@ -1,0 +1,26 @@
+#pragma once
+// The arm table of the server message decoder: one entry per opcode 0x03A-0x33B.
+
+#include <array>
+
+#include "korvath/protocol/server_message.hpp"
+
+namespace korvath::protocol::detail {
+
+inline constexpr uint16_t FIRST_ARM_OPCODE = 0x3A;
+inline constexpr size_t ARM_COUNT = 770;
+
+// An arm reads its message's fields in order; a failed read is recorded in the reader.
+using ArmFn = ServerMessage (*)(Reader& r, uint16_t opcode);
+
+struct ArmTable {
+    std::array<ArmFn, ARM_COUNT> arms{};
+    void add(uint16_t opcode, ArmFn arm) { arms[opcode - FIRST_ARM_OPCODE] = arm; }
+};
+
+void register_session_arms(ArmTable& t);
+
+// The add-on info list of the default path; never fails.
+AddonInfo read_addon_info(Reader& r);
+
+}  // namespace korvath::protocol::detail

@@ -1,0 +1,118 @@
+// Addresses, the process-wide local host table and TCP dialling.
+
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cerrno>
+#include <mutex>
+
+#include "korvath/protocol/transport.hpp"
+
+namespace korvath::protocol {
+namespace {
+
+struct HostEntry {
+    std::string name;
+    LocalConnector connector;
+};
+
+std::once_flag host_once;
+const HostEntry* host_entry = nullptr;  // filled once, never emptied
+
+std::string ascii_lower(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
+
+Error connect_error(std::string_view host, uint16_t port, bool not_found) {
+    auto address = fmt::format("{}:{}", host, port);
+    return not_found ? Error::make(ErrorKind{CONNECT_ERROR, 1}, "cannot find a server called {}", address)
+                     : Error::make(ErrorKind{CONNECT_ERROR, 0}, "nothing answered at {}", address);
+}
+
+}  // namespace
+
+bool register_local_host(std::string_view name, LocalConnector connector) {
+    bool stored = false;
+    std::call_once(host_once, [&] {
+        host_entry = new HostEntry{ascii_lower(name), std::move(connector)};
+        stored = true;
+    });
+    return stored;
+}
+
+bool is_local_host(std::string_view name) {
+    const HostEntry* e = host_entry;
+    if (!e || e->name.size() != name.size()) return false;
+    return ascii_lower(name) == e->name;
+}
+
+std::optional<Connection> connect_local_host(std::string_view name, uint16_t port) {
+    if (!is_local_host(name)) return std::nullopt;
+    return Connection::local(host_entry->connector(port));
+}
+
+std::pair<std::string, uint16_t> parse_host_port(std::string_view text, uint16_t default_port) {
+    auto whole = std::pair<std::string, uint16_t>{std::string(text), default_port};
+    auto colon = text.rfind(':');
+    if (colon == std::string_view::npos) return whole;
+    if (text.substr(0, colon).find(':') != std::string_view::npos) return whole;
+    auto port = text.substr(colon + 1);
+    if (port.empty() || port == "+" || port == "-") return whole;
+    if (port.front() == '+') port.remove_prefix(1);
+    if (port.empty()) return whole;
+    uint32_t value = 0;
+    for (char c : port) {
+        if (c < '0' || c > '9') return whole;
+        value = value * 10 + static_cast<uint32_t>(c - '0');
+        if (value > 65535) return whole;
+    }
+    return {std::string(text.substr(0, colon)), static_cast<uint16_t>(value)};
+}
+
+Result<Connection> connect_tcp(std::string_view host, uint16_t port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* list = nullptr;
+    std::string host_text(host);
+    if (::getaddrinfo(host_text.c_str(), nullptr, &hints, &list) != 0 || !list)
+        return fail(connect_error(host, port, true));
+    // The first IPv4 address in the resolver's order; IPv6 ones are skipped.
+    sockaddr_in addr{};
+    bool found = false;
+    for (auto* a = list; a; a = a->ai_next) {
+        if (a->ai_family == AF_INET) {
+            std::memcpy(&addr, a->ai_addr, sizeof addr);
+            found = true;
+            break;
+        }
+    }
+    ::freeaddrinfo(list);
+    if (!found) return fail(connect_error(host, port, true));
+    addr.sin_port = htons(port);
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return fail(connect_error(host, port, false));
+    int rc;
+    do rc = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        ::close(fd);
+        return fail(connect_error(host, port, false));
+    }
+    return Connection::tcp(fd);
+}
+
+Result<Connection> connection_dial(std::string_view address, uint16_t default_port) {
+    auto [host, port] = parse_host_port(address, default_port);
+    if (auto local = connect_local_host(host, port)) return std::move(*local);
+    return connect_tcp(host, port);
+}
+
+}  // namespace korvath::protocol

@@ -1,0 +1,39 @@
+#include "korvath/protocol/transport.hpp"
+
+namespace korvath::protocol {
+
+std::pair<PipeRef, PipeRef> local_pipe_new() {
+    return {std::make_shared<PipeQueue>(), std::make_shared<PipeQueue>()};
+}
+
+void pipe_push(PipeQueue& q, std::span<const uint8_t> bytes) {
+    std::lock_guard lock(q.mutex);
+    if (q.closed) return;
+    q.bytes.insert(q.bytes.end(), bytes.begin(), bytes.end());
+    q.waker.notify_all();
+}
+
+void pipe_close(PipeQueue& q) {
+    std::lock_guard lock(q.mutex);
+    q.closed = true;
+    q.waker.notify_all();
+}
+
+std::vector<uint8_t> pipe_take_all(PipeQueue& q) {
+    std::lock_guard lock(q.mutex);
+    std::vector<uint8_t> out(q.bytes.begin(), q.bytes.end());
+    q.bytes.clear();
+    return out;
+}
+
+bool pipe_is_empty(PipeQueue& q) {
+    std::lock_guard lock(q.mutex);
+    return q.bytes.empty();
+}
+
+bool pipe_is_closed(PipeQueue& q) {
+    std::lock_guard lock(q.mutex);
+    return q.closed;
+}
+
+}  // namespace korvath::protocol

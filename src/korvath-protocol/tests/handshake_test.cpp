@@ -1,0 +1,229 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
+#include <thread>
+
+#include "test_world_server.hpp"
+
+namespace korvath::protocol {
+namespace {
+
+using namespace korvath::protocol::testing;
+using std::chrono::seconds;
+
+struct Listener {
+    int fd = -1;
+    uint16_t port = 0;
+    Listener() {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd, 4);
+        socklen_t len = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+    }
+    ~Listener() { ::close(fd); }
+    Connection accept() { return Connection::tcp(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC)); }
+};
+
+std::optional<std::chrono::nanoseconds> timeout_of(const Connection& c) {
+    return connection_read_timeout(c).value();
+}
+
+// The whole exchange, run over either transport: challenge, proof, queue, acceptance,
+// entering the world, the split, traffic both ways, and the rejoin.
+void run_session(Connection client, std::future<ServerLog> server_log, bool tcp) {
+    auto key = test_session_key();
+    auto session = world_session_open(std::move(client), "PLAYER", key);
+    ASSERT_TRUE(session) << fmt::format("{:#}", session.error());
+    EXPECT_EQ(session->billing, (BillingInfo{7, 1, 9}));
+    if (tcp) {
+        EXPECT_EQ(timeout_of(session->connection), seconds(10));
+    }
+
+    std::pair<Guid, uint8_t> races[] = {{0x42, 5}};
+    world_session_note_characters(*session, races);
+    ASSERT_TRUE(world_session_send(*session, CMSG_CHAR_ENUM, {}));
+    ASSERT_TRUE(world_session_enter(*session, 0x42));
+    EXPECT_EQ(session->chat_language, 1u);
+
+    auto halves = world_session_split(std::move(*session));
+    ASSERT_TRUE(halves);
+    auto& [reader, writer] = *halves;
+    if (tcp) {
+        EXPECT_EQ(timeout_of(reader.connection), std::nullopt);
+        EXPECT_NE(reader.connection.fd(), writer.connection.fd());
+    }
+    std::vector<uint8_t> ping{1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(world_send_packet(writer.connection, &writer.write_cipher, 0x1DC, ping));
+    auto pushed = read_world_packet(reader.connection, &reader.read_cipher);
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->opcode, 0x1DD);
+
+    auto rejoined = world_session_rejoin(std::move(reader), std::move(writer));
+    ASSERT_TRUE(rejoined);
+    if (tcp) {
+        EXPECT_EQ(timeout_of(rejoined->connection), seconds(10));
+    }
+    ASSERT_TRUE(world_session_send(*rejoined, CMSG_CHAR_ENUM, {}));
+    { WorldSession drop = std::move(*rejoined); }
+
+    auto log = server_log.get();
+    EXPECT_TRUE(log.proof_ok);
+    EXPECT_EQ(log.addon_size_word, 342u);
+    ASSERT_EQ(log.addon_list.size(), 342u);
+    EXPECT_EQ(std::string(log.addon_list.begin(), log.addon_list.begin() + 18), "Kestrane_AuctionUI");
+    ASSERT_EQ(log.received.size(), 4u);
+    EXPECT_EQ(log.received[0].opcode, CMSG_CHAR_ENUM);
+    EXPECT_EQ(log.received[1].opcode, CMSG_PLAYER_LOGIN);
+    EXPECT_EQ(log.received[1].body, char_delete_body(0x42));
+    EXPECT_EQ(log.received[2].opcode, 0x1DC);
+    EXPECT_EQ(log.received[2].body, ping);
+    EXPECT_EQ(log.received[3].opcode, CMSG_CHAR_ENUM);
+}
+
+ServerScript queued_script() {
+    ServerScript s;
+    s.key = test_session_key();
+    s.results = {AUTH_WAIT_QUEUE, AUTH_WAIT_QUEUE, AUTH_OK};
+    return s;
+}
+
+std::vector<std::pair<uint16_t, std::vector<uint8_t>>> pong() {
+    return {{0x1DD, {9, 0, 0, 0}}};
+}
+
+TEST(WorldHandshake, OverTcp) {
+    Listener listener;
+    auto log = std::async(std::launch::async, [&] {
+        return run_world_server(listener.accept(), queued_script(), pong());
+    });
+    auto client = connection_dial(fmt::format("127.0.0.1:{}", listener.port), DEFAULT_WORLD_PORT);
+    ASSERT_TRUE(client) << fmt::format("{:#}", client.error());
+    run_session(std::move(*client), std::move(log), true);
+}
+
+TEST(WorldHandshake, OverTheInProcessLink) {
+    std::promise<LocalLink> server_end;
+    auto server_end_future = server_end.get_future();
+    ASSERT_TRUE(register_local_host("Korvath.Local", [&](uint16_t port) {
+        EXPECT_EQ(port, 8086);
+        auto [a, b] = local_pipe_new();
+        server_end.set_value(LocalLink{b, a});
+        return LocalLink{a, b};
+    }));
+    EXPECT_TRUE(is_local_host("KORVATH.local"));
+    EXPECT_FALSE(is_local_host("korvath.local2"));
+    EXPECT_FALSE(register_local_host("other", [](uint16_t) { return LocalLink{}; }));
+    auto log = std::async(std::launch::async, [&] {
+        return run_world_server(Connection::local(server_end_future.get()), queued_script(), pong());
+    });
+    auto client = connection_dial("korvath.LOCAL:8086", DEFAULT_WORLD_PORT);
+    ASSERT_TRUE(client);
+    EXPECT_TRUE(client->is_local());
+    run_session(std::move(*client), std::move(log), false);
+}
+
+// Both ends of a new in-process link; the pair holds no references of its own.
+struct LocalPair {
+    Connection client, server;
+    LocalPair() : LocalPair(local_pipe_new()) {}
+    explicit LocalPair(std::pair<PipeRef, PipeRef> p)
+        : client(Connection::local({p.first, p.second})), server(Connection::local({p.second, p.first})) {}
+};
+
+TEST(WorldHandshake, RefusalsAndWrongFirstMessage) {
+    struct Case {
+        ServerScript script;
+        std::string message;
+    };
+    ServerScript refused;
+    refused.key = test_session_key();
+    refused.results = {0x0D};
+    ServerScript wrong = refused;
+    wrong.send_wrong_first = true;
+    for (const auto& c : {Case{refused, "world server refused the session: result 0x0d"},
+                          Case{wrong, "expected SMSG_AUTH_CHALLENGE, got SMSG_AUTH_RESPONSE"}}) {
+        LocalPair pair;
+        std::thread server([&] { run_world_server(std::move(pair.server), c.script); });
+        auto s = world_session_open(std::move(pair.client), "PLAYER", test_session_key());
+        server.join();
+        ASSERT_FALSE(s);
+        EXPECT_EQ(s.error().message(), c.message);
+    }
+}
+
+TEST(WorldHandshake, DeadConnectionRefusesLaterSends) {
+    LocalPair pair;
+    pipe_close(*pair.client.link().tx);  // the server closes its side
+    HeaderCipher c = HeaderCipher::from_key(test_session_key());
+    auto first = world_send_packet(pair.client, &c, 0x37, {});
+    ASSERT_FALSE(first);
+    EXPECT_EQ(first.error().message(), "sending opcode 0x37: local server closed the connection");
+    auto index = c.index;
+    auto second = world_send_packet(pair.client, &c, 0x1DC, {});
+    EXPECT_EQ(second.error().message(), "sending opcode 0x1dc: local server closed the connection");
+    EXPECT_EQ(c.index, index);  // nothing more was enciphered
+}
+
+TEST(WorldSessionBodies, AuthSessionLayoutAndAddonBlock) {
+    auto key = test_session_key();
+    auto proof = world_auth_proof(1, "ABC", key, 2);
+    auto body = auth_session_body(CLIENT_BUILD, "ABC", 1, proof.digest, BUILTIN_ADDONS);
+    std::vector<uint8_t> head{0xF3, 0x16, 0, 0, 0, 0, 0, 0, 'A', 'B', 'C', 0, 1, 0, 0, 0};
+    ASSERT_GT(body.size(), 36u + 4);
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), body.begin()));
+    EXPECT_TRUE(std::equal(proof.digest.begin(), proof.digest.end(), body.begin() + 16));
+    std::vector<uint8_t> block(body.begin() + 36, body.end());
+    EXPECT_EQ(block, addon_block(BUILTIN_ADDONS));
+    EXPECT_EQ(auth_session_body(CLIENT_BUILD, "ABC", 1, proof.digest, {}).size(), 3u + 33);
+    EXPECT_EQ(char_create_body({"Bob", 1, 2, 0, 3, 4, 5, 6, 7}).size(), 3u + 10);
+    EXPECT_EQ(char_rename_body(1, "Al").size(), 2u + 9);
+}
+
+TEST(WorldSessionBodies, MergeAddonInfo) {
+    std::vector<AddonInfoEntry> server = {{1, true, false, 5u, std::nullopt},
+                                          {2, false, false, std::nullopt, "u"},
+                                          {3, true, true, 0u, std::nullopt}};
+    auto merged = merge_addon_info(server, BUILTIN_ADDONS);
+    ASSERT_EQ(merged.size(), 12u);
+    EXPECT_EQ(merged[1].url, "u");
+    EXPECT_EQ(merged[11].name, "Kestrane_TrainerUI");
+    EXPECT_EQ(merged[11].addon_type, 3);
+    EXPECT_FALSE(merged[11].info_present);
+    EXPECT_FALSE(merged[11].key_present);
+    EXPECT_TRUE(merge_addon_info({}, BUILTIN_ADDONS).empty());
+}
+
+TEST(WorldSessionBodies, HexPreview) {
+    std::vector<uint8_t> two{0x01, 0xAB};
+    EXPECT_EQ(hex_preview(two, 64), "01 ab");
+    std::vector<uint8_t> many(65, 0x10);
+    auto text = hex_preview(many, 64);
+    EXPECT_EQ(text.size(), 64u * 3 + 3);
+    EXPECT_TRUE(text.ends_with("10 \xE2\x80\xA6"));
+}
+
+TEST(WorldSessionBodies, ChatLanguageByRaceAndTutorialFlags) {
+    LocalPair pair;
+    WorldSession s{std::nullopt, {}, {{1, 1}, {9, 9}, {8, 8}}, std::nullopt, std::move(pair.client), {}, {}, 7};
+    for (auto [guid, lang] : {std::pair<Guid, uint32_t>{1, 7}, {9, 7}, {8, 1}, {77, 7}}) {
+        ASSERT_TRUE(world_session_enter(s, guid));
+        EXPECT_EQ(s.chat_language, lang) << guid;
+    }
+    world_session_keep_tutorial_flags(s, TutorialFlags{{1, 0, 0, 0, 2, 0, 0, 0}});
+    world_session_keep_tutorial_flags(s, TutorialFlags{{3, 0, 0, 0}});
+    world_session_keep_tutorial_flags(s, Unhandled{0x43});
+    EXPECT_EQ(s.tutorial_flags, (std::vector<uint32_t>{3}));
+    EXPECT_TRUE(world_session_set_read_timeout(s, 5, 0));  // nothing to do on a local link
+}
+
+}  // namespace
+}  // namespace korvath::protocol

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "korvath/protocol/transport.hpp"
+
+namespace korvath::protocol {
+namespace {
+
+TEST(ParseHostPort, Table) {
+    struct Case {
+        std::string_view text;
+        std::string host;
+        uint16_t port;
+    };
+    const Case cases[] = {
+        {"realm.example", "realm.example", 3724},
+        {"realm.example:8086", "realm.example", 8086},
+        {"realm.example:+80", "realm.example", 80},
+        {"realm.example:", "realm.example:", 3724},
+        {"realm.example:+", "realm.example:+", 3724},
+        {"realm.example:65536", "realm.example:65536", 3724},
+        {"realm.example:-1", "realm.example:-1", 3724},
+        {"realm.example:80x", "realm.example:80x", 3724},
+        {"::1:80", "::1:80", 3724},
+        {"h:65535", "h", 65535},
+    };
+    for (const auto& c : cases) {
+        auto [host, port] = parse_host_port(c.text, 3724);
+        EXPECT_EQ(host, c.host) << c.text;
+        EXPECT_EQ(port, c.port) << c.text;
+    }
+}
+
+TEST(LocalLink, ReadWaitsForTheWholeCountThenDrainsAfterClose) {
+    auto [a, b] = local_pipe_new();
+    Connection client = Connection::local({a, b});
+    std::array<uint8_t, 6> buf{};
+    const uint8_t first[] = {1, 2, 3, 4};
+    pipe_push(*a, first);
+    std::thread late([q = a] {
+        const uint8_t rest[] = {5, 6};
+        pipe_push(*q, rest);
+    });
+    ASSERT_TRUE(connection_read_exact(client, buf));
+    late.join();
+    EXPECT_EQ(buf, (std::array<uint8_t, 6>{1, 2, 3, 4, 5, 6}));
+
+    std::vector<uint8_t> ten(10, 7);
+    pipe_push(*a, ten);
+    pipe_close(*a);
+    pipe_push(*a, ten);  // discarded
+    EXPECT_EQ(connection_poll_readable(client).value(), Readiness::Ready);
+    std::array<uint8_t, 4> four{};
+    EXPECT_TRUE(connection_read_exact(client, four));
+    EXPECT_TRUE(connection_read_exact(client, four));
+    auto r = connection_read_exact(client, four);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message(), "local server closed the connection");
+    EXPECT_EQ(r.error().kind().code, static_cast<int>(IoErrorKind::UnexpectedEof));
+    EXPECT_EQ(pipe_take_all(*a).size(), 2u);
+    EXPECT_TRUE(pipe_take_all(*a).empty());
+    EXPECT_EQ(connection_poll_readable(client).value(), Readiness::Closed);
+}
+
+TEST(LocalLink, ReleaseClosesTxOnlyWithTheLastClientHandle) {
+    auto [a, b] = local_pipe_new();
+    LocalLink server{b, a};
+    Connection client = Connection::local({std::move(a), std::move(b)});
+    EXPECT_EQ(connection_poll_readable(client).value(), Readiness::Nothing);
+    auto halves = connection_split(std::move(client));
+    ASSERT_TRUE(halves);
+    { Connection drop = std::move(halves->first); }
+    EXPECT_FALSE(pipe_is_closed(*server.rx));
+    const uint8_t x[] = {1};
+    ASSERT_TRUE(connection_write_all(halves->second, x));
+    EXPECT_FALSE(pipe_is_empty(*server.rx));
+    { Connection drop = std::move(halves->second); }
+    EXPECT_TRUE(pipe_is_closed(*server.rx));
+    // Nothing has closed the server's own tx.
+    EXPECT_FALSE(pipe_is_closed(*server.tx));
+}
+
+TEST(Connect, ErrorsNameTheAddress) {
+    auto missing = connect_tcp("no-such-host.invalid", 1234);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().message(), "cannot find a server called no-such-host.invalid:1234");
+    // Port 1 on loopback: nothing listens there.
+    auto refused = connect_tcp("127.0.0.1", 1);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message(), "nothing answered at 127.0.0.1:1");
+    EXPECT_FALSE(connect_local_host("anything", 1));  // no host registered in this process
+}
+
+}  // namespace
+}  // namespace korvath::protocol
