@@ -1,0 +1,149 @@
+#pragma once
+// Lua: the program's handle of one script state. Every binding operation reaches the VM of a
+// state through lua_vm: while a host callback of that state runs on this thread the VM lent to
+// it, otherwise the state's current VM.
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "korvath/binding/error.hpp"
+#include "korvath/lua/vm.hpp"
+
+namespace korvath::binding {
+
+using lua::LuaVm;
+using lua::VmValue;
+
+template <typename T>
+using LuaResult = std::expected<T, LuaError>;
+
+// The fixed identity that marks a LuaInner behind a type-erased link.
+inline constexpr uint64_t kLuaInnerIdentity[2] = {0x6B6F727661746862ULL, 0x4C7561496E6E6572ULL};
+
+// A value shared through the app-data map, borrowed for reading or writing on one thread.
+// A conflicting borrow stops the program.
+class AppCell {
+public:
+    virtual ~AppCell() = default;
+    int64_t borrow = 0;  // >0 readers, -1 writer
+};
+
+template <typename T>
+class AppCellOf final : public AppCell {
+public:
+    explicit AppCellOf(T v) : value(std::move(v)) {}
+    T value;
+};
+
+struct LuaInner {
+    uint64_t identity[2] = {kLuaInnerIdentity[0], kLuaInnerIdentity[1]};
+    std::unique_ptr<LuaVm> owned_vm;
+    LuaVm* current_vm = nullptr;
+    std::unordered_map<std::type_index, std::shared_ptr<AppCell>> app_data;
+    bool app_data_borrowed = false;
+    uint64_t id = 0;
+    uint32_t callback_depth = 0;
+
+    ~LuaInner();
+};
+
+using Lua = std::shared_ptr<LuaInner>;
+
+// The state whose VM is lent to running program code on this thread (0/null: none).
+struct CurrentState {
+    uint64_t id = 0;
+    LuaVm* vm = nullptr;
+};
+CurrentState& current_state();
+
+// Stops the program with a fixed message (misuse that input cannot cause).
+[[noreturn]] void binding_fatal(std::string_view message);
+
+// Creates a standard state (libraries and prelude).
+Lua lua_new();
+LuaVm& lua_vm(const LuaInner& lua);
+inline LuaVm& lua_vm(const Lua& lua) { return lua_vm(*lua); }
+
+// The LuaInner behind a VM's owner link, or null; a foreign record stops the program.
+Lua lua_inner_from_link(const std::weak_ptr<void>& link);
+
+void lua_set_memory_limit(const Lua& lua, uint32_t kib);
+uint64_t lua_used_memory(const Lua& lua);
+bool lua_remove_hook(const Lua& lua);
+
+// The VM string of the bytes, or the memory error.
+LuaResult<VmValue> lua_create_string_raw(const Lua& lua, std::string_view bytes);
+// The same without the memory check (registry keys).
+VmValue lua_intern_string(const Lua& lua, std::string_view bytes);
+
+// App data: one value per program type.
+template <typename T>
+std::optional<T> lua_set_app_data(const Lua& lua, T value) {
+    if (lua->app_data_borrowed) binding_fatal("already borrowed: the app-data map");
+    auto cell = std::make_shared<AppCellOf<T>>(std::move(value));
+    auto& slot = lua->app_data[std::type_index(typeid(T))];
+    std::shared_ptr<AppCell> old = std::move(slot);
+    slot = std::move(cell);
+    if (old && old.use_count() == 1) {
+        if (auto* typed = dynamic_cast<AppCellOf<T>*>(old.get())) return std::move(typed->value);
+    }
+    return std::nullopt;
+}
+
+template <typename T>
+std::shared_ptr<AppCellOf<T>> lua_app_data(const Lua& lua) {
+    if (lua->app_data_borrowed) binding_fatal("already mutably borrowed: the app-data map");
+    auto it = lua->app_data.find(std::type_index(typeid(T)));
+    if (it == lua->app_data.end()) return nullptr;
+    return std::dynamic_pointer_cast<AppCellOf<T>>(it->second);
+}
+
+// A borrow of an app-data value; ends when the guard goes.
+template <typename T, bool Mutable>
+class AppBorrow {
+public:
+    explicit AppBorrow(std::shared_ptr<AppCellOf<T>> cell) : cell_(std::move(cell)) {
+        if (Mutable) {
+            if (cell_->borrow != 0) binding_fatal("already borrowed: app data");
+            cell_->borrow = -1;
+        } else {
+            if (cell_->borrow < 0) binding_fatal("already mutably borrowed: app data");
+            ++cell_->borrow;
+        }
+    }
+    AppBorrow(const AppBorrow&) = delete;
+    AppBorrow& operator=(const AppBorrow&) = delete;
+    AppBorrow(AppBorrow&& o) noexcept : cell_(std::move(o.cell_)) {}
+    ~AppBorrow() {
+        if (!cell_) return;
+        if (Mutable) cell_->borrow = 0;
+        else --cell_->borrow;
+    }
+    std::conditional_t<Mutable, T&, const T&> operator*() const { return cell_->value; }
+    std::conditional_t<Mutable, T*, const T*> operator->() const { return &cell_->value; }
+
+private:
+    std::shared_ptr<AppCellOf<T>> cell_;
+};
+
+template <typename T>
+std::optional<AppBorrow<T, false>> lua_app_data_ref(const Lua& lua) {
+    auto cell = lua_app_data<T>(lua);
+    if (!cell) return std::nullopt;
+    return AppBorrow<T, false>(std::move(cell));
+}
+
+template <typename T>
+std::optional<AppBorrow<T, true>> lua_app_data_mut(const Lua& lua) {
+    auto cell = lua_app_data<T>(lua);
+    if (!cell) return std::nullopt;
+    return AppBorrow<T, true>(std::move(cell));
+}
+
+}  // namespace korvath::binding

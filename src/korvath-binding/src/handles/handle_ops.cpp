@@ -1,0 +1,123 @@
+// Operations on string, table and function handles.
+
+#include "korvath/binding/handles.hpp"
+#include "korvath/lua/stdlib/libraries.hpp"
+
+namespace korvath::binding {
+
+LuaResult<LuaString> lua_create_string(const Lua& lua, std::string_view bytes) {
+    auto w = lua_create_string_raw(lua, bytes);
+    if (!w) return std::unexpected(std::move(w.error()));
+    return LuaString{LuaRef(lua, *w)};
+}
+
+LuaTable lua_globals(const Lua& lua) {
+    return LuaTable{LuaRef(lua, lua::vm_table_value(lua_vm(lua).globals))};
+}
+
+LuaTable lua_create_table(const Lua& lua) {
+    return LuaTable{LuaRef(lua, lua::vm_table_value(lua::vm_new_table(lua_vm(lua), 0, 0)))};
+}
+
+std::string lua_string_bytes(const LuaString& s) {
+    const VmValue w = s.ref.word();
+    if (!w.is_string()) binding_fatal("a string handle");
+    return std::string(s.ref.vm().str(w));
+}
+
+std::string lua_string_to_string_lossy(const LuaString& s) { return utf8_lossy(lua_string_bytes(s)); }
+
+LuaResult<std::string> lua_string_to_utf8(const LuaString& s) {
+    std::string bytes = lua_string_bytes(s);
+    if (auto e = utf8_error(bytes)) return std::unexpected(LuaError::from_script("string", "&str", *e));
+    return bytes;
+}
+
+uint32_t lua_table_index(const LuaTable& t) {
+    const VmValue w = t.ref.word();
+    if (!w.is_table()) binding_fatal("a table handle");
+    return w.index();
+}
+
+void lua_table_set_metatable(const LuaTable& t, const std::optional<LuaTable>& mt) {
+    const Lua lua = t.ref.owner();
+    VmValue mw = lua::kNil;
+    if (mt) mw = mt->ref.to_raw(*lua);
+    const uint32_t index = lua_table_index(t);
+    lua::VmTable& table = lua_vm(lua).heap.table(index);
+    table.has_metatable = mw.is_table();
+    table.metatable = mw.is_table() ? mw.index() : 0;
+}
+
+uint64_t lua_table_border(const LuaTable& t) {
+    return lua::vm_table_border(t.ref.vm(), lua_table_index(t));
+}
+
+bool lua_function_set_env(const LuaFunction& f, const LuaTable& env) {
+    const VmValue fw = f.ref.word();
+    if (!fw.is_function()) return false;
+    const Lua lua = f.ref.owner();
+    const VmValue ew = env.ref.to_raw(*lua);
+    if (!ew.is_table()) return false;
+    LuaVm& vm = lua_vm(lua);
+    lua::VmFunction& fn = vm.heap.function(fw);
+    if (fn.is_native) return false;
+    fn.env = ew.index();
+    ++vm.env_generation;
+    return true;
+}
+
+FunctionInfo lua_function_info(const LuaFunction& f) {
+    FunctionInfo info;
+    const VmValue fw = f.ref.word();
+    const lua::VmFunction& fn = f.ref.vm().heap.function(fw);
+    if (fn.is_native || !fn.proto) {
+        info.what = "C";
+        info.source = "=[C]";
+        info.short_source = "[C]";
+        return info;
+    }
+    const std::string raw = fn.proto->source ? *fn.proto->source : std::string();
+    info.source = utf8_lossy(raw);
+    info.short_source = lua::chunk_id(raw, 60);
+    info.line_defined = fn.proto->line_defined;
+    info.what = fn.proto->line_defined == 0 ? "main" : "Lua";
+    return info;
+}
+
+LevelSourceInfo lua_level_source_info(const lua::StackInfo& level) {
+    LevelSourceInfo info;
+    info.what = level.what;
+    if (level.what == "C") {
+        info.source = "=[C]";
+        info.short_source = "[C]";
+        return info;
+    }
+    if (level.what == "tail") {
+        info.source = "=(tail call)";
+        info.short_source = "(tail call)";
+        return info;
+    }
+    if (level.source) {
+        info.source = utf8_lossy(*level.source);
+        info.short_source = lua::chunk_id(*level.source, 60);
+    } else {
+        info.source = "=[C]";
+        info.short_source = "[C]";
+    }
+    if (level.current_line) info.current_line = *level.current_line;
+    return info;
+}
+
+LevelNameInfo lua_level_name_info(const lua::StackInfo& level) {
+    LevelNameInfo info;
+    if (level.name) info.name = utf8_lossy(*level.name);
+    if (!level.name_kind.empty()) info.name_kind = level.name_kind;
+    return info;
+}
+
+LuaFunction lua_level_function(const Lua& lua, const lua::StackInfo& level) {
+    return LuaFunction{LuaRef(lua, level.function)};
+}
+
+}  // namespace korvath::binding

@@ -1,0 +1,40 @@
+#include "korvath/binding/stack_levels.hpp"
+#include "korvath/binding/value.hpp"
+
+namespace korvath::binding {
+
+bool stack_level_exists(const Lua& lua, uint64_t level) {
+    return lua::vm_call_level_record(lua_vm(lua), static_cast<int>(level)).has_value();
+}
+
+std::optional<std::string> stack_level_line(const Lua& lua, uint64_t level,
+                                            const StackLevelFormatter& format) {
+    const auto record = lua::vm_call_level_record(lua_vm(lua), static_cast<int>(level));
+    if (!record) return std::nullopt;
+    return format(*record, lua);
+}
+
+CodeOwner code_owner_at_level(const Lua& lua, uint64_t level,
+                              const std::optional<LuaTable>& context_table,
+                              const AddonForSource& addon_for_source) {
+    const auto record = lua::vm_call_level_record(lua_vm(lua), static_cast<int>(level));
+    if (!record) return {CodeOwner::EndOfStack, {}};
+    if (context_table) {
+        const Lua table_owner = context_table->ref.owner();
+        const LuaFunction fn = lua_level_function(lua, *record);
+        const VmValue fw = fn.ref.to_raw(*table_owner);
+        const VmValue entry =
+            lua::vm_table_raw_get(lua_vm(table_owner), lua_table_index(*context_table), fw);
+        const Value v = value_from_raw(table_owner, entry);
+        if (v.kind() == Value::Kind::String) {
+            return {CodeOwner::AddOn, lua_string_to_string_lossy(v.as_string())};
+        }
+        if (v.kind() == Value::Kind::Integer) return {CodeOwner::Macro, {}};
+    }
+    const LevelSourceInfo source = lua_level_source_info(*record);
+    if (!addon_for_source) return {CodeOwner::Undecided, {}};
+    if (auto name = addon_for_source(source.source)) return {CodeOwner::AddOn, std::move(*name)};
+    return {CodeOwner::Undecided, {}};
+}
+
+}  // namespace korvath::binding

@@ -1,0 +1,104 @@
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#include "korvath/binding/state.hpp"
+#include "korvath/lua/stdlib/libraries.hpp"
+#include "state/panic_records.hpp"
+
+namespace korvath::binding {
+namespace {
+
+std::atomic<uint64_t> g_next_state_id{1};
+
+// Runs the VM's finalizers (dead host closures) with the VM lent to their state.
+void release_dead_natives(LuaVm& vm, std::vector<lua::VmFunction>& dead) {
+    std::shared_ptr<void> p = vm.host_object.lock();
+    if (!p) {
+        dead.clear();
+        return;
+    }
+    auto* inner = static_cast<LuaInner*>(p.get());
+    if (inner->identity[0] != kLuaInnerIdentity[0] || inner->identity[1] != kLuaInnerIdentity[1]) {
+        dead.clear();
+        return;
+    }
+    LuaVm* saved_vm = inner->current_vm;
+    const CurrentState saved = current_state();
+    inner->current_vm = &vm;
+    current_state() = {inner->id, &vm};
+    dead.clear();
+    current_state() = saved;
+    inner->current_vm = saved_vm;
+}
+
+}  // namespace
+
+CurrentState& current_state() {
+    thread_local CurrentState state;
+    return state;
+}
+
+void binding_fatal(std::string_view message) {
+    std::fprintf(stderr, "korvath-binding: %.*s\n", int(message.size()), message.data());
+    std::abort();
+}
+
+LuaInner::~LuaInner() {
+    const uint64_t serial = owned_vm ? owned_vm->serial : 0;
+    owned_vm.reset();
+    drop_panic_records_of_vm(serial);
+}
+
+Lua lua_inner_from_link(const std::weak_ptr<void>& link) {
+    std::shared_ptr<void> p = link.lock();
+    if (!p) return nullptr;
+    auto* inner = static_cast<LuaInner*>(p.get());
+    if (inner->identity[0] != kLuaInnerIdentity[0] || inner->identity[1] != kLuaInnerIdentity[1]) {
+        binding_fatal("the VM's owner link is not a korvath::binding::LuaInner");
+    }
+    return Lua(p, inner);
+}
+
+Lua lua_new() {
+    auto inner = std::make_shared<LuaInner>();
+    inner->owned_vm = lua::new_standard_state();
+    inner->current_vm = inner->owned_vm.get();
+    inner->id = g_next_state_id.fetch_add(1);
+    LuaVm& vm = lua_vm(*inner);
+    vm.host_object = std::weak_ptr<void>(std::static_pointer_cast<void>(inner));
+    vm.finalizer = std::make_shared<lua::VmFinalizer>(&release_dead_natives);
+    return inner;
+}
+
+LuaVm& lua_vm(const LuaInner& lua) {
+    const CurrentState& cs = current_state();
+    if (cs.id == lua.id) return *cs.vm;
+    return *lua.current_vm;
+}
+
+void lua_set_memory_limit(const Lua& lua, uint32_t kib) { lua::vm_set_memory_limit(lua_vm(lua), kib); }
+
+uint64_t lua_used_memory(const Lua& lua) {
+    LuaVm& vm = lua_vm(lua);
+    lua::heap_fold_pending(vm.heap);
+    return vm.heap.bytes_in_use;
+}
+
+bool lua_remove_hook(const Lua& lua) { return lua::vm_remove_hook(lua_vm(lua)); }
+
+LuaResult<VmValue> lua_create_string_raw(const Lua& lua, std::string_view bytes) {
+    LuaVm& vm = lua_vm(lua);
+    const VmValue w = lua::vm_intern(vm, bytes);
+    if (vm.heap.out_of_memory) {
+        vm.heap.out_of_memory = 0;
+        return std::unexpected(LuaError::memory());
+    }
+    return w;
+}
+
+VmValue lua_intern_string(const Lua& lua, std::string_view bytes) {
+    return lua::vm_intern(lua_vm(lua), bytes);
+}
+
+}  // namespace korvath::binding

@@ -1,0 +1,307 @@
+// string.find, string.gfind and string.gsub over the pattern matcher.
+
+#include <algorithm>
+
+#include "korvath/lua/stdlib/number_text.hpp"
+#include "korvath/lua/stdlib/pattern.hpp"
+#include "lib/lib_support.hpp"
+#include "lib_string/string_natives.hpp"
+
+namespace korvath::lua::lib {
+namespace {
+
+constexpr int64_t kMin64 = INT64_MIN;
+
+VmValue capture_word(LuaVm& vm, const CaptureValue& c) {
+    return c.is_position ? vm_number(c.position) : vm_intern(vm, c.bytes);
+}
+
+// Pushes the captures (or the whole match when `whole` and there are none).
+VmResult<uint32_t> push_captures(LuaVm& vm, const PatternMatch& ms, bool whole, size_t s,
+                                 size_t e) {
+    const size_t n = (ms.level == 0 && whole) ? 1 : ms.level;
+    for (size_t i = 0; i < n; ++i) {
+        CaptureValue c;
+        if (const char* error = capture_value(ms, i, s, e, c)) return vm_raise_error(vm, 1, error);
+        vm_push(vm, capture_word(vm, c));
+    }
+    return static_cast<uint32_t>(n);
+}
+
+std::uintptr_t entry_mark(LuaVm& vm) { return vm.c_stack_base; }
+
+}  // namespace
+
+VmResult<uint32_t> str_find(LuaVm& vm, uint32_t nargs) {
+    auto sv = vm_check_string(vm, nargs, 1);
+    if (!sv) return VmError(sv.error());
+    auto pv = vm_check_string(vm, nargs, 2);
+    if (!pv) return VmError(pv.error());
+    auto init = opt_number(vm, nargs, 3, 1);
+    if (!init) return VmError(init.error());
+    Scratch subject(vm);
+    Scratch pattern(vm);
+    subject->assign(vm.str(arg(vm, nargs, 1)));
+    pattern->assign(vm.str(arg(vm, nargs, 2)));
+    const auto len = static_cast<int64_t>(subject->size());
+    int64_t i = trunc64(*init, kMin64);
+    if (i < 0) i = i < kMin64 + len + 1 ? kMin64 : i + len + 1;
+    const size_t start = static_cast<size_t>(std::clamp<int64_t>(i == kMin64 ? 0 : i - 1, 0, len));
+
+    const bool plain_arg = !arg(vm, nargs, 4).is_falsy() && nargs >= 4;
+    if (plain_arg || pattern_is_plain(*pattern)) {
+        const size_t pos = subject->find(*pattern, start);
+        if (pos == std::string::npos) {
+            vm_push(vm, kNil);
+            return 1;
+        }
+        push_number(vm, static_cast<double>(pos + 1));
+        push_number(vm, static_cast<double>(pos + pattern->size()));
+        return 2;
+    }
+    const bool anchor = (*pattern)[0] == '^';
+    PatternMatch ms(*subject, *pattern, entry_mark(vm));
+    for (size_t s = start; s <= subject->size(); ++s) {
+        ms.level = 0;
+        const MatchResult r = match_pattern(ms, s, anchor ? 1 : 0);
+        if (r.kind == MatchResult::Error) return vm_raise_error(vm, 1, r.error);
+        if (r.kind == MatchResult::Match) {
+            push_number(vm, static_cast<double>(s + 1));
+            push_number(vm, static_cast<double>(r.end));
+            auto n = push_captures(vm, ms, false, s, r.end);
+            if (!n) return VmError(n.error());
+            return 2 + *n;
+        }
+        if (anchor) break;
+    }
+    vm_push(vm, kNil);
+    return 1;
+}
+
+namespace {
+
+VmResult<uint32_t> gfind_aux(LuaVm& vm, uint32_t) {
+    std::span<VmValue> up = vm_native_upvalues(vm);
+    if (!up[0].is_string() || !up[1].is_string()) return 0;
+    size_t start = 0;
+    double pos = 0;
+    bool have = false;
+    if (up[2].is_number()) {
+        pos = up[2].as_number();
+        have = true;
+    } else if (up[2].is_string()) {
+        const ParsedNumber n = text_to_number(vm.str(up[2]));
+        pos = n.value;
+        have = n.ok;
+    }
+    if (have) {
+        if (!(pos > 0)) start = 0;
+        else if (pos >= 18446744073709551616.0) start = SIZE_MAX;
+        else start = static_cast<size_t>(pos);
+    }
+    Scratch subject(vm);
+    Scratch pattern(vm);
+    subject->assign(vm.str(up[0]));
+    pattern->assign(vm.str(up[1]));
+    PatternMatch ms(*subject, *pattern, entry_mark(vm));
+    for (size_t s = start; s <= subject->size(); ++s) {
+        ms.level = 0;
+        const MatchResult r = match_pattern(ms, s, 0);
+        if (r.kind == MatchResult::Error) return vm_raise_error(vm, 1, r.error);
+        if (r.kind == MatchResult::Match) {
+            const size_t next = r.end == s ? r.end + 1 : r.end;
+            vm_native_upvalues(vm)[2] = vm_number(static_cast<double>(next));
+            return push_captures(vm, ms, true, s, r.end);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+VmResult<uint32_t> str_gfind(LuaVm& vm, uint32_t nargs) {
+    auto s = vm_check_string(vm, nargs, 1);
+    if (!s) return VmError(s.error());
+    auto p = vm_check_string(vm, nargs, 2);
+    if (!p) return VmError(p.error());
+    std::vector<VmValue> up{*s, *p, vm_number(0)};
+    vm_push(vm, vm_new_native_closure_with_upvalues(vm, "gfind_aux", &gfind_aux, std::move(up)));
+    return 1;
+}
+
+namespace {
+
+constexpr size_t kOutputLimit = 2147483646;
+
+// The first literal byte of an unanchored pattern whose first item is not repeated lazily or
+// optionally; gsub skips to it instead of trying every position.
+bool literal_lead(std::string_view pattern, char& lead) {
+    if (pattern.empty()) return false;
+    size_t item_end;
+    const auto c = static_cast<unsigned char>(pattern[0]);
+    switch (c) {
+        case 0: case '$': case '(': case ')': case '*': case '+': case '-': case '.': case '?':
+        case '[': case '^':
+            return false;
+        case '%': {
+            if (pattern.size() < 2) return false;
+            const auto d = static_cast<unsigned char>(pattern[1]);
+            if (d == 0 || (d >= '0' && d <= '9') || (d >= 'a' && d <= 'z') || (d >= 'A' && d <= 'Z')) {
+                return false;
+            }
+            lead = static_cast<char>(d);
+            item_end = 2;
+            break;
+        }
+        default:
+            lead = static_cast<char>(c);
+            item_end = 1;
+    }
+    if (item_end < pattern.size()) {
+        const char q = pattern[item_end];
+        if (q == '*' || q == '-' || q == '?') return false;
+    }
+    return true;
+}
+
+VmResult<void> add_replacement(LuaVm& vm, PatternMatch& ms, std::string& out, VmValue repl,
+                               std::string_view repl_text, size_t s, size_t e) {
+    if (!repl.is_function()) {
+        if (out.size() > kOutputLimit) return VmError(vm.heap.memory_error_value());
+        for (size_t i = 0; i < repl_text.size(); ++i) {
+            const char c = repl_text[i];
+            if (c != '%') {
+                if (out.size() == out.capacity()) {
+                    if (auto r = vm_buffer_reserve(vm, out, 1); !r) return VmError(r.error());
+                }
+                out.push_back(c);
+                continue;
+            }
+            ++i;
+            const char d = i < repl_text.size() ? repl_text[i] : '\0';
+            if (d >= '0' && d <= '9') {
+                const int l = d - '1';
+                if (l < 0 || static_cast<size_t>(l) >= ms.level ||
+                    ms.capture[l].length == kCaptureOpen) {
+                    return VmError(vm_error_at(vm, 1, "invalid capture index"));
+                }
+                CaptureValue c;
+                capture_value(ms, static_cast<size_t>(l), s, e, c);
+                std::string_view piece = c.bytes;
+                FixedText number;
+                if (c.is_position) {
+                    number = number_to_text(c.position);
+                    piece = number.view();
+                }
+                if (auto r = vm_buffer_reserve(vm, out, piece.size()); !r) return VmError(r.error());
+                out.append(piece);
+            } else {
+                if (auto r = vm_buffer_reserve(vm, out, 1); !r) return VmError(r.error());
+                out.push_back(d);
+            }
+        }
+        return {};
+    }
+    std::vector<VmValue> args;
+    const size_t n = ms.level == 0 ? 1 : ms.level;
+    for (size_t i = 0; i < n; ++i) {
+        CaptureValue c;
+        if (const char* error = capture_value(ms, i, s, e, c)) {
+            return VmError(vm_error_at(vm, 1, error));
+        }
+        args.push_back(capture_word(vm, c));
+    }
+    auto results = vm_call_collect(vm, repl, args, 1);
+    if (!results) return VmError(results.error());
+    const VmValue r = results->empty() ? kNil : (*results)[0];
+    if (r.is_string()) {
+        const std::string_view text = vm.str(r);
+        if (auto ok = vm_buffer_reserve(vm, out, text.size()); !ok) return VmError(ok.error());
+        out.append(text);
+    } else if (r.is_number()) {
+        const FixedText t = number_to_text(r.as_number());
+        if (auto ok = vm_buffer_reserve(vm, out, t.size()); !ok) return VmError(ok.error());
+        out.append(t.view());
+    }
+    return {};
+}
+
+}  // namespace
+
+VmResult<uint32_t> str_gsub(LuaVm& vm, uint32_t nargs) {
+    auto sv = vm_check_string(vm, nargs, 1);
+    if (!sv) return VmError(sv.error());
+    auto pv = vm_check_string(vm, nargs, 2);
+    if (!pv) return VmError(pv.error());
+    if (nargs < 3) return arg_error(vm, 3, "string or function expected");
+    VmValue repl = arg(vm, nargs, 3);
+    if (repl.is_number()) {
+        auto text = vm_check_string(vm, nargs, 3);
+        if (!text) return VmError(text.error());
+        repl = *text;
+    } else if (!repl.is_string() && !repl.is_function()) {
+        return arg_error(vm, 3, "string or function expected");
+    }
+    Scratch subject(vm);
+    Scratch pattern(vm);
+    Scratch repl_text(vm);
+    subject->assign(vm.str(arg(vm, nargs, 1)));
+    pattern->assign(vm.str(arg(vm, nargs, 2)));
+    if (repl.is_string()) repl_text->assign(vm.str(repl));
+    auto limit_arg = opt_number(vm, nargs, 4, static_cast<double>(subject->size() + 1));
+    if (!limit_arg) return VmError(limit_arg.error());
+    const int64_t limit = arg_absent(vm, nargs, 4) ? static_cast<int64_t>(subject->size()) + 1
+                                                   : int32_of(*limit_arg);
+    if (limit < 1) {
+        push_string(vm, *subject);
+        push_number(vm, 0);
+        return 2;
+    }
+    const bool anchor = !pattern->empty() && (*pattern)[0] == '^';
+    const size_t p0 = anchor ? 1 : 0;
+    char lead = 0;
+    const bool skip = !anchor && literal_lead(*pattern, lead);
+
+    Scratch out(vm);
+    PatternMatch ms(*subject, *pattern, entry_mark(vm));
+    const size_t len = subject->size();
+    size_t s = 0;
+    int64_t count = 0;
+    while (count < limit) {
+        if (skip) {
+            const size_t next = subject->find(lead, s);
+            const size_t to = next == std::string::npos ? len : next;
+            if (auto r = vm_buffer_reserve(vm, *out, to - s); !r) return VmError(r.error());
+            out->append(*subject, s, to - s);
+            s = to;
+            if (next == std::string::npos) break;
+        }
+        ms.level = 0;
+        const MatchResult r = match_pattern(ms, s, p0);
+        if (r.kind == MatchResult::Error) return vm_raise_error(vm, 1, r.error);
+        if (r.kind == MatchResult::Match) {
+            ++count;
+            if (auto ok = add_replacement(vm, ms, *out, repl, *repl_text, s, r.end); !ok) {
+                return VmError(ok.error());
+            }
+        }
+        if (r.kind == MatchResult::Match && r.end > s) {
+            s = r.end;
+        } else if (s < len) {
+            if (auto ok = vm_buffer_reserve(vm, *out, 1); !ok) return VmError(ok.error());
+            out->push_back((*subject)[s++]);
+        } else {
+            break;
+        }
+        if (anchor) break;
+    }
+    if (s < len) {
+        if (auto ok = vm_buffer_reserve(vm, *out, len - s); !ok) return VmError(ok.error());
+        out->append(*subject, s, len - s);
+    }
+    push_string(vm, *out);
+    push_number(vm, static_cast<double>(count));
+    return 2;
+}
+
+}  // namespace korvath::lua::lib

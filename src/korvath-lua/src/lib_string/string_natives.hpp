@@ -1,0 +1,15 @@
+#pragma once
+// The natives of the string table (private to korvath-lua).
+
+#include "korvath/lua/vm.hpp"
+
+namespace korvath::lua::lib {
+
+VmResult<uint32_t> str_find(LuaVm& vm, uint32_t nargs);
+VmResult<uint32_t> str_gfind(LuaVm& vm, uint32_t nargs);
+VmResult<uint32_t> str_gsub(LuaVm& vm, uint32_t nargs);
+VmResult<uint32_t> str_format(LuaVm& vm, uint32_t nargs);
+VmResult<uint32_t> str_lower(LuaVm& vm, uint32_t nargs);
+VmResult<uint32_t> str_upper(LuaVm& vm, uint32_t nargs);
+
+}  // namespace korvath::lua::lib
