@@ -16,7 +16,7 @@ TEST(StandardState, PreludeRecreatesTheOldNames) {
          "true\ttrue\ttrue\ttrue\n"},
         {"out(setn, concat, gfind, pow, type(__pow), type(bit))", "nil\tnil\tnil\tnil\tfunction\ttable\n"},
         {"math.deg = function() return 'replaced' end out(acos(0))", "replaced\n"},
-        {"local d = math.deg math = {deg = function() return 'other' end} out(acos(0) == d(math.pi / 2))", "true\n"},
+        {"local d, p = math.deg, math.pi math = {deg = function() return 'other' end} out(acos(0) == d(p / 2))", "true\n"},
         {"acos('x')",
          "error: [korvath-lua compat]:10: bad argument #1 to `acos' (number expected, got string)"},
         {"out(type(__framescript_meta), next(__framescript_meta))", "table\tnil\n"},

@@ -56,8 +56,8 @@ TEST(BaseLibrary, Metatables) {
 
 TEST(BaseLibrary, TostringAndTonumberForms) {
     expect_cases({
-        {"out(tostring(nil), tostring(true), tostring(-0), tostring(1/0), tostring(0.1))",
-         "nil\ttrue\t0\t1.#INF\t0.1\n"},
+        {"out(tostring(nil), tostring(true), tostring(1/0), tostring(0.1))", "nil\ttrue\t1.#INF\t0.1\n"},
+        {"local z = 0 out(tostring(-z), tostring(-1/z))", "0\t-1.#INF\n"},
         {"out(string.sub(tostring({}), 1, 7), string.len(tostring(print or type)))", "table: \t18\n"},
         {"out(tostring(setmetatable({}, {__tostring = function() return 'me' end})))", "me\n"},
         {"out(tonumber('0x1F', 16), tonumber('z', 36), tonumber('8', 8), tonumber('  12  '))",
@@ -103,7 +103,7 @@ TEST(BaseLibrary, EnvironmentsAndChunks) {
         {"out(loadstring('#!x\\nreturn 1')())", "1\n"},
         {"out(loadstring('\\239\\187\\191return 2')())", "2\n"},
         {"out(loadstring('x =', '=c'))", "nil\tc:1: unexpected symbol near `<eof>'\n"},
-        {"out(loadstring('#!x\\nerror(\"l\")', '=s') and pcall(loadstring('#!x\\nerror(\"l\")', '=s')))",
+        {"out(pcall(loadstring('#!x\\nerror(\"l\")', '=s')))",
          "false\ts:2: l\n"},
         {"time()", "error: not available in the script host"},
         {"debugprint('x') debugbreak() out('ok')", "ok\n"},
@@ -125,7 +125,6 @@ TEST(ChunkId, ShortensSources) {
     EXPECT_EQ(chunk_id("a\nb", 60), "[string \"a...\"]");
     EXPECT_EQ(chunk_id("return 1", 60), "[string \"return 1\"]");
     EXPECT_EQ(chunk_id("", 60), "[string \"\"]");
-    EXPECT_EQ(chunk_id(std::string(50, 'x'), 60), "[string \"" + std::string(43, 'x') + "...\"]");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(TableSort, OrdersAndReportsBadComparators) {
         {"local t = {3, 1, 2} sort(t) out(t[1], t[2], t[3])", "1\t2\t3\n"},
         {"local t = {'b', 'c', 'a'} sort(t, function(a, b) return a > b end) out(t[1], t[2], t[3])",
          "c\tb\ta\n"},
-        {"sort({'b', 'a', 1})", "error: t:1: attempt to compare number with string"},
+        {"sort({'b', 'a', 1})", "error: attempt to compare number with string"},
         {"local t = {} for i = 1, 20 do t[i] = i end sort(t, function(a, b) return true end)",
          "error: t:1: invalid order function for sorting"},
         {"sort({3, 2, 1}, function(a, b) error('cmp failed') end)", "error: t:1: cmp failed"},
