@@ -3,6 +3,8 @@
 // a buffer, pcall, error, setmetatable, getmetatable, tostring, type, next, pairs, ipairs,
 // unpack, collectgarbage), so that tests read as "script in, exact output or error out".
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +12,14 @@
 #include "korvath/lua/vm.hpp"
 
 namespace korvath::lua::testing {
+
+// One row of a table of script cases: a name, the source, the exact expected text.
+struct ScriptCase {
+    const char* name;
+    const char* source;
+    const char* expected;
+};
+inline std::string case_name(const ::testing::TestParamInfo<ScriptCase>& i) { return i.param.name; }
 
 class ScriptHost {
 public:

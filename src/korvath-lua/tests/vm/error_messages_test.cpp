@@ -4,24 +4,20 @@
 
 #include "support/script_harness.hpp"
 
+using korvath::lua::testing::ScriptCase;
 using korvath::lua::testing::ScriptHost;
+using korvath::lua::testing::case_name;
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* source;
-    const char* expected;
-};
-
-class RuntimeErrors : public ::testing::TestWithParam<Case> {};
+class RuntimeErrors : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(RuntimeErrors, ExactText) {
     ScriptHost h;
     EXPECT_EQ(h.run(GetParam().source), GetParam().expected) << GetParam().source;
 }
 
-const Case kRuntime[] = {
+const ScriptCase kRuntime[] = {
     {"index_local", "local t\n\nt.x = 1", "error: test:3: attempt to index local `t' (a nil value)"},
     {"call_global", "undefined_fn()", "error: test:1: attempt to call global `undefined_fn' (a nil value)"},
     {"call_field", "local t = {}\nt.missing()", "error: test:2: attempt to call field `missing' (a nil value)"},
@@ -47,17 +43,16 @@ const Case kRuntime[] = {
     {"dead_end_chunk_name", "error('x')", "error: test:1: x"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Vm, RuntimeErrors, ::testing::ValuesIn(kRuntime),
-                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vm, RuntimeErrors, ::testing::ValuesIn(kRuntime), case_name);
 
-class SyntaxErrors : public ::testing::TestWithParam<Case> {};
+class SyntaxErrors : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(SyntaxErrors, ExactText) {
     ScriptHost h;
     EXPECT_EQ(h.compile_error(GetParam().source), GetParam().expected) << GetParam().source;
 }
 
-const Case kSyntax[] = {
+const ScriptCase kSyntax[] = {
     {"eof_expected", "return;\nx = 1", "test:2: <eof> expected near `x'"},
     {"return_takes_expression", "return\nx = 1", "test:2: <eof> expected near `='"},
     {"unexpected_symbol", "x = )", "test:1: unexpected symbol near `)'"},
@@ -86,8 +81,7 @@ const Case kSyntax[] = {
     {"chunk_id_string", "x = = 1", "test:1: unexpected symbol near `='"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Vm, SyntaxErrors, ::testing::ValuesIn(kSyntax),
-                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vm, SyntaxErrors, ::testing::ValuesIn(kSyntax), case_name);
 
 TEST(SyntaxErrorsChunkNames, SourceTextNamesAndFileNames) {
     ScriptHost h;

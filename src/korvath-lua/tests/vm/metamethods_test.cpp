@@ -4,24 +4,20 @@
 
 #include "support/script_harness.hpp"
 
+using korvath::lua::testing::ScriptCase;
 using korvath::lua::testing::ScriptHost;
+using korvath::lua::testing::case_name;
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* source;
-    const char* expected;
-};
-
-class Metamethods : public ::testing::TestWithParam<Case> {};
+class Metamethods : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(Metamethods, Behave) {
     ScriptHost h;
     EXPECT_EQ(h.run(GetParam().source), GetParam().expected) << GetParam().source;
 }
 
-const Case kCases[] = {
+const ScriptCase kCases[] = {
     {"index_table_chain",
      "local A = {x = 1} local B = setmetatable({y = 2}, {__index = A}) local C = setmetatable({}, {__index = B}) "
      "print(C.x, C.y, C.z)",
@@ -69,7 +65,6 @@ const Case kCases[] = {
      "setmetatable(_G_proxy or {}, {}) local g = getmetatable('x') print(g)", "nil\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Vm, Metamethods, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vm, Metamethods, ::testing::ValuesIn(kCases), case_name);
 
 }  // namespace

@@ -4,24 +4,20 @@
 
 #include "support/script_harness.hpp"
 
+using korvath::lua::testing::ScriptCase;
 using korvath::lua::testing::ScriptHost;
+using korvath::lua::testing::case_name;
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* source;
-    const char* expected;
-};
-
-class Scripts : public ::testing::TestWithParam<Case> {};
+class Scripts : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(Scripts, PrintExactly) {
     ScriptHost h;
     EXPECT_EQ(h.run(GetParam().source), GetParam().expected) << GetParam().source;
 }
 
-const Case kCases[] = {
+const ScriptCase kCases[] = {
     // Numeric for.
     {"for_up", "for i = 1, 3 do print(i) end", "1\n2\n3\n"},
     {"for_down", "for i = 3, 1, -1 do print(i) end", "3\n2\n1\n"},
@@ -136,7 +132,6 @@ const Case kCases[] = {
      "a\tb\tc\tc\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Vm, Scripts, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vm, Scripts, ::testing::ValuesIn(kCases), case_name);
 
 }  // namespace
