@@ -39,6 +39,9 @@ App::App() : world_(std::make_unique<World>()) {
           label_of(PreUpdate{}), label_of(StateTransition{}), label_of(Update{}),
           label_of(PostUpdate{}), label_of(Last{}), label_of(ExtractSchedule{})})
         world_->resource<Schedules>().entry(l);
+    for (const Label& l : {label_of(First{}), label_of(PreUpdate{}), label_of(Update{}),
+                           label_of(PostUpdate{}), label_of(Last{}), label_of(ExtractSchedule{})})
+        world_->resource<Schedules>().entry(l).set_executor(ExecutorKind::MultiThreaded);
     add_systems(First{}, system([](World& w) { update_messages(w); }, "update_messages"));
 }
 
