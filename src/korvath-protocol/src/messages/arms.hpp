@@ -19,6 +19,7 @@ struct ArmTable {
 };
 
 void register_session_arms(ArmTable& t);
+void register_movement_arms(ArmTable& t);
 
 // The add-on info list of the default path; never fails.
 AddonInfo read_addon_info(Reader& r);

@@ -19,6 +19,7 @@ const detail::ArmTable& arm_table() {
     static const detail::ArmTable table = [] {
         detail::ArmTable t;
         detail::register_session_arms(t);
+        detail::register_movement_arms(t);
         return t;
     }();
     return table;
@@ -67,7 +68,7 @@ Decoded<CountedMessage> server_message_decode_counted(uint16_t opcode, std::span
     Reader r(body);
     auto out = dispatch(opcode, r);
     if (!r.ok()) return std::unexpected(*r.error());
-    return CountedMessage{std::move(out.message), out.handled ? r.remaining() : 0};
+    return CountedMessage{std::move(out.message), out.handled ? r.remaining() + r.extra_unread : 0};
 }
 
 uint16_t server_message_index(const ServerMessage& message) {

@@ -7,14 +7,24 @@
 #include <string>
 #include <variant>
 
+#include "korvath/protocol/messages/movement.hpp"
 #include "korvath/protocol/messages/reader.hpp"
 #include "korvath/protocol/messages/session.hpp"
+#include "korvath/protocol/messages/update_object.hpp"
 #include "korvath/protocol/messages/variant_table.hpp"
 
 namespace korvath::protocol {
 
-using ServerMessage = std::variant<AuthChallenge, AuthResponse, TutorialFlags, AddonInfo, MoveRelay,
-                                   Unhandled>;
+using ServerMessageVariant =
+    std::variant<AuthChallenge, AuthResponse, TutorialFlags, AddonInfo, MoveRelay, UpdateObject,
+                 CompressedMoves, MonsterMove, ForceSpeedChange, SplineSetSpeed, SplineMoveToggle,
+                 MoveTimeSkipped, Unhandled>;
+
+// One decoded server message; its variant's INDEX is the message's index 0..276.
+struct ServerMessage : ServerMessageVariant {
+    using ServerMessageVariant::ServerMessageVariant;
+    using ServerMessageVariant::operator=;
+};
 
 template <typename T>
 using Decoded = std::expected<T, DecodeError>;
@@ -34,6 +44,8 @@ bool is_movement_relay_opcode(uint16_t opcode);
 
 // The variant index 0..276 of a decoded message.
 uint16_t server_message_index(const ServerMessage& message);
+std::string_view speed_kind_name(SpeedKind kind);
+std::string_view spline_toggle_name(SplineToggleKind kind, bool on);
 // The message's name for logs.
 std::string server_message_name(const ServerMessage& message);
 

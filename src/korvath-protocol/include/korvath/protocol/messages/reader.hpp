@@ -63,6 +63,9 @@ public:
     }
     const std::optional<DecodeError>& error() const { return error_; }
 
+    // Bytes an arm left unread outside this body (the spare bytes of an inflated body).
+    size_t extra_unread = 0;
+
 private:
     template <typename T>
     T fixed() {

@@ -1,0 +1,77 @@
+#pragma once
+// Server-driven movement: monster moves, forced and spline speeds, spline toggles, time
+// skips and the compressed-moves container.
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "korvath/protocol/messages/types.hpp"
+
+namespace korvath::protocol {
+
+struct ServerMessage;
+
+struct FacingSpot {
+    Vector3 spot;
+};
+struct FacingTarget {
+    Guid target = 0;
+};
+struct FacingAngle {
+    float angle = 0;
+};
+using MonsterMoveFacing = std::variant<std::monostate, FacingSpot, FacingTarget, FacingAngle>;
+
+struct MonsterMove {
+    static constexpr uint16_t INDEX = 12;
+    Guid guid = 0;
+    std::optional<Guid> transport;
+    Vector3 start;
+    uint32_t spline_id = 0;
+    MonsterMoveFacing facing;
+    bool stopped = false;
+    bool run_mode = false;
+    bool flying = false;
+    uint32_t duration = 0;
+    std::vector<Vector3> path;
+};
+
+struct ForceSpeedChange {
+    static constexpr uint16_t INDEX = 199;
+    Guid guid = 0;
+    uint32_t move_counter = 0;
+    float speed = 0;
+    SpeedKind kind = SpeedKind::Walk;
+};
+
+struct SplineSetSpeed {
+    static constexpr uint16_t INDEX = 249;
+    Guid guid = 0;
+    float speed = 0;
+    SpeedKind kind = SpeedKind::Walk;
+};
+
+// 0 root, 1 water walk, 2 feather fall, 3 hover, 4 walk mode, 5 swimming.
+enum class SplineToggleKind : uint8_t { Root = 0, WaterWalk = 1, FeatherFall = 2, Hover = 3, WalkMode = 4, Swimming = 5 };
+
+struct SplineMoveToggle {
+    static constexpr uint16_t INDEX = 193;
+    Guid guid = 0;
+    SplineToggleKind kind = SplineToggleKind::Root;
+    bool on = false;
+};
+
+struct MoveTimeSkipped {
+    static constexpr uint16_t INDEX = 11;
+    Guid guid = 0;
+    uint32_t time_skipped = 0;
+};
+
+struct CompressedMoves {
+    static constexpr uint16_t INDEX = 8;
+    std::vector<ServerMessage> messages;
+};
+
+}  // namespace korvath::protocol
