@@ -65,13 +65,6 @@ std::string utf8_lossy(std::span<const uint8_t> s) {
 
 }  // namespace
 
-std::vector<bool> wdt_tile_presence(std::span<const uint8_t> main_block, size_t start, size_t end) {
-    std::vector<bool> out;
-    out.reserve(end > start ? end - start : 0);
-    for (size_t i = start; i < end; ++i) out.push_back(main_block[8 * i] & 1);
-    return out;
-}
-
 Result<WdtMap> wdt_parse(std::span<const uint8_t> bytes) {
     WdtMap map;
     bool has_main = false;
@@ -103,8 +96,7 @@ Result<WdtMap> wdt_parse(std::span<const uint8_t> bytes) {
             at += size;
         } else if (chunk == id("MAIN")) {
             if (n - at < kMainSize) return error(WdtErrorCode::UnexpectedEof, "failed to fill whole buffer");
-            const auto flags = wdt_tile_presence(bytes.subspan(at, kMainSize), 0, 4096);
-            for (size_t i = 0; i < 4096; ++i) map.tiles[i] = flags[i];
+            for (size_t i = 0; i < 4096; ++i) map.tiles[i] = bytes[at + 8 * i] & 1;
             has_main = true;
             at += kMainSize;
         } else {

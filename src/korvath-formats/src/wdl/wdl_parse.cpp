@@ -86,4 +86,10 @@ Result<WdlMap> wdl_parse(std::span<const uint8_t> bytes) {
     return map;
 }
 
+Result<WdlMap> wdl_read(const GameData& data, std::string_view map_dir) {
+    const std::string path = fmt::format("World\\Maps\\{}\\{}.wdl", map_dir, map_dir);
+    const auto bytes = KORVATH_TRY_CTX(game_data_read_file(data, path), fmt::format("reading {}", path));
+    return with_context(wdl_parse(bytes), fmt::format("parsing {}", path));
+}
+
 }  // namespace korvath::formats

@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "korvath/core/error.hpp"
 
@@ -41,9 +40,5 @@ struct WdtMap {
 // fill whole buffer", "invalid seek to a negative or overflowing position", "WDT missing MAIN
 // chunk".
 Result<WdtMap> wdt_parse(std::span<const uint8_t> bytes);
-
-// The tile flags of entries start..end-1 of a MAIN block (8 bytes an entry, bit 0 of the first
-// byte); the caller makes sure every entry lies inside the bytes.
-std::vector<bool> wdt_tile_presence(std::span<const uint8_t> main_block, size_t start, size_t end);
 
 }  // namespace korvath::wdt

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "korvath/core/error.hpp"
+#include "korvath/formats/game_data/game_data.hpp"
 
 namespace korvath::formats {
 
@@ -30,6 +31,10 @@ struct WdlTileMesh {
     std::vector<std::array<float, 3>> positions;  // 289 outer, then 256 inner
     std::vector<uint32_t> indices;                // 3072
 };
+
+// Reads and parses "World\\Maps\\{dir}\\{dir}.wdl" ("reading {}" around a read failure, "parsing {}"
+// around a parse failure, with the path).
+Result<WdlMap> wdl_read(const GameData& data, std::string_view map_dir);
 
 // The file's parse errors ("failed to fill whole buffer", "expected MVER first, got {}", ...).
 Result<WdlMap> wdl_parse(std::span<const uint8_t> bytes);
