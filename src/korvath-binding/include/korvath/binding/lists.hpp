@@ -207,6 +207,7 @@ LuaResult<uint32_t> push_results(const Lua& lua, K... values) {
         push_word(lua, value_to_raw(*lua, *r));
     };
     (one(std::move(values)), ...);
+    (void)one;
     if (failure) return std::unexpected(std::move(*failure));
     return uint32_t(sizeof...(K));
 }
@@ -227,6 +228,7 @@ LuaResult<MultiValue> to_multi(const Lua& lua, K... values) {
         out.push_back(std::move(*r));
     };
     (one(std::move(values)), ...);
+    (void)one;
     if (failure) return std::unexpected(std::move(*failure));
     return out;
 }
