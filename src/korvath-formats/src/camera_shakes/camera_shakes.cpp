@@ -37,12 +37,12 @@ Result<CameraShakeCatalog> camera_shakes_load(const GameData& data) {
     auto effects_schema = detail::SchemaBuilder("SpellEffectCameraShakes")
                               .col("ID").col("CameraShake1").col("CameraShake2").col("CameraShake3")
                               .build();
-    const std::string shakes_path = dbc_table_path("CameraShakes");
-    auto shakes = KORVATH_TRY(dbc_load_table_at(data, shakes_path, "reading " + shakes_path,
-                                                std::move(shakes_schema), "CameraShakes"));
-    const std::string effects_path = dbc_table_path("SpellEffectCameraShakes");
-    auto effects = KORVATH_TRY(dbc_load_table_at(data, effects_path, "reading " + effects_path,
-                                                 std::move(effects_schema), "SpellEffectCameraShakes"));
+    using detail::ParseLabel;
+    using detail::ReadContext;
+    auto shakes = KORVATH_TRY(detail::load_dbc(data, "CameraShakes", std::move(shakes_schema),
+                                               ReadContext::FullPath, ParseLabel::Bare));
+    auto effects = KORVATH_TRY(detail::load_dbc(data, "SpellEffectCameraShakes", std::move(effects_schema),
+                                                ReadContext::FullPath, ParseLabel::Bare));
     return camera_shakes_from_tables(shakes, effects);
 }
 

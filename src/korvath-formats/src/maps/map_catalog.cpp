@@ -67,7 +67,7 @@ MapCatalog map_catalog_from_table(const DbcTable& table, uint8_t locale) {
 }
 
 Result<MapCatalog> map_catalog_load(const GameData& data) {
-    auto table = KORVATH_TRY(detail::load_dbc_full_context(data, "Map", map_schema()));
+    auto table = KORVATH_TRY(detail::load_dbc(data, "Map", map_schema(), detail::ReadContext::FullPath));
     return map_catalog_from_table(table, data.locale_index);
 }
 

@@ -46,9 +46,8 @@ Result<std::unordered_map<uint32_t, ChainEffectRecord>> chain_effects_load(const
                       .col("BoltLife").col("BoltStagger")
                       .col("Texture", DbcColumnKind::String)
                       .build();
-    const std::string path = dbc_table_path("SpellChainEffects");
-    auto table = KORVATH_TRY(dbc_load_table_at(data, path, "reading " + path, std::move(schema),
-                                               "SpellChainEffects.dbc"));
+    auto table = KORVATH_TRY(detail::load_dbc(data, "SpellChainEffects", std::move(schema),
+                                              detail::ReadContext::FullPath));
     std::unordered_map<uint32_t, ChainEffectRecord> rows;
     for (const auto& r : table) {
         const auto id = r.u32(0);

@@ -48,19 +48,25 @@ private:
     DbcSchema schema_;
 };
 
-// "DBFilesClient\{name}.dbc", read failures under "reading {name}.dbc" and parse failures
-// under "{name}.dbc".
-inline Result<DbcTable> load_dbc(const GameData& data, std::string_view name, DbcSchema schema) {
-    const std::string file = fmt::format("{}.dbc", name);
-    return dbc_load_table_at(data, dbc_table_path(name), "reading " + file, std::move(schema), file);
-}
+// How a table reader words its failures: the read failure's context ("reading {name}.dbc",
+// "reading DBFilesClient\{name}.dbc" or none) and the name parse failures carry ("{name}.dbc"
+// or the bare name).
+enum class ReadContext { FileName, FullPath, None };
+enum class ParseLabel { FileName, Bare };
 
-// As load_dbc, with the read failure under "reading DBFilesClient\{name}.dbc".
-inline Result<DbcTable> load_dbc_full_context(const GameData& data, std::string_view name,
-                                              DbcSchema schema) {
+// Reads and parses "DBFilesClient\{name}.dbc".
+inline Result<DbcTable> load_dbc(const GameData& data, std::string_view name, DbcSchema schema,
+                                 ReadContext context = ReadContext::FileName,
+                                 ParseLabel label = ParseLabel::FileName) {
     const std::string path = dbc_table_path(name);
-    return dbc_load_table_at(data, path, "reading " + path, std::move(schema),
-                             fmt::format("{}.dbc", name));
+    const std::string file = fmt::format("{}.dbc", name);
+    const std::string_view parse_name = label == ParseLabel::FileName ? std::string_view(file) : name;
+    if (context == ReadContext::None) {
+        auto bytes = KORVATH_TRY(game_data_read_file(data, path));
+        return dbc_parse_table(std::move(bytes), std::move(schema), parse_name);
+    }
+    return dbc_load_table_at(data, path, "reading " + (context == ReadContext::FileName ? file : path),
+                             std::move(schema), parse_name);
 }
 
 // A localized text, empty when absent.
