@@ -216,3 +216,29 @@ TEST(Tick, OldStampsAreClampedSoTheyNeverComeBackAsNew) {
     EXPECT_EQ(seen, 1);
     EXPECT_TRUE(w.is_alive(e));
 }
+
+TEST(World, ReservedEntitiesLiveFromTheNextFlushAndNeverCollide) {
+    World w;
+    Entity old = w.spawn(Pos{0});
+    w.despawn(old);  // leaves a free slot
+    Entity r1 = w.reserve_entity();  // takes the free slot
+    Entity r2 = w.reserve_entity();  // a new slot
+    EXPECT_EQ(r1.index, old.index);
+    EXPECT_NE(r1.generation, old.generation);
+    EXPECT_FALSE(w.is_alive(r1));
+    EXPECT_FALSE(w.is_alive(r2));
+    Entity s = w.spawn_empty();  // flushes first, then allocates past the reserved ones
+    EXPECT_TRUE(w.is_alive(r1));
+    EXPECT_TRUE(w.is_alive(r2));
+    EXPECT_NE(s.index, r1.index);
+    EXPECT_NE(s.index, r2.index);
+    EXPECT_EQ(w.entity_count(), 3u);
+
+    CommandQueue queue;
+    Commands c(queue, w);
+    Entity spawned = c.spawn(Pos{4}).id();
+    c.entity(old).despawn();  // stale: a warning, nothing else
+    queue.apply(w);
+    EXPECT_EQ(w.get<Pos>(spawned)->x, 4);
+    EXPECT_EQ(w.entity_count(), 4u);
+}

@@ -39,6 +39,7 @@ World::~World() {
 }
 
 Entity World::spawn_empty() {
+    if (has_reserved_.load(std::memory_order_relaxed)) flush_reserved();
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -55,7 +56,28 @@ Entity World::spawn_empty() {
 
 Entity World::reserve_entity() {
     std::lock_guard lock(reserve_mutex_);
-    return spawn_empty();
+    has_reserved_.store(true, std::memory_order_relaxed);
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = std::uint32_t(generations_.size()) + reserved_new_++;
+    }
+    reserved_.push_back(index);
+    return Entity{index, index < generations_.size() ? generations_[index] : 1};
+}
+
+void World::flush_reserved() {
+    std::lock_guard lock(reserve_mutex_);
+    if (reserved_.empty()) return;
+    generations_.resize(generations_.size() + reserved_new_, 1);
+    alive_.resize(generations_.size(), 0);
+    reserved_new_ = 0;
+    for (auto index : reserved_) alive_[index] = 1;
+    live_count_ += reserved_.size();
+    reserved_.clear();
+    has_reserved_.store(false, std::memory_order_relaxed);
 }
 
 bool World::is_alive(Entity e) const {
@@ -118,6 +140,7 @@ void World::check_thread(const ResourceSlot& slot) const {
 
 // ---- commands ----------------------------------------------------------------------------
 void CommandQueue::apply(World& world) {
+    world.flush_reserved();
     while (!commands_.empty()) {
         auto batch = std::move(commands_);
         commands_.clear();

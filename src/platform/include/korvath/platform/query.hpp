@@ -288,7 +288,8 @@ public:
         using value_type = Item;
         using difference_type = std::ptrdiff_t;
         iterator() = default;
-        iterator(QueryCore* q, std::uint32_t i, std::uint32_t n) : q_(q), i_(i), n_(n) {
+        iterator(QueryCore* q, std::uint32_t i, std::uint32_t n)
+            : q_(q), dense_(q->driver_ ? q->driver_->entities().data() : nullptr), i_(i), n_(n) {
             settle();
         }
         Item operator*() const { return q_->item(current_); }
@@ -302,12 +303,20 @@ public:
 
     private:
         void settle() {
-            for (; i_ < n_; ++i_) {
-                current_ = q_->entity_at(i_);
-                if (q_->seek(current_, i_)) return;
+            if (dense_) {
+                for (; i_ < n_; ++i_) {
+                    current_ = dense_[i_];
+                    if (q_->seek_live(current_, i_)) return;
+                }
+            } else {
+                for (; i_ < n_; ++i_) {
+                    current_ = q_->world_->entity_at(i_);
+                    if (!current_.is_none() && q_->seek_live(current_, i_)) return;
+                }
             }
         }
         QueryCore* q_ = nullptr;
+        const Entity* dense_ = nullptr;
         std::uint32_t i_ = 0, n_ = 0;
         Entity current_;
     };
@@ -317,15 +326,13 @@ public:
 
     template <typename Fn>
     void for_each(Fn&& fn) {
-        std::uint32_t n = span();
-        for (std::uint32_t i = 0; i < n; ++i) {
-            Entity e = entity_at(i);
-            if (seek(e, i)) fn(item(e));
-        }
+        for (auto it = begin(), e = end(); it != e; ++it) fn(*it);
     }
 
     Lookup get(Entity e) {
-        if (empty_ || !world_->is_alive(e)) return Lookup{};
+        if (empty_ || e.is_none()) return Lookup{};
+        // With a driver its generation check decides; without one the world's.
+        if (!driver_ && !world_->is_alive(e)) return Lookup{};
         std::uint32_t i = driver_ ? driver_->slot(e) : e.index;
         if (driver_ && i == StorageBase::kNone) return Lookup{};
         if (!seek(e, i)) return Lookup{};
@@ -360,11 +367,8 @@ private:
         if (empty_) return 0;
         return driver_ ? std::uint32_t(driver_->size()) : world_->entity_slots();
     }
-    Entity entity_at(std::uint32_t i) const {
-        return driver_ ? driver_->entities()[i] : world_->entity_at(i);
-    }
-    bool seek(Entity e, std::uint32_t i) {
-        if (e.is_none()) return false;
+    bool seek(Entity e, std::uint32_t i) { return !e.is_none() && seek_live(e, i); }
+    bool seek_live(Entity e, std::uint32_t i) {
         bool ok = std::apply([&](auto&... d) { return (d.seek(e, i, driver_) && ...); }, data_);
         if constexpr (sizeof...(F) > 0) {
             ok = ok && std::apply(

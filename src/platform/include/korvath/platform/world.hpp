@@ -55,8 +55,10 @@ public:
         (insert(e, std::forward<C>(components)), ...);
         return e;
     }
-    // Allocates an entity with no components; safe while systems run in parallel.
+    // Hands out an entity id while systems run in parallel; the entity becomes alive (with no
+    // components) at the next flush_reserved(), which every command flush does first.
     Entity reserve_entity();
+    void flush_reserved();
     bool is_alive(Entity e) const;
     // Removes the entity with all its components and observers; false when it was not alive.
     bool despawn(Entity e);
@@ -308,6 +310,9 @@ private:
     std::vector<std::uint32_t> free_;
     std::size_t live_count_ = 0;
     std::mutex reserve_mutex_;
+    std::vector<std::uint32_t> reserved_;  // guarded by reserve_mutex_
+    std::uint32_t reserved_new_ = 0;       // guarded by reserve_mutex_
+    std::atomic<bool> has_reserved_{false};
     // components and resources, indexed by type index
     std::vector<std::unique_ptr<StorageBase>> storages_;
     std::vector<StorageBase*> storage_list_;
