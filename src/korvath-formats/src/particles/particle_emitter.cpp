@@ -4,6 +4,7 @@
 
 #include "korvath/dbc/utf8.hpp"
 #include "korvath/formats/value_track/emitter_tracks.hpp"
+#include "korvath/m2/first_sequence.hpp"
 #include "models/file_bytes.hpp"
 
 namespace korvath::formats {
@@ -211,16 +212,9 @@ std::vector<m2::SequenceWindow> read_sequence_windows(std::span<const uint8_t> f
     return windows;
 }
 
-std::vector<std::optional<std::string>> texture_name_list(std::span<const m2::M2Texture> textures) {
-    std::vector<std::optional<std::string>> names;
-    names.reserve(textures.size());
-    for (const auto& t : textures) names.push_back(trimmed_name(t.name));
-    return names;
-}
-
 std::vector<ParticleEmitterRecord> read_particle_emitters(std::span<const uint8_t> file) {
     std::vector<std::optional<std::string>> textures;
-    if (auto model = m2::m2_parse(file)) textures = texture_name_list(model->textures);
+    if (auto model = m2::m2_parse(file)) textures = m2::m2_texture_names(model->textures);
 
     const FileBytes b{file};
     std::vector<ParticleEmitterRecord> emitters;

@@ -79,6 +79,5 @@ std::optional<m2::SequenceWindow> sequence_window_next(std::span<const uint8_t> 
 // One window per sequence record (until the first outside the file); the single window
 // (0, 0, 0xFFFFFFFF, loop) when there is none.
 std::vector<m2::SequenceWindow> read_sequence_windows(std::span<const uint8_t> file);
-std::vector<std::optional<std::string>> texture_name_list(std::span<const m2::M2Texture> textures);
 
 }  // namespace korvath::formats
