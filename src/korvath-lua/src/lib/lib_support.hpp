@@ -68,6 +68,20 @@ private:
     std::string buf_;
 };
 
+// Calls fn with the arguments on the VM stack and returns its first result (nil when none),
+// without allocating.
+inline VmResult<VmValue> call_first(LuaVm& vm, VmValue fn, std::span<const VmValue> args) {
+    vm_ensure_stack(vm, vm.top + args.size() + 2);
+    const uint64_t func = vm.top;
+    vm.stack[vm.top++] = fn;
+    for (const VmValue a : args) vm.stack[vm.top++] = a;
+    auto r = vm_call(vm, func, static_cast<uint32_t>(args.size()), 1);
+    if (!r) return VmError(r.error());
+    const VmValue out = vm.stack[func];
+    vm.top = func;
+    return out;
+}
+
 // Stores `fn` under `name` in the table (raw).
 inline void set_function(LuaVm& vm, uint32_t table, const char* name, NativeFn fn) {
     const VmValue f = vm_new_native_function(vm, fn, name);

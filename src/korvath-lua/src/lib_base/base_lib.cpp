@@ -259,9 +259,9 @@ VmResult<uint32_t> b_tostring(LuaVm& vm, uint32_t nargs) {
     const VmValue handler = vm_get_metafield(vm, v, EvTostring);
     if (!handler.is_nil()) {
         const VmValue args[1] = {v};
-        auto r = vm_call_collect(vm, handler, args, 1);
+        auto r = call_first(vm, handler, args);
         if (!r) return VmError(r.error());
-        vm_push(vm, r->empty() ? kNil : (*r)[0]);
+        vm_push(vm, *r);
         return 1;
     }
     if (v.is_string()) {

@@ -202,18 +202,24 @@ VmResult<void> add_replacement(LuaVm& vm, PatternMatch& ms, std::string& out, Vm
         }
         return {};
     }
-    std::vector<VmValue> args;
+    // The captures go straight onto the stack, where the collector sees them.
     const size_t n = ms.level == 0 ? 1 : ms.level;
+    vm_ensure_stack(vm, vm.top + n + 2);
+    const uint64_t func = vm.top;
+    vm_push(vm, repl);
     for (size_t i = 0; i < n; ++i) {
         CaptureValue c;
         if (const char* error = capture_value(ms, i, s, e, c)) {
+            vm.top = func;
             return VmError(vm_error_at(vm, 1, error));
         }
-        args.push_back(capture_word(vm, c));
+        vm_push(vm, capture_word(vm, c));
     }
-    auto results = vm_call_collect(vm, repl, args, 1);
-    if (!results) return VmError(results.error());
-    const VmValue r = results->empty() ? kNil : (*results)[0];
+    if (auto called = vm_call(vm, func, static_cast<uint32_t>(n), 1); !called) {
+        return VmError(called.error());
+    }
+    const VmValue r = vm.stack[func];
+    vm.top = func;
     if (r.is_string()) {
         const std::string_view text = vm.str(r);
         if (auto ok = vm_buffer_reserve(vm, out, text.size()); !ok) return VmError(ok.error());

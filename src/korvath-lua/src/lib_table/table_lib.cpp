@@ -118,9 +118,9 @@ struct Sorter {
     VmResult<bool> less(VmValue a, VmValue b) {
         if (!comp.is_nil()) {
             const VmValue args[2] = {a, b};
-            auto r = vm_call_collect(vm, comp, args, 1);
+            auto r = call_first(vm, comp, args);
             if (!r) return VmError(r.error());
-            return !r->empty() && (*r)[0].truthy();
+            return r->truthy();
         }
         if (a.is_number() && b.is_number()) return a.as_number() < b.as_number();
         return vm_less_than(vm, a, b);
@@ -155,6 +155,13 @@ struct Sorter {
             }
             if (u - l == 2) return {};
             const VmValue pivot = get_i(vm, t, m);
+            const uint64_t top = vm.top;
+            vm_push(vm, pivot);  // the collector sees the pivot while comparators run
+            struct RestoreTop {
+                LuaVm& vm;
+                uint64_t top;
+                ~RestoreTop() { vm.top = top; }
+            } restore{vm, top};
             if (auto r = swap(m, u - 1); !r) return r;
             int64_t i = l;
             int64_t j = u - 1;
@@ -258,11 +265,11 @@ VmResult<uint32_t> tbl_foreach(LuaVm& vm, uint32_t nargs) {
         key = next.key;
         vm_push(vm, key);  // keeps the key alive while f runs
         const VmValue args[2] = {next.key, next.value};
-        auto r = vm_call_collect(vm, f, args, 1);
+        auto r = call_first(vm, f, args);
         if (!r) return VmError(r.error());
         --vm.top;
-        if (!r->empty() && !(*r)[0].is_nil()) {
-            vm_push(vm, (*r)[0]);
+        if (!r->is_nil()) {
+            vm_push(vm, *r);
             return 1;
         }
     }
@@ -276,10 +283,10 @@ VmResult<uint32_t> tbl_foreachi(LuaVm& vm, uint32_t nargs) {
     if (!f.is_function()) return type_error(vm, nargs, 2, "function");
     for (int64_t i = 1; i <= n; ++i) {
         const VmValue args[2] = {vm_number(static_cast<double>(i)), get_i(vm, *t, i)};
-        auto r = vm_call_collect(vm, f, args, 1);
+        auto r = call_first(vm, f, args);
         if (!r) return VmError(r.error());
-        if (!r->empty() && !(*r)[0].is_nil()) {
-            vm_push(vm, (*r)[0]);
+        if (!r->is_nil()) {
+            vm_push(vm, *r);
             return 1;
         }
     }
