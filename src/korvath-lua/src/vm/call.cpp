@@ -9,10 +9,7 @@ namespace korvath::lua {
 
 namespace {
 
-uintptr_t stack_address() {
-    volatile char marker = 0;
-    return reinterpret_cast<uintptr_t>(&marker);
-}
+uintptr_t stack_address() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }
 
 VmResult<void> try_call_metamethod(LuaVm& vm, uint64_t func, uint32_t& nargs) {
     VmValue v = vm.stack[func];
@@ -191,6 +188,7 @@ VmResult<void> vm_call(LuaVm& vm, uint64_t func, uint32_t nargs, int32_t wanted)
     if (vm.abort_message) {
         vm.abort_message.reset();
         vm.instrumented = (vm.profiler || vm.hook) ? 1 : 0;
+        vm_update_tick_limit(vm);
     }
     uint32_t owner = vm.heap.current_owner;
     auto r = vm_call_guarded(vm, func, nargs, wanted);
@@ -203,6 +201,7 @@ VmResult<void> vm_call(LuaVm& vm, uint64_t func, uint32_t nargs, int32_t wanted)
         VmValue e = vm_abort_error(vm);
         vm.abort_message.reset();
         vm.instrumented = (vm.profiler || vm.hook) ? 1 : 0;
+        vm_update_tick_limit(vm);
         return VmError(e);
     }
     return r;

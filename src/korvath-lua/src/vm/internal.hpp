@@ -46,6 +46,8 @@ uint32_t record_pc(const CallRecord& r);
 // A new script closure over child `p` of the running frame.
 uint32_t vm_new_script_closure(LuaVm& vm, std::shared_ptr<Proto> p, std::vector<uint32_t> upvalues, uint32_t env);
 
+void vm_update_tick_limit(LuaVm& vm);
+
 [[noreturn]] void vm_fatal(const std::string& message);
 
 }  // namespace korvath::lua

@@ -55,6 +55,24 @@ inline VmValue* raw_slot(VmTable& t, VmValue key) {
 
 inline bool is_nan_key(VmValue k) { return k.is_number() && k.as_number() != k.as_number(); }
 
+// Counted instructions of a straight run, without the search when nothing has weight 0.
+inline uint64_t count_run(const Instruction* from, const Instruction* to, const Proto& p) {
+    const Instruction* code = p.code.data();
+    if (p.zero_weight_pcs.empty() && to >= from && to <= code + p.code.size()) return uint64_t(to - from);
+    return proto_count_instructions(uint64_t(from - code), uint64_t(to - code), p);
+}
+
+// A checkpoint: adds to the hook counter inline and calls the hook only when it is due (or an
+// abort is pending).
+inline VmResult<void> tick(LuaVm& vm, uint64_t n) {
+    if (vm.hook && !vm.abort_message && !vm.in_hook && vm.hook_counter + n < vm.hook_interval) {
+        vm.hook_counter += n;
+        return {};
+    }
+    if (!vm.hook && !vm.abort_message) return {};
+    return vm_hook_tick(vm, n);
+}
+
 }  // namespace
 
 template <bool kInstr>
@@ -68,6 +86,7 @@ static LoopOutcome run_loop(LuaVm& vm) {
     const Instruction* anchor = nullptr;
     const Instruction* left = nullptr;
     const Proto* run_proto = nullptr;
+    bool run_plain = false;  // the run's prototype has no zero-weight instructions
 
 #define RELOAD()                                    \
     do {                                            \
@@ -86,8 +105,20 @@ static LoopOutcome run_loop(LuaVm& vm) {
             RELOAD();                                                                  \
         }                                                                              \
     } while (0)
-#define COUNT_TO(endpc) \
-    (anchor ? proto_count_instructions(uint64_t(anchor - run_proto->code.data()), uint64_t((endpc) - run_proto->code.data()), *run_proto) : 1)
+#define COUNT_TO(endpc) (run_plain ? uint64_t((endpc) - anchor) : count_run(anchor, (endpc), *run_proto))
+// Adds n counted instructions; calls the hook (with saved_pc set) only when it is due.
+#define CHECKPOINT(n, savepc)                                                               \
+    do {                                                                                    \
+        uint64_t n__ = (n);                                                                 \
+        if (vm.hook_counter + n__ < vm.tick_limit) {                                        \
+            vm.hook_counter += n__;                                                         \
+        } else if (vm.hook || vm.abort_message) {                                           \
+            ci->saved_pc = (savepc);                                                        \
+            auto r__ = vm_hook_tick(vm, n__);                                               \
+            if (!r__) FAIL(r__.error());                                                    \
+            RELOAD();                                                                       \
+        }                                                                                   \
+    } while (0)
 // A taken jump backwards: the fast loop hands over when instrumentation was switched on.
 #define BACK_JUMP(target)                                                   \
     do {                                                                    \
@@ -99,15 +130,8 @@ static LoopOutcome run_loop(LuaVm& vm) {
                 return LoopOutcome{};                                       \
             }                                                               \
         } else {                                                            \
-            if (vm.instrumented) {                                          \
-                uint64_t n_ = COUNT_TO(pc);                                 \
-                ci->saved_pc = t_;                                          \
-                auto r_ = vm_hook_tick(vm, n_);                             \
-                if (!r_) FAIL(r_.error());                                  \
-                RELOAD();                                                   \
-                anchor = t_;                                                \
-                run_proto = ci->proto;                                      \
-            }                                                               \
+            if (vm.instrumented) CHECKPOINT(COUNT_TO(pc), t_);              \
+            anchor = t_;                                                    \
             pc = t_;                                                        \
         }                                                                   \
     } while (0)
@@ -118,11 +142,8 @@ static LoopOutcome run_loop(LuaVm& vm) {
             BACK_JUMP(pc + o_);                                             \
         } else {                                                            \
             if constexpr (kInstr) {                                         \
-                if (vm.instrumented) {                                      \
-                    vm_hook_count_add(vm, COUNT_TO(pc));                    \
-                    anchor = pc + o_;                                       \
-                    run_proto = ci->proto;                                  \
-                }                                                           \
+                if (vm.instrumented && vm.hook && !vm.in_hook) vm.hook_counter += COUNT_TO(pc); \
+                anchor = pc + o_;                                           \
             }                                                               \
             pc += o_;                                                       \
         }                                                                   \
@@ -130,11 +151,10 @@ static LoopOutcome run_loop(LuaVm& vm) {
 
 load_frame:
     if constexpr (kInstr) {
-        if (vm.instrumented && anchor && left && left > anchor) {
-            uint64_t n = proto_count_instructions(uint64_t(anchor - run_proto->code.data()),
-                                                  uint64_t(left - run_proto->code.data()), *run_proto);
+        if (vm.instrumented && left && left > anchor) {
+            uint64_t n = count_run(anchor, left, *run_proto);
             if (n != 0) {
-                auto r = vm_hook_tick(vm, n);
+                auto r = tick(vm, n);
                 if (!r) FAIL(r.error());
             }
         }
@@ -147,13 +167,10 @@ load_frame:
     k = ci->constants;
     heap.current_owner = ci->owner;
     if constexpr (kInstr) {
-        if (vm.instrumented) {
-            run_proto = ci->proto;
-            vm_profiler_switch(ci->owner, vm.profiler.get());
-            anchor = pc;
-        } else {
-            anchor = nullptr;
-        }
+        run_proto = ci->proto;
+        run_plain = run_proto->zero_weight_pcs.empty();
+        anchor = pc;
+        if (vm.instrumented && vm.profiler) vm_profiler_switch(ci->owner, vm.profiler.get());
     }
 
     for (;;) {
@@ -411,14 +428,8 @@ load_frame:
                     return LoopOutcome{};
                 }
             } else {
-                if (vm.instrumented) {
-                    ci->saved_pc = pc;
-                    auto r = vm_hook_tick(vm, COUNT_TO(pc));
-                    if (!r) FAIL(r.error());
-                    RELOAD();
-                    anchor = pc;
-                    run_proto = ci->proto;
-                }
+                if (vm.instrumented) CHECKPOINT(COUNT_TO(pc), pc);
+                anchor = pc;
             }
             uint32_t b = ins.b(), c = ins.c();
             uint64_t func = uint64_t(ci->base) + a;
@@ -455,7 +466,6 @@ load_frame:
                     rec.owner = f.owner_id;
                     rec.frame_size = uint16_t(fs);
                     vm.calls.push_back(rec);
-                    anchor = nullptr;
                     goto load_frame;
                 }
                 if (f.is_native) {
@@ -478,7 +488,6 @@ load_frame:
             if constexpr (!kInstr) {
                 if (vm.stack_mark != 0) return LoopOutcome{};
             }
-            anchor = nullptr;
             goto load_frame;
         }
         case Op::TailCall: {
@@ -488,14 +497,8 @@ load_frame:
                     return LoopOutcome{};
                 }
             } else {
-                if (vm.instrumented) {
-                    ci->saved_pc = pc;
-                    auto r = vm_hook_tick(vm, COUNT_TO(pc));
-                    if (!r) FAIL(r.error());
-                    RELOAD();
-                    anchor = pc;
-                    run_proto = ci->proto;
-                }
+                if (vm.instrumented) CHECKPOINT(COUNT_TO(pc), pc);
+                anchor = pc;
             }
             uint32_t b = ins.b();
             uint64_t func = uint64_t(ci->base) + a;
@@ -533,7 +536,6 @@ load_frame:
                 if constexpr (!kInstr) {
                     if (vm.stack_mark != 0) return LoopOutcome{};
                 }
-                anchor = nullptr;
                 goto load_frame;
             }
             PrecallResult pr = vm_precall(vm, func, nargs, -1, false);
@@ -545,7 +547,6 @@ load_frame:
             if constexpr (!kInstr) {
                 if (vm.stack_mark != 0) return LoopOutcome{};
             }
-            anchor = nullptr;
             goto load_frame;
         }
         case Op::Return:
@@ -571,7 +572,7 @@ load_frame:
                 if (w == 1 && n >= 1) vm.top = d + 1;
                 if constexpr (kInstr) {
                     if (vm.instrumented) {
-                        auto r = vm_hook_tick(vm, COUNT_TO(pc));
+                        auto r = tick(vm, COUNT_TO(pc));
                         if (!r) FAIL(r.error());
                     }
                 }
@@ -660,11 +661,8 @@ load_frame:
             if (base[a + 2].is_nil()) {
                 ++pc;
                 if constexpr (kInstr) {
-                    if (vm.instrumented) {
-                        vm_hook_count_add(vm, COUNT_TO(pc - 1));
-                        anchor = pc;
-                        run_proto = ci->proto;
-                    }
+                    if (vm.instrumented) vm_hook_count_add(vm, COUNT_TO(pc - 1));
+                    anchor = pc;
                 }
             } else {
                 ++pc;
@@ -721,6 +719,7 @@ load_frame:
 #undef RK
 #undef ALLOC_CHECK
 #undef COUNT_TO
+#undef CHECKPOINT
 #undef BACK_JUMP
 #undef JUMP
 }

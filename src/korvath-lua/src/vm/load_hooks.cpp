@@ -24,16 +24,22 @@ VmResult<std::vector<VmValue>> vm_do_string(LuaVm& vm, std::string_view source, 
     return vm_pcall_collect(vm, *fn, {}, -1);
 }
 
+void vm_update_tick_limit(LuaVm& vm) {
+    vm.tick_limit = (vm.hook && !vm.abort_message && !vm.in_hook) ? vm.hook_interval : 0;
+}
+
 void vm_set_hook(LuaVm& vm, uint64_t interval, std::shared_ptr<VmHook> hook) {
     vm.hook = std::move(hook);
     vm.hook_interval = interval == 0 ? 1 : interval;
     vm.hook_counter = 0;
     vm.instrumented = 1;
+    vm_update_tick_limit(vm);
 }
 
 bool vm_clear_hook(LuaVm& vm) {
     vm.hook.reset();
     vm.instrumented = (vm.abort_message || vm.profiler) ? 1 : 0;
+    vm_update_tick_limit(vm);
     return vm.instrumented != 0;
 }
 
@@ -45,11 +51,13 @@ VmResult<void> vm_hook_tick(LuaVm& vm, uint64_t count) {
         vm.hook_counter -= vm.hook_interval;
         std::shared_ptr<VmHook> h = vm.hook;
         vm.in_hook = 1;
+        vm_update_tick_limit(vm);
         uint64_t serial = vm.serial, heap_serial = vm.heap.heap_serial;
         VmResult<void> r = (*h)(vm);
         if (vm.serial != serial || vm.heap.heap_serial != heap_serial)
             vm_fatal("a native replaced the running Lua VM or its heap");
         vm.in_hook = 0;
+        vm_update_tick_limit(vm);
         if (!r) return r;
     }
     return {};
@@ -62,6 +70,7 @@ void vm_hook_count_add(LuaVm& vm, uint64_t count) {
 VmValue vm_abort(LuaVm& vm, std::string message) {
     vm.abort_message = std::make_shared<const std::string>(std::move(message));
     vm.instrumented = 1;
+    vm_update_tick_limit(vm);
     return vm_abort_error(vm);
 }
 

@@ -113,6 +113,9 @@ struct LuaVm {
     std::shared_ptr<VmHook> hook;
     uint64_t hook_interval = 1;
     uint64_t hook_counter = 0;
+    // hook_interval while a hook may run (a hook, no abort, not inside the hook), else 0: the
+    // instrumented loop's one-compare test whether a checkpoint must call out.
+    uint64_t tick_limit = 0;
     std::shared_ptr<const std::string> abort_message;
     std::unique_ptr<Profiler> profiler;
     std::weak_ptr<void> host_object;
