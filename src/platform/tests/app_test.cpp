@@ -226,3 +226,28 @@ TEST(States, InStateAnswersNoWithoutTheState) {
     app.update();
     EXPECT_TRUE(app.world().resource<Trace>().empty());
 }
+
+TEST(App, SubAppsExtractFromTheMainWorldAfterEachFrame) {
+    struct Render {};
+    struct Frame {
+        int n = 0;
+    };
+    struct Extracted {
+        std::vector<int> frames;
+    };
+    App app;
+    app.init_resource<Frame>();
+    app.add_systems(Update{}, [](ResMut<Frame> f) { f->n++; });
+    SubApp& render = app.insert_sub_app(Render{}, SubApp(label_of(Render{})));
+    render.world().init_resource<Extracted>();
+    render.schedule(ExtractSchedule{}).add_systems(system([](Res<MainWorld> main, ResMut<Extracted> e) {
+        e->frames.push_back((*main)->resource<Frame>().n);
+    }));
+    render.schedule(Render{}).add_systems(system([](Res<Extracted> e, Local<int> runs) {
+        EXPECT_EQ(int(e->frames.size()), ++*runs);
+    }));
+    app.update();
+    app.update();
+    EXPECT_EQ(app.sub_app(Render{})->world().resource<Extracted>().frames, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(app.sub_app(Render{})->world().contains_resource<MainWorld>());
+}

@@ -107,6 +107,15 @@ TEST(OneShot, RunsWithAnInputAndAppliesItsCommandsBeforeReturning) {
     for (auto& s : Query<const Spawned>(w)) texts.push_back(s.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"x1", "y2"}));  // its own Local state
     EXPECT_NE(id.bits(), counter.bits());
+
+    // Through commands: run at the flush, in queue order with the other commands.
+    CommandQueue queue;
+    Commands c(queue, w);
+    c.run_system_with(id, Event{"z"});
+    c.spawn(Spawned{"after"});
+    EXPECT_EQ(*run_system<int>(w, counter), 2);
+    queue.apply(w);
+    EXPECT_EQ(*run_system<int>(w, counter), 4);
 }
 
 TEST(OneShot, DidNotRunReasons) {

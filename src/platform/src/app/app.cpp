@@ -32,6 +32,23 @@ PluginGroupBuilder& PluginGroupBuilder::add(void (*fn)(App&)) {
     return *this;
 }
 
+SubApp::SubApp(Label update_schedule)
+    : world_(std::make_unique<World>()), update_schedule_(std::move(update_schedule)) {
+    world_->resource<Schedules>().entry(label_of(ExtractSchedule{}));
+    world_->resource<Schedules>().entry(update_schedule_);
+}
+
+void SubApp::update(World& main) {
+    World& w = *world_;
+    w.insert_resource(MainWorld{&main});
+    w.try_run_schedule(label_of(ExtractSchedule{}));
+    w.remove_resource<MainWorld>();
+    w.try_run_schedule(update_schedule_);
+    w.flush();
+    w.check_change_ticks();
+    w.set_last_change_tick(w.increment_change_tick());
+}
+
 App::App() : world_(std::make_unique<World>()) {
     platform::add_message<AppExit>(*world_);
     for (const Label& l :
@@ -46,7 +63,8 @@ App::App() : world_(std::make_unique<World>()) {
 }
 
 App::~App() {
-    // Plugins may own things the world's systems refer to; the world goes first.
+    // Plugins may own things the worlds' systems refer to; the worlds go first.
+    sub_apps_.clear();
     world_.reset();
     plugins_.clear();
 }
@@ -109,6 +127,7 @@ void App::update() {
     w.try_run_schedule(label_of(Last{}));
     w.try_run_schedule(label_of(ExtractSchedule{}));
     w.flush();
+    for (auto& [label, sub] : sub_apps_) sub->update(w);
     w.check_change_ticks();
     w.set_last_change_tick(w.increment_change_tick());
 }

@@ -367,10 +367,10 @@ void Schedule::Impl::run_multi(World& world, TaskPool& pool) {
                 running.push_back(s);
                 pool.execute([&, s] {
                     systems[s].system->run(NoInput{}, world);
-                    {
-                        std::lock_guard lock(mutex);
-                        completed.push_back(s);
-                    }
+                    // Notify under the lock: once the lock is released the executor may
+                    // return and take the condition variable with it.
+                    std::lock_guard lock(mutex);
+                    completed.push_back(s);
                     cv.notify_one();
                 });
             }

@@ -259,6 +259,8 @@ bool SystemRegistry::remove(SystemId id) {
     return true;
 }
 
+void log_run_failure(const RunSystemError& error) { log().error("{}", error.message); }
+
 RunSystemError run_error(RunSystemErrorKind kind, SystemId id, const std::string& name,
                          const std::string& detail) {
     using K = RunSystemErrorKind;

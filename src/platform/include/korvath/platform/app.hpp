@@ -123,6 +123,32 @@ concept PluginGroup = requires(G g) {
 
 enum class PluginsState { Adding, Ready, Finished, Cleaned };
 
+// A world of its own updated after each main frame, such as the render world: first its
+// ExtractSchedule runs with the main world reachable through the MainWorld resource (read
+// it, do not change it), then its update schedule.
+struct MainWorld {
+    World* world;
+    World& operator*() const { return *world; }
+    World* operator->() const { return world; }
+};
+
+class SubApp {
+public:
+    explicit SubApp(Label update_schedule);
+    World& world() { return *world_; }
+    const Label& update_schedule() const { return update_schedule_; }
+    template <typename L>
+    Schedule& schedule(const L& schedule_label) {
+        return world_->resource<Schedules>().entry(label_of(schedule_label));
+    }
+    // Extraction and update, after the main frame.
+    void update(World& main);
+
+private:
+    std::unique_ptr<World> world_;
+    Label update_schedule_;
+};
+
 class App {
 public:
     App();
@@ -229,6 +255,19 @@ public:
     // Finishes the plugins and hands control to the runner; returns the exit code.
     int run();
     App& set_runner(std::function<int(App&)> runner);
+
+    // Sub-applications, updated in insertion order after each main frame.
+    template <typename L>
+    SubApp& insert_sub_app(const L& name, SubApp sub) {
+        sub_apps_.emplace_back(label_of(name), std::make_unique<SubApp>(std::move(sub)));
+        return *sub_apps_.back().second;
+    }
+    template <typename L>
+    SubApp* sub_app(const L& name) {
+        for (auto& [l, s] : sub_apps_)
+            if (l == label_of(name)) return s.get();
+        return nullptr;
+    }
     // The exit asked for by AppExit messages since the last look.
     std::optional<AppExit> should_exit();
 
@@ -246,6 +285,7 @@ private:
     bool started_ = false;
     std::function<int(App&)> runner_;
     MessageCursor<AppExit> exit_cursor_;
+    std::vector<std::pair<Label, std::unique_ptr<SubApp>>> sub_apps_;
 };
 
 }  // namespace korvath::platform

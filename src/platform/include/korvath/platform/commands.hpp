@@ -14,6 +14,8 @@
 
 namespace korvath::platform {
 
+struct SystemId;
+
 class CommandQueue {
 public:
     using Command = std::move_only_function<void(World&)>;
@@ -97,6 +99,11 @@ public:
             w.trigger_targets(std::move(ev), target);
         });
     }
+    // Runs a registered one-shot system with an input at the flush (see one_shot.hpp);
+    // a failure is logged.
+    template <typename Input>
+    void run_system_with(SystemId id, Input input);
+
     // Queues a closure that gets exclusive access to the world.
     template <typename F>
     void queue(F&& f) {

@@ -112,6 +112,18 @@ std::expected<Out, RunSystemError> run_system(World& world, SystemId id) {
     return run_system_with<Out>(world, id, NoInput{});
 }
 
+namespace detail {
+void log_run_failure(const RunSystemError& error);
+}
+
+template <typename Input>
+void Commands::run_system_with(SystemId id, Input input) {
+    queue([id, in = std::move(input)](World& w) mutable {
+        auto r = platform::run_system_with(w, id, std::move(in));
+        if (!r) detail::log_run_failure(r.error());
+    });
+}
+
 }  // namespace korvath::platform
 
 template <>
