@@ -15,6 +15,12 @@ DbcSchema dbc_schema_numbered(std::string name, uint32_t count, std::string_view
     return schema;
 }
 
+void dbc_schema_push_localized(DbcSchema& schema, std::string_view name) {
+    dbc_schema_push_column(schema, {std::string(name), 1, DbcFieldKind::Str});
+    dbc_schema_push_column(schema, {fmt::format("{}OtherLocales", name), 7, DbcFieldKind::Str});
+    dbc_schema_push_column(schema, {fmt::format("{}Flags", name), 1, DbcFieldKind::U32});
+}
+
 Result<DbcTable> dbc_load_table_at(const GameData& data, std::string_view path,
                                    std::string read_context, DbcSchema schema,
                                    std::string_view table_name) {

@@ -45,6 +45,9 @@ std::string dbc_table_path(std::string_view name);
 DbcSchema dbc_schema_numbered(std::string name, uint32_t count, std::string_view name_format,
                               DbcFieldKind kind, uint32_t first_number = 0);
 
+// A localized text's columns: N (Str), "{N}OtherLocales" (Str, 7 fields), "{N}Flags" (U32).
+void dbc_schema_push_localized(DbcSchema& schema, std::string_view name);
+
 // Reads "DBFilesClient\{name}.dbc" (failure: context "reading {name}.dbc") and parses it
 // against the schema under `name`.
 Result<DbcTable> dbc_load_table(const GameData& data, std::string_view name, DbcSchema schema);
