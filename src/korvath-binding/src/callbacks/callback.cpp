@@ -185,6 +185,23 @@ LuaResult<LuaFunction> shared_callback_adapter(const Lua& lua, SharedCallback ca
         });
 }
 
+void lua_set_instruction_hook(const Lua& lua, std::optional<uint32_t> interval,
+                              std::shared_ptr<InstructionHook> hook) {
+    uint64_t every = interval.value_or(1000000);
+    if (every == 0) every = 1;
+    auto vm_hook = std::make_shared<lua::VmHook>([hook = std::move(hook)](LuaVm& vm) -> lua::VmResult<void> {
+        CallbackGuard guard(vm);
+        try {
+            auto r = (*hook)(guard.lua());
+            if (!r) return lua::VmError(callback_raise_error(guard.lua(), 0, std::move(r.error())));
+            return {};
+        } catch (...) {
+            return lua::VmError(callback_raise_panic(lua_vm(guard.lua()), std::current_exception()));
+        }
+    });
+    lua::vm_set_hook(lua_vm(lua), every, std::move(vm_hook));
+}
+
 void lua_set_instruction_budget(const Lua& lua, BudgetTrigger trigger,
                                 std::shared_ptr<std::atomic<uint64_t>> counter, uint64_t budget) {
     uint64_t interval = trigger.every_n_enabled ? trigger.n : 1000000;

@@ -25,6 +25,12 @@ std::string lua_string_bytes(const LuaString& s) {
     return std::string(s.ref.vm().str(w));
 }
 
+lua::CompactStr lua_string_to_compact(const LuaString& s) {
+    const VmValue w = s.ref.word();
+    if (!w.is_string()) binding_fatal("a string handle");
+    return lua::CompactStr(s.ref.vm().str(w));
+}
+
 std::string lua_string_to_string_lossy(const LuaString& s) { return utf8_lossy(lua_string_bytes(s)); }
 
 LuaResult<std::string> lua_string_to_utf8(const LuaString& s) {

@@ -3,6 +3,16 @@
 
 namespace korvath::binding {
 
+std::optional<std::string_view> addon_folder_of_source(std::string_view source) {
+    if (!source.empty() && source[0] == '@') source.remove_prefix(1);
+    constexpr std::string_view kPrefix = "Interface\\AddOns\\";
+    if (source.size() <= 16 || source.substr(0, kPrefix.size()) != kPrefix) return std::nullopt;
+    source.remove_prefix(kPrefix.size());
+    const size_t slash = source.find('\\');
+    if (slash == std::string_view::npos) return std::nullopt;
+    return source.substr(0, slash);
+}
+
 bool stack_level_exists(const Lua& lua, uint64_t level) {
     return lua::vm_call_level_record(lua_vm(lua), static_cast<int>(level)).has_value();
 }

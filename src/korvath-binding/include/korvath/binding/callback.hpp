@@ -113,6 +113,13 @@ using SharedCallback = std::shared_ptr<SharedCallbackFn>;
 // The script function whose body converts every argument to a Value and calls `callback`.
 LuaResult<LuaFunction> shared_callback_adapter(const Lua& lua, SharedCallback callback);
 
+// Installs the VM's instruction-count hook: `hook` runs every `interval` counted instructions
+// (1,000,000 when none; 0 counts as 1) under the callback protocol; a returned LuaError fails
+// the running script. Replaces and releases any hook installed before.
+using InstructionHook = std::function<LuaResult<void>(const Lua&)>;
+void lua_set_instruction_hook(const Lua& lua, std::optional<uint32_t> interval,
+                              std::shared_ptr<InstructionHook> hook);
+
 // The instruction budget: every n instructions (1,000,000 when not enabled) the hook adds
 // 1,000,000 to `counter` and fails the running script once the count passes `budget`.
 struct BudgetTrigger {

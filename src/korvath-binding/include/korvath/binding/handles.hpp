@@ -68,6 +68,8 @@ LuaTable lua_create_table(const Lua& lua);
 // Strings.
 std::string lua_string_bytes(const LuaString& s);
 std::string lua_string_to_string_lossy(const LuaString& s);
+// The bytes in the VM's small-string form (22 bytes or fewer inline).
+lua::CompactStr lua_string_to_compact(const LuaString& s);
 LuaResult<std::string> lua_string_to_utf8(const LuaString& s);
 // The UTF-8 validation of a byte string: empty when valid, else the error text.
 std::optional<std::string> utf8_error(std::string_view bytes);

@@ -23,6 +23,10 @@ struct CodeOwner {
     std::string addon;
 };
 
+// The add-on folder a source names: one leading "@" skipped, then the exact prefix
+// "Interface\AddOns\" and the folder up to the next "\"; none for any other shape.
+std::optional<std::string_view> addon_folder_of_source(std::string_view source);
+
 // The add-on lookup of the UI's add-on list (none without a UI model).
 using AddonForSource = std::function<std::optional<std::string>(std::string_view source)>;
 CodeOwner code_owner_at_level(const Lua& lua, uint64_t level,
