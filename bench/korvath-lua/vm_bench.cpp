@@ -11,50 +11,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "korvath/lua/stdlib/libraries.hpp"
 #include "korvath/lua/vm.hpp"
 
 using namespace korvath::lua;
 
 namespace {
-
-VmResult<uint32_t> l_next(LuaVm& vm, uint32_t n) {
-    VmValue t = vm_native_args(vm, n)[0];
-    VmValue k = n >= 2 ? vm_native_args(vm, n)[1] : kNil;
-    TableNextResult r = table_next(vm.heap.table(t), k);
-    if (r.kind != TableNextResult::Pair) {
-        vm_push(vm, kNil);
-        return 1u;
-    }
-    vm_push(vm, r.key);
-    vm_push(vm, r.value);
-    return 2u;
-}
-
-VmResult<uint32_t> l_pairs(LuaVm& vm, uint32_t n) {
-    VmValue t = vm_native_args(vm, n)[0];
-    vm_push(vm, vm.next_fn);
-    vm_push(vm, t);
-    vm_push(vm, kNil);
-    return 3u;
-}
-
-VmResult<uint32_t> l_inext(LuaVm& vm, uint32_t n) {
-    auto args = vm_native_args(vm, n);
-    double i = args[1].as_number() + 1;
-    VmValue v = table_get_int(vm.heap.table(args[0]), int32_t(i));
-    if (v.is_nil()) return 0u;
-    vm_push(vm, vm_number(i));
-    vm_push(vm, v);
-    return 2u;
-}
-
-VmResult<uint32_t> l_ipairs(LuaVm& vm, uint32_t n) {
-    VmValue t = vm_native_args(vm, n)[0];
-    vm_push(vm, vm_raw_get_global(vm, "__inext"));
-    vm_push(vm, t);
-    vm_push(vm, vm_number(0));
-    return 3u;
-}
 
 VmResult<uint32_t> l_add(LuaVm& vm, uint32_t n) {
     auto a = vm_native_args(vm, n);
@@ -62,32 +24,9 @@ VmResult<uint32_t> l_add(LuaVm& vm, uint32_t n) {
     return 1u;
 }
 
-VmResult<uint32_t> l_setmetatable(LuaVm& vm, uint32_t n) {
-    auto a = vm_native_args(vm, n);
-    VmValue t = a[0];
-    VmTable& tt = vm.heap.table(t);
-    tt.has_metatable = true;
-    tt.metatable = a[1].index();
-    vm_push(vm, t);
-    return 1u;
-}
-
-VmResult<uint32_t> l_tostring(LuaVm& vm, uint32_t n) {
-    vm_push(vm, *vm_to_string(vm, vm_native_args(vm, n)[0]));
-    return 1u;
-}
-
 std::unique_ptr<LuaVm> make_vm(bool instrumented) {
-    auto vm = vm_new();
-    auto reg = [&](const char* name, NativeFn fn) { vm_raw_set_global(*vm, name, vm_new_native_function(*vm, fn, name)); };
-    reg("next", l_next);
-    reg("pairs", l_pairs);
-    reg("ipairs", l_ipairs);
-    reg("__inext", l_inext);
-    reg("host_add", l_add);
-    reg("setmetatable", l_setmetatable);
-    reg("tostring", l_tostring);
-    vm->next_fn = vm_raw_get_global(*vm, "next");
+    auto vm = new_standard_state();
+    vm_raw_set_global(*vm, "host_add", vm_new_native_function(*vm, l_add, "host_add"));
     if (instrumented)
         vm_set_hook(*vm, 1000000, std::make_shared<VmHook>([](LuaVm&) -> VmResult<void> { return {}; }));
     return vm;

@@ -88,7 +88,9 @@ const Token& Lexer::lookahead() {
 
 void Lexer::read_long(Token& t, size_t level, bool comment) {
     // The opening delimiter has been consumed: '[' '='*level '['.
-    std::string buf = "[" + std::string(level, '=') + "[";
+    std::string buf(level + 2, '=');
+    buf.front() = '[';
+    buf.back() = '[';
     if (peek() == '\n') {
         ++pos_;
         ++line;

@@ -6,69 +6,28 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "korvath/lua/stdlib/number_text.hpp"
 #include "korvath/lua/vm.hpp"
 
 namespace korvath::lua {
 
-namespace {
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-}  // namespace
-
+// The VM reads and prints numbers exactly as the libraries do: one reader, one printed form.
 bool vm_str_to_number(std::string_view text, double& out) {
-    if (auto z = text.find('\0'); z != std::string_view::npos) text = text.substr(0, z);
-    size_t i = 0, n = text.size();
-    while (i < n && is_space(text[i])) ++i;
-    size_t start = i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    size_t digits = 0;
-    while (i < n && is_digit(text[i])) { ++i; ++digits; }
-    if (i < n && text[i] == '.') {
-        ++i;
-        while (i < n && is_digit(text[i])) { ++i; ++digits; }
-    }
-    if (digits == 0) return false;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-        size_t ed = 0;
-        while (i < n && is_digit(text[i])) { ++i; ++ed; }
-        if (ed == 0) return false;
-    }
-    size_t end = i;
-    while (i < n && is_space(text[i])) ++i;
-    if (i != n) return false;
-    char small[64];
-    std::string big;
-    const char* p;
-    size_t len = end - start;
-    if (len < sizeof small) {
-        std::memcpy(small, text.data() + start, len);
-        small[len] = 0;
-        p = small;
-    } else {
-        big.assign(text.substr(start, len));
-        p = big.c_str();
-    }
-    out = std::strtod(p, nullptr);
+    ParsedNumber p = text_to_number(text);
+    if (!p.ok) return false;
+    out = p.value;
     return true;
 }
 
 size_t vm_number_format(char (&buf)[32], double d) {
-    if (d == std::floor(d) && std::fabs(d) < 1e14) {
-        long long v = (long long)d;
-        if (v == 0 && std::signbit(d)) return size_t(std::snprintf(buf, sizeof buf, "-0"));
-        return size_t(std::snprintf(buf, sizeof buf, "%lld", v));
-    }
-    int n = std::snprintf(buf, sizeof buf, "%.14g", d);
-    return n < 0 ? 0 : std::min<size_t>(size_t(n), sizeof buf - 1);
+    FixedText t = number_to_text(d);
+    size_t n = std::min(t.size(), sizeof buf - 1);
+    std::memcpy(buf, t.data(), n);
+    buf[n] = 0;
+    return n;
 }
 
-void vm_number_append(std::string& out, double d) {
-    char buf[32];
-    size_t n = vm_number_format(buf, d);
-    out.append(buf, n);
-}
+void vm_number_append(std::string& out, double d) { append_number_text(out, d); }
 
 std::optional<double> vm_to_number(LuaVm& vm, VmValue v) {
     if (v.is_number()) return v.as_number();

@@ -79,7 +79,8 @@ const ScriptCase kCases[] = {
     // Numbers and strings.
     {"tostring_numbers",
      "print(1e15, 1e14, 123456789012345, 0.1, -0.5, 1/0, -1/0, 9007199254740992, 100, -7, 3.14159265358979)",
-     "1e+15\t1e+14\t1.2345678901234e+14\t0.1\t-0.5\tinf\t-inf\t9.007199254741e+15\t100\t-7\t3.1415926535898\n"},
+     "1e+015\t1e+014\t1.2345678901235e+014\t0.1\t-0.5\t1.#INF\t-1.#INF\t9.007199254741e+015\t100\t-7\t3.1415926535898\n"},
+    {"concat_uses_the_same_text", "print(1e15 .. '', (1/0) .. '', 0.1 .. '')", "1e+015\t1.#INF\t0.1\n"},
     {"coercion", "print('10' + 1, '3' * '4', 10 .. 20, -'2')", "11\t12\t1020\t-2\n"},
     {"concat_numbers", "print(1 .. 2, 1.5 .. '', '' .. 5)", "12\t1.5\t5\n"},
     {"string_compare", "print('a' < 'b', 'a' < 'ab', 'b' < 'ab', 'abc' <= 'abc')", "true\ttrue\tfalse\ttrue\n"},
