@@ -262,6 +262,12 @@ public:
     QueryCore() = default;
     QueryCore(World& world, Tick last_run, Tick this_run) { resolve(world, last_run, this_run); }
 
+    // One required component and nothing else: every slot of its storage matches, and the
+    // walk needs neither the entity nor a lookup.
+    static constexpr bool kTrivial = sizeof...(D) == 1 && sizeof...(F) == 0 &&
+                                     (QueryFetch<D>::kRequired && ...) &&
+                                     !(std::is_same_v<D, Entity> || ...);
+
     void resolve(World& world, Tick last_run, Tick this_run) {
         world_ = &world;
         ticks_ = {last_run, this_run};
@@ -292,10 +298,17 @@ public:
             : q_(q), dense_(q->driver_ ? q->driver_->entities().data() : nullptr), i_(i), n_(n) {
             settle();
         }
-        Item operator*() const { return q_->item(current_); }
+        Item operator*() const {
+            if constexpr (kTrivial) {
+                std::get<0>(q_->data_).slot = i_;
+                return std::get<0>(q_->data_).fetch(Entity{}, q_->ticks_);
+            } else {
+                return q_->item(current_);
+            }
+        }
         iterator& operator++() {
             ++i_;
-            settle();
+            if constexpr (!kTrivial) settle();
             return *this;
         }
         void operator++(int) { ++*this; }
@@ -303,6 +316,7 @@ public:
 
     private:
         void settle() {
+            if constexpr (kTrivial) return;
             if (dense_) {
                 for (; i_ < n_; ++i_) {
                     current_ = dense_[i_];
