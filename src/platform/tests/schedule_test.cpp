@@ -265,3 +265,68 @@ TEST(Schedule, MultiThreadedExecutorKeepsTheOrderOfDependentSystems) {
     }
     EXPECT_EQ(Query<const Flag>(world).count(), 160u);
 }
+
+TEST(Schedule, AddedAndChangedFiltersAndResourceTicksSeeEachChangeOnce) {
+    App app;
+    struct Health {
+        int v;
+    };
+    struct Active {
+        bool on = false;
+        bool operator==(const Active&) const = default;
+    };
+    struct Seen {
+        std::vector<std::string> lines;
+    };
+    app.init_resource<Seen>().init_resource<Active>();
+    struct Wanted {
+        bool on = false;
+    };
+    app.init_resource<Wanted>();
+    app.add_systems(Update{}, chain(
+        [](Res<Wanted> w, ResMut<Active> a) { a.set_if_neq(Active{w->on}); },
+        [](Query<const Health, Added<Health>> added, Query<Entity, const Health, Changed<Health>> changed,
+           Res<Active> a, ResMut<Seen> s) {
+            for (auto& h : added) s->lines.push_back(fmt::format("added {}", h.v));
+            for (auto [e, h] : changed) s->lines.push_back(fmt::format("changed {}", h.v));
+            if (a.is_changed()) s->lines.push_back(fmt::format("active {}", a->on));
+        }));
+    Entity e = app.world().spawn(Health{10});
+    app.update();  // a first run sees everything as new
+    app.update();  // nothing changed
+    app.world().get_mut<Health>(e)->v = 9;
+    app.world().resource<Wanted>().on = true;
+    app.update();
+    app.update();  // the latch is not rewritten: no change
+    app.world().spawn(Health{5});
+    app.update();
+    EXPECT_EQ(app.world().resource<Seen>().lines,
+              (std::vector<std::string>{"added 10", "changed 10", "active false", "changed 9",
+                                        "active true", "added 5", "changed 5"}));
+}
+
+TEST(Schedule, MultiThreadedExecutorRunsMainThreadSystemsOnTheMainThread) {
+    World world;
+    world.insert_resource(ComputeTaskPool{std::make_shared<TaskPool>(4, "compute")});
+    struct Host {
+        std::thread::id seen;
+    };
+    world.insert_non_send(Host{});
+    struct Work {
+        int n = 0;
+    };
+    world.insert_resource(Work{});
+    Schedule s(label_of(Update{}));
+    s.set_executor(ExecutorKind::MultiThreaded);
+    s.add_systems(system([](NonSendMut<Host> h) { h->seen = std::this_thread::get_id(); }));
+    for (int i = 0; i < 4; ++i) s.add_systems(system([](ResMut<Work> w) { w->n++; }).before(sys_a));
+    s.add_systems(system([](World& w) { w.resource<Work>().n *= 10; }).after(sys_a));
+    s.add_systems(system(sys_a));
+    world.insert_resource(Trace{});
+    for (int frame = 0; frame < 10; ++frame) {
+        world.resource<Work>().n = 0;
+        s.run(world);
+        EXPECT_EQ(world.resource<Work>().n, 40);  // the exclusive system ran after the others
+        EXPECT_EQ(world.resource<Host>().seen, std::this_thread::get_id());
+    }
+}
