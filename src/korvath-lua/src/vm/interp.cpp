@@ -149,6 +149,9 @@ static LoopOutcome run_loop(LuaVm& vm) {
         }                                                                   \
     } while (0)
 
+    Instruction ins;
+    uint32_t a;
+
 load_frame:
     if constexpr (kInstr) {
         if (vm.instrumented && left && left > anchor) {
@@ -173,28 +176,34 @@ load_frame:
         if (vm.instrumented && vm.profiler) vm_profiler_switch(ci->owner, vm.profiler.get());
     }
 
-    for (;;) {
-        const Instruction ins = *pc++;
-        const uint32_t a = ins.a;
-        switch (Op(ins.op)) {
-        case Op::Move: base[a] = base[ins.b()]; break;
-        case Op::LoadK: base[a] = k[ins.d]; break;
-        case Op::LoadNil:
+    // Threaded dispatch: every handler ends with its own indirect jump through the table.
+    static const void* const kLabels[kOpCount] = {&&L_Move, &&L_LoadK, &&L_LoadNil, &&L_LoadBool, &&L_GetUpval, &&L_SetUpval, &&L_GetGlobal, &&L_SetGlobal, &&L_GetTable, &&L_SetTable, &&L_GetField, &&L_SetField, &&L_NewTable, &&L_SelfOp, &&L_SelfField, &&L_Add, &&L_Sub, &&L_Mul, &&L_Div, &&L_Pow, &&L_AddK, &&L_SubK, &&L_MulK, &&L_DivK, &&L_AddKR, &&L_SubKR, &&L_MulKR, &&L_DivKR, &&L_Unm, &&L_Not, &&L_Concat, &&L_Jmp, &&L_JmpCmp, &&L_JmpCmpK, &&L_JmpCmpKR, &&L_JmpIf, &&L_TestSet, &&L_Call, &&L_TailCall, &&L_Return, &&L_Return1, &&L_ForLoop, &&L_ForLoopUp, &&L_TForPrep, &&L_TForLoop, &&L_SetList, &&L_SetListTop, &&L_Close, &&L_Closure};
+#define DISPATCH()                  \
+    do {                            \
+        ins = *pc++;                \
+        a = ins.a;                  \
+        goto* kLabels[ins.op];      \
+    } while (0)
+    DISPATCH();
+    {
+        L_Move: base[a] = base[ins.b()]; DISPATCH();
+        L_LoadK: base[a] = k[ins.d]; DISPATCH();
+        L_LoadNil:
             for (uint32_t r = a; r <= ins.b(); ++r) base[r] = kNil;
-            break;
-        case Op::LoadBool: base[a] = vm_bool(ins.b() & 1); break;
-        case Op::GetUpval: {
+            DISPATCH();
+        L_LoadBool: base[a] = vm_bool(ins.b() & 1); DISPATCH();
+        L_GetUpval: {
             const VmUpvalue& u = heap.upvalue(ci->upvalues[ins.w]);
             base[a] = u.state == 0 ? vm.stack[u.payload] : VmValue{u.payload};
-            break;
+            DISPATCH();
         }
-        case Op::SetUpval: {
+        L_SetUpval: {
             VmUpvalue& u = heap.upvalue(ci->upvalues[ins.w]);
             if (u.state == 0) vm.stack[u.payload] = base[a];
             else u.payload = base[a].bits;
-            break;
+            DISPATCH();
         }
-        case Op::GetGlobal: {
+        L_GetGlobal: {
             if (ci->env_generation != vm.env_generation) {
                 ci->env = heap.functions.at(ci->function).env;
                 ci->env_generation = vm.env_generation;
@@ -210,9 +219,9 @@ load_frame:
                 v = *r;
             }
             base[a] = v;
-            break;
+            DISPATCH();
         }
-        case Op::SetGlobal: {
+        L_SetGlobal: {
             if (ci->env_generation != vm.env_generation) {
                 ci->env = heap.functions.at(ci->function).env;
                 ci->env_generation = vm.env_generation;
@@ -220,12 +229,12 @@ load_frame:
             VmTable& env = heap.table(ci->env);
             VmValue key = k[ins.d];
             if (!env.has_metatable) {
-                if (VmValue* s = raw_slot(env, key)) { *s = base[a]; break; }
+                if (VmValue* s = raw_slot(env, key)) { *s = base[a]; DISPATCH(); }
                 if (!key.is_nil() && !is_nan_key(key)) {
                     auto r = table_new_key(env, key);
                     if (auto* sr = std::get_if<SlotRef>(&r)) {
                         table_slot(env, *sr) = base[a];
-                        break;
+                        DISPATCH();
                     }
                 }
             }
@@ -233,10 +242,10 @@ load_frame:
             auto r = vm_set_table(vm, vm_table_value(ci->env), key, base[a], 0, 0);
             if (!r) FAIL(r.error());
             RELOAD();
-            break;
+            DISPATCH();
         }
-        case Op::GetTable:
-        case Op::SelfOp: {
+        L_GetTable:
+        L_SelfOp: {
             uint32_t b = ins.b();
             VmValue t = base[b];
             VmValue key = RK(ins.x());
@@ -244,18 +253,18 @@ load_frame:
             if (t.is_table()) {
                 VmTable& tt = heap.table(t);
                 VmValue v = raw_get(tt, key);
-                if (!v.is_nil() || !tt.has_metatable) { base[a] = v; break; }
-                if (auto f = vm_index_chain_fast(vm, t.index(), key)) { base[a] = *f; break; }
+                if (!v.is_nil() || !tt.has_metatable) { base[a] = v; DISPATCH(); }
+                if (auto f = vm_index_chain_fast(vm, t.index(), key)) { base[a] = *f; DISPATCH(); }
             }
             ci->saved_pc = pc;
             auto r = vm_get_table(vm, t, key, 1, int(b));
             if (!r) FAIL(r.error());
             RELOAD();
             base[a] = *r;
-            break;
+            DISPATCH();
         }
-        case Op::GetField:
-        case Op::SelfField: {
+        L_GetField:
+        L_SelfField: {
             uint32_t b = ins.b();
             VmValue t = base[b];
             VmValue key = k[ins.x()];
@@ -263,14 +272,14 @@ load_frame:
             if (t.is_table()) {
                 VmTable& tt = heap.table(t);
                 VmValue v = raw_get_str(tt, key);
-                if (!v.is_nil() || !tt.has_metatable) { base[a] = v; break; }
+                if (!v.is_nil() || !tt.has_metatable) { base[a] = v; DISPATCH(); }
                 VmValue h = raw_get_str(heap.table(tt.metatable), vm.event(EvIndex));
-                if (h.is_nil()) { base[a] = kNil; break; }
+                if (h.is_nil()) { base[a] = kNil; DISPATCH(); }
                 if (h.is_table()) {
                     VmTable& ht = heap.table(h);
                     v = raw_get_str(ht, key);
-                    if (!v.is_nil()) { base[a] = v; break; }
-                    if (auto f = vm_index_chain_fast(vm, t.index(), key)) { base[a] = *f; break; }
+                    if (!v.is_nil()) { base[a] = v; DISPATCH(); }
+                    if (auto f = vm_index_chain_fast(vm, t.index(), key)) { base[a] = *f; DISPATCH(); }
                 }
             }
             ci->saved_pc = pc;
@@ -278,10 +287,10 @@ load_frame:
             if (!r) FAIL(r.error());
             RELOAD();
             base[a] = *r;
-            break;
+            DISPATCH();
         }
-        case Op::SetTable:
-        case Op::SetField: {
+        L_SetTable:
+        L_SetField: {
             VmValue t = base[a];
             VmValue key = Op(ins.op) == Op::SetField ? k[ins.w] : RK(ins.w);
             VmValue val = RK(ins.x());
@@ -289,13 +298,13 @@ load_frame:
                 VmTable& tt = heap.table(t);
                 if (VmValue* s = raw_slot(tt, key); s && (!tt.has_metatable || !s->is_nil())) {
                     *s = val;
-                    break;
+                    DISPATCH();
                 }
                 if (!tt.has_metatable && !key.is_nil() && !is_nan_key(key)) {
                     auto r = table_new_key(tt, key);
                     if (auto* sr = std::get_if<SlotRef>(&r)) {
                         table_slot(tt, *sr) = val;
-                        break;
+                        DISPATCH();
                     }
                 }
             }
@@ -303,9 +312,9 @@ load_frame:
             auto r = vm_set_table(vm, t, key, val, 1, int(a));
             if (!r) FAIL(r.error());
             RELOAD();
-            break;
+            DISPATCH();
         }
-        case Op::NewTable: {
+        L_NewTable: {
             uint32_t b = ins.b();
             if (b > 24) {
                 ci->saved_pc = pc;
@@ -314,22 +323,22 @@ load_frame:
             base[a] = vm_table_value(heap_new_table(heap, ins.d, uint8_t(b)));
             vm.top = uint64_t(ci->base) + ci->frame_size;
             ALLOC_CHECK();
-            break;
+            DISPATCH();
         }
 #define ARITH(OPC, OPNUM, XV, YV, KA, RA, KB, RB, EXPR)                                 \
-    case Op::OPC: {                                                                      \
+    L_##OPC: {                                                                    \
         VmValue x = (XV), y = (YV);                                                      \
         if (x.is_number() && y.is_number()) {                                            \
             double l = x.as_number(), r = y.as_number();                                 \
             base[a] = vm_number(EXPR);                                                   \
-            break;                                                                       \
+            DISPATCH();                                                                       \
         }                                                                                \
         ci->saved_pc = pc;                                                               \
         auto res = vm_arith(vm, OPNUM, x, y, KA, RA, KB, RB);                            \
         if (!res) FAIL(res.error());                                                     \
         RELOAD();                                                                        \
         base[a] = *res;                                                                  \
-        break;                                                                           \
+        DISPATCH();                                                                           \
     }
 #define ARITH_FORMS(NAME, OPNUM, EXPR)                                                   \
     ARITH(NAME, OPNUM, base[ins.b()], base[ins.c()], 1, ins.b(), 1, ins.c(), EXPR)       \
@@ -341,27 +350,27 @@ load_frame:
         ARITH_FORMS(Div, 3, l / r)
 #undef ARITH_FORMS
 #undef ARITH
-        case Op::Pow: {
+        L_Pow: {
             uint32_t xb = ins.w, xc = ins.x();
             ci->saved_pc = pc;
             auto res = vm_arith(vm, 4, RK(xb), RK(xc), xb < 256 ? 1 : 0, int(xb), xc < 256 ? 1 : 0, int(xc));
             if (!res) FAIL(res.error());
             RELOAD();
             base[a] = *res;
-            break;
+            DISPATCH();
         }
-        case Op::Unm: {
+        L_Unm: {
             VmValue x = base[ins.b()];
             if (x.is_number()) {
                 base[a] = vm_number(-x.as_number());
-                break;
+                DISPATCH();
             }
             ci->saved_pc = pc;
             if (x.is_string()) {
                 double d;
                 if (vm_str_to_number(vm.str(x), d)) {
                     base[a] = vm_number(-d);
-                    break;
+                    DISPATCH();
                 }
             }
             auto r = vm_try_bin_metamethod(vm, x, x, EvUnm);
@@ -369,10 +378,10 @@ load_frame:
             RELOAD();
             if (!*r) FAIL(vm_type_error(vm, x, 1, ins.b(), "perform arithmetic on"));
             base[a] = **r;
-            break;
+            DISPATCH();
         }
-        case Op::Not: base[a] = vm_bool(base[ins.b()].is_falsy()); break;
-        case Op::Concat: {
+        L_Not: base[a] = vm_bool(base[ins.b()].is_falsy()); DISPATCH();
+        L_Concat: {
             uint32_t b = ins.b(), c = ins.c();
             vm.top = uint64_t(ci->base) + ci->frame_size;
             ci->saved_pc = pc;
@@ -381,12 +390,12 @@ load_frame:
             RELOAD();
             base[a] = base[b];
             ALLOC_CHECK();
-            break;
+            DISPATCH();
         }
-        case Op::Jmp: JUMP(ins.offset()); break;
-        case Op::JmpCmp:
-        case Op::JmpCmpK:
-        case Op::JmpCmpKR: {
+        L_Jmp: JUMP(ins.offset()); DISPATCH();
+        L_JmpCmp:
+        L_JmpCmpK:
+        L_JmpCmpKR: {
             VmValue l, r;
             if (Op(ins.op) == Op::JmpCmp) { l = base[ins.b()]; r = base[ins.c()]; }
             else if (Op(ins.op) == Op::JmpCmpK) { l = base[ins.b()]; r = k[ins.c()]; }
@@ -408,20 +417,20 @@ load_frame:
                 res = *rr;
             }
             if (res == bool(a & 1)) JUMP(ins.offset());
-            break;
+            DISPATCH();
         }
-        case Op::JmpIf:
+        L_JmpIf:
             if (base[a].truthy() == bool(ins.b() & 1)) JUMP(ins.offset());
-            break;
-        case Op::TestSet: {
+            DISPATCH();
+        L_TestSet: {
             VmValue v = base[ins.b()];
             if (v.truthy() == bool(ins.c() & 1)) {
                 base[a] = v;
                 JUMP(ins.offset());
             }
-            break;
+            DISPATCH();
         }
-        case Op::Call: {
+        L_Call: {
             if constexpr (!kInstr) {
                 if (vm.instrumented) {
                     ci->saved_pc = pc - 1;
@@ -474,7 +483,7 @@ load_frame:
                     RELOAD();
                     if (c != 0) vm.top = uint64_t(ci->base) + ci->frame_size;
                     ALLOC_CHECK();
-                    break;
+                    DISPATCH();
                 }
             }
             PrecallResult pr = vm_precall(vm, func, nargs, wanted, false);
@@ -483,14 +492,14 @@ load_frame:
                 RELOAD();
                 if (c != 0) vm.top = uint64_t(ci->base) + ci->frame_size;
                 ALLOC_CHECK();
-                break;
+                DISPATCH();
             }
             if constexpr (!kInstr) {
                 if (vm.stack_mark != 0) return LoopOutcome{};
             }
             goto load_frame;
         }
-        case Op::TailCall: {
+        L_TailCall: {
             if constexpr (!kInstr) {
                 if (vm.instrumented) {
                     ci->saved_pc = pc - 1;
@@ -542,15 +551,15 @@ load_frame:
             if (pr.kind == Precall::Error) FAIL(pr.error);
             if (pr.kind == Precall::NativeDone) {
                 RELOAD();
-                break;
+                DISPATCH();
             }
             if constexpr (!kInstr) {
                 if (vm.stack_mark != 0) return LoopOutcome{};
             }
             goto load_frame;
         }
-        case Op::Return:
-        case Op::Return1: {
+        L_Return:
+        L_Return1: {
             uint64_t n;
             uint64_t src = uint64_t(ci->base) + a;
             if (Op(ins.op) == Op::Return1) n = 1;
@@ -585,8 +594,8 @@ load_frame:
             if constexpr (kInstr) left = pc;
             goto load_frame;
         }
-        case Op::ForLoop:
-        case Op::ForLoopUp: {
+        L_ForLoop:
+        L_ForLoopUp: {
             VmValue* ra = base + a;
             bool up = Op(ins.op) == Op::ForLoopUp;
             if (!(ra[0].is_number() && ra[1].is_number() && (up || ra[2].is_number()))) {
@@ -611,17 +620,17 @@ load_frame:
                 ra[0] = vm_number(idx);
                 JUMP(ins.offset());
             }
-            break;
+            DISPATCH();
         }
-        case Op::TForPrep: {
+        L_TForPrep: {
             if (base[a].is_table()) {
                 base[a + 1] = base[a];
                 base[a] = raw_get_str(heap.table(vm.globals), vm.event(EvNext));
             }
             JUMP(ins.offset());
-            break;
+            DISPATCH();
         }
-        case Op::TForLoop: {
+        L_TForLoop: {
             uint32_t nv = ins.b();
             uint32_t cb = a + nv + 2;
             bool done = false;
@@ -668,10 +677,10 @@ load_frame:
                 ++pc;
                 JUMP(jmp.offset());
             }
-            break;
+            DISPATCH();
         }
-        case Op::SetList:
-        case Op::SetListTop: {
+        L_SetList:
+        L_SetListTop: {
             uint64_t count = Op(ins.op) == Op::SetList ? ins.w : vm.top - (uint64_t(ci->base) + a) - 1;
             VmTable& t = heap.table(base[a]);
             for (uint64_t i = count; i >= 1; --i) {
@@ -688,10 +697,10 @@ load_frame:
                 table_slot(t, s) = base[a + i];
             }
             if (Op(ins.op) == Op::SetListTop) vm.top = uint64_t(ci->base) + ci->frame_size;
-            break;
+            DISPATCH();
         }
-        case Op::Close: vm_close_upvalues(vm, uint64_t(ci->base) + a); break;
-        case Op::Closure: {
+        L_Close: vm_close_upvalues(vm, uint64_t(ci->base) + a); DISPATCH();
+        L_Closure: {
             std::shared_ptr<Proto> child = ci->proto->children[ins.d];
             std::vector<uint32_t> ups;
             ups.reserve(child->upvalue_descs.size());
@@ -709,11 +718,10 @@ load_frame:
             base[a] = vm_function_value(fi);
             vm.top = uint64_t(ci->base) + ci->frame_size;
             ALLOC_CHECK();
-            break;
-        }
-        default: vm_fatal("an unknown opcode");
+            DISPATCH();
         }
     }
+#undef DISPATCH
 #undef RELOAD
 #undef FAIL
 #undef RK
