@@ -19,20 +19,29 @@ auto& log() {
     return l;
 }
 
+// What was last handed to SDL for a window, to pass on later changes of the component.
+struct Applied {
+    std::string title;
+    WindowMode mode = WindowMode::Windowed;
+    std::uint32_t width = 0, height = 0;  // physical
+};
+
 // The SDL side of the windows; main thread only.
 struct SdlBackend {
     bool video = false;
     std::unordered_map<std::uint32_t, Entity> by_id;
     std::unordered_map<Entity, SDL_Window*> windows;
+    std::unordered_map<Entity, Applied> applied;
 
     SdlBackend() = default;
     SdlBackend(SdlBackend&& o) noexcept
         : video(std::exchange(o.video, false)), by_id(std::move(o.by_id)),
-          windows(std::move(o.windows)) {}
+          windows(std::move(o.windows)), applied(std::move(o.applied)) {}
     SdlBackend& operator=(SdlBackend&& o) noexcept {
         std::swap(video, o.video);
         std::swap(by_id, o.by_id);
         std::swap(windows, o.windows);
+        std::swap(applied, o.applied);
         return *this;
     }
     ~SdlBackend() {
@@ -59,6 +68,15 @@ Window* window_component(World& world, Entity e) {
     return e ? world.get_mut<Window>(e) : nullptr;
 }
 
+Uint32 fullscreen_flag(WindowMode mode) {
+    switch (mode) {
+        case WindowMode::BorderlessFullscreen: return SDL_WINDOW_FULLSCREEN_DESKTOP;
+        case WindowMode::Fullscreen: return SDL_WINDOW_FULLSCREEN;
+        case WindowMode::Windowed: break;
+    }
+    return 0;
+}
+
 void refresh_size(World& world, Entity e, SDL_Window* sdl) {
     Window* w = window_component(world, e);
     if (!w || !sdl) return;
@@ -67,6 +85,11 @@ void refresh_size(World& world, Entity e, SDL_Window* sdl) {
     SDL_GetWindowSizeInPixels(sdl, &pw, &ph);
     w->resolution.physical_width = std::uint32_t(pw);
     w->resolution.physical_height = std::uint32_t(ph);
+    if (auto* b = world.get_resource<SdlBackend>()) {
+        auto& a = b->applied[e];
+        a.width = std::uint32_t(pw);
+        a.height = std::uint32_t(ph);
+    }
     if (lw > 0) {
         float scale = float(pw) / float(lw);
         if (scale != w->resolution.scale_factor) {
@@ -84,11 +107,9 @@ void create_windows(World& world) {
         if (!backend->windows.count(e)) fresh.push_back(e);
     for (Entity e : fresh) {
         const Window& w = *world.get<Window>(e);
-        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | w.backend_flags;
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | w.backend_flags | fullscreen_flag(w.mode);
         if (w.resizable) flags |= SDL_WINDOW_RESIZABLE;
         if (!w.visible) flags |= SDL_WINDOW_HIDDEN;
-        if (w.mode == WindowMode::BorderlessFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        if (w.mode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
         SDL_Window* sdl = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                            SDL_WINDOWPOS_CENTERED, int(w.resolution.width()),
                                            int(w.resolution.height()), flags);
@@ -99,7 +120,28 @@ void create_windows(World& world) {
         }
         backend->windows[e] = sdl;
         backend->by_id[SDL_GetWindowID(sdl)] = e;
+        backend->applied[e] = Applied{w.title, w.mode, 0, 0};
         refresh_size(world, e, sdl);
+    }
+    // Changes made to the components since they were last applied.
+    for (auto& [e, sdl] : backend->windows) {
+        const Window* w = world.get<Window>(e);
+        if (!w) continue;
+        Applied& a = backend->applied[e];
+        if (w->title != a.title) {
+            SDL_SetWindowTitle(sdl, w->title.c_str());
+            a.title = w->title;
+        }
+        if (w->mode != a.mode) {
+            if (SDL_SetWindowFullscreen(sdl, fullscreen_flag(w->mode)) != 0)
+                log().warn("cannot change the window mode: {}", SDL_GetError());
+            a.mode = w->mode;
+        }
+        if (w->mode == WindowMode::Windowed &&
+            (w->resolution.physical_width != a.width || w->resolution.physical_height != a.height)) {
+            SDL_SetWindowSize(sdl, int(w->resolution.width()), int(w->resolution.height()));
+            refresh_size(world, e, sdl);
+        }
     }
     // Windows whose entity is gone.
     std::vector<Entity> gone;
@@ -110,6 +152,7 @@ void create_windows(World& world) {
         backend->by_id.erase(SDL_GetWindowID(sdl));
         SDL_DestroyWindow(sdl);
         backend->windows.erase(e);
+        backend->applied.erase(e);
         write_message(world, WindowClosed{e});
     }
 }

@@ -149,13 +149,16 @@ struct ParamDefaults {
 namespace detail {
 template <typename T, bool Mutable, bool MainThread, typename Out>
 struct ResourceParam : ParamDefaults {
-    static State init(World&, SystemMeta& m) {
+    static State init(World& w, SystemMeta& m) {
         if (Mutable) {
             m.access.write_resource(type_index<T>());
         } else {
             m.access.read_resource(type_index<T>());
         }
-        if (MainThread) m.access.main_thread = true;
+        // A resource that was inserted as non-send keeps its system on the main thread
+        // whichever parameter reaches it.
+        auto* slot = w.resource_slot(type_index<T>());
+        if (MainThread || (slot && slot->non_send)) m.access.main_thread = true;
         return {};
     }
     static std::optional<ParamError> validate(State&, World& w, SystemMeta&) {
