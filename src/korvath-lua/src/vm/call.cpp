@@ -193,10 +193,7 @@ VmResult<void> vm_call(LuaVm& vm, uint64_t func, uint32_t nargs, int32_t wanted)
     uint32_t owner = vm.heap.current_owner;
     auto r = vm_call_guarded(vm, func, nargs, wanted);
     if (vm.heap.current_owner != owner) vm.heap.current_owner = owner;
-    if (vm.profiler) {
-        vm_profiler_switch(vm.profiler->current, vm.profiler.get());
-        vm.profiler->last_nsec = 0xFFFFFFFF;
-    }
+    if (vm.profiler) vm_profiler_pause(*vm.profiler);
     if (vm.abort_message) {
         VmValue e = vm_abort_error(vm);
         vm.abort_message.reset();

@@ -63,6 +63,11 @@ VmResult<void> vm_hook_tick(LuaVm& vm, uint64_t count) {
     return {};
 }
 
+void vm_set_profiler(LuaVm& vm, std::unique_ptr<Profiler> profiler) {
+    vm.profiler = std::move(profiler);
+    vm.instrumented = (vm.hook || vm.abort_message || vm.profiler) ? 1 : 0;
+}
+
 void vm_hook_count_add(LuaVm& vm, uint64_t count) {
     if (vm.hook && !vm.in_hook) vm.hook_counter += count;
 }
@@ -79,20 +84,32 @@ VmValue vm_abort_error(LuaVm& vm) {
     return vm_intern(vm, *vm.abort_message);
 }
 
-void vm_profiler_switch(uint32_t owner, Profiler* p) {
-    if (p == nullptr) return;
-    bool running = p->last_nsec != 0xFFFFFFFF;
-    if (running && owner == p->current) return;
+namespace {
+// Charges the time since the profiler's last instant to its current owner.
+timespec profiler_charge(Profiler& p) {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    if (running) {
-        int64_t ns = (int64_t(ts.tv_sec) - int64_t(p->last_sec)) * 1000000000 + (int64_t(ts.tv_nsec) - p->last_nsec);
-        if (p->nanos.size() <= p->current) p->nanos.resize(p->current + 1, 0);
-        if (ns > 0) p->nanos[p->current] += uint64_t(ns);
+    if (p.last_nsec != 0xFFFFFFFF) {
+        int64_t ns = (int64_t(ts.tv_sec) - int64_t(p.last_sec)) * 1000000000 + (int64_t(ts.tv_nsec) - p.last_nsec);
+        if (p.nanos.size() <= p.current) p.nanos.resize(p.current + 1, 0);
+        if (ns > 0) p.nanos[p.current] += uint64_t(ns);
     }
+    return ts;
+}
+}  // namespace
+
+void vm_profiler_switch(uint32_t owner, Profiler* p) {
+    if (p == nullptr) return;
+    if (p->last_nsec != 0xFFFFFFFF && owner == p->current) return;
+    timespec ts = profiler_charge(*p);
     p->last_sec = uint64_t(ts.tv_sec);
     p->last_nsec = uint32_t(ts.tv_nsec);
     p->current = owner;
+}
+
+void vm_profiler_pause(Profiler& p) {
+    profiler_charge(p);
+    p.last_nsec = 0xFFFFFFFF;
 }
 
 uint64_t proto_count_instructions(uint64_t from, uint64_t to, const Proto& p) {

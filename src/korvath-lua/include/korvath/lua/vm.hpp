@@ -243,7 +243,10 @@ VmResult<void> vm_hook_tick(LuaVm& vm, uint64_t count);
 void vm_hook_count_add(LuaVm& vm, uint64_t count);
 VmValue vm_abort(LuaVm& vm, std::string message);
 VmValue vm_abort_error(LuaVm& vm);
+// Charges CPU time to owner ids (the prototypes' owner_id); install with vm_set_profiler.
 void vm_profiler_switch(uint32_t owner, Profiler* profiler);
+void vm_profiler_pause(Profiler& profiler);
+void vm_set_profiler(LuaVm& vm, std::unique_ptr<Profiler> profiler);
 
 // ---- Metamethods and operators (slow paths, usable by libraries) ----
 VmResult<VmValue> vm_get_table(LuaVm& vm, VmValue object, VmValue key, int reg_kind = 0, int reg = 0);
