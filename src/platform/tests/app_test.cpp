@@ -251,3 +251,43 @@ TEST(App, SubAppsExtractFromTheMainWorldAfterEachFrame) {
     EXPECT_EQ(app.sub_app(Render{})->world().resource<Extracted>().frames, (std::vector<int>{1, 2}));
     EXPECT_FALSE(app.sub_app(Render{})->world().contains_resource<MainWorld>());
 }
+
+namespace {
+struct WorldLeaveSweep {};
+enum class LeaveStep : std::uint8_t { Silence, Loot, Gossip, Unsilence };
+}  // namespace
+
+// A schedule built by the first plugin that adds to it and run on demand by a system.
+TEST(App, CustomSchedulesAreMadeOnFirstUseAndRunOnDemand) {
+    App app;
+    app.init_resource<Trace>();
+    auto add_sweep = [](App& a, LeaveStep step, std::string name) {
+        if (!a.world().resource<Schedules>().contains(label_of(WorldLeaveSweep{})))
+            a.configure_sets(WorldLeaveSweep{},
+                             sets(LeaveStep::Silence, LeaveStep::Loot, LeaveStep::Gossip,
+                                  LeaveStep::Unsilence)
+                                 .chain());
+        a.add_systems(WorldLeaveSweep{},
+                      system([name](ResMut<Trace> t) { t->push_back(name); }).in_set(step));
+    };
+    add_sweep(app, LeaveStep::Gossip, "gossip");
+    add_sweep(app, LeaveStep::Unsilence, "unsilence");
+    add_sweep(app, LeaveStep::Loot, "loot");
+    add_sweep(app, LeaveStep::Silence, "silence");
+    struct Leave {
+        bool now = false;
+    };
+    app.init_resource<Leave>();
+    app.add_systems(Update{}, [](World& w) {
+        if (std::exchange(w.resource<Leave>().now, false))
+            w.run_schedule(label_of(WorldLeaveSweep{}));
+    });
+    app.update();
+    EXPECT_TRUE(app.world().resource<Trace>().empty());
+    app.world().resource<Leave>().now = true;
+    app.update();
+    app.update();
+    EXPECT_EQ(app.world().resource<Trace>(), (Trace{"silence", "loot", "gossip", "unsilence"}));
+    EXPECT_DEATH(app.world().run_schedule(label_of(LeaveStep::Loot)),
+                 "The schedule with the label LeaveStep::1 was not found");
+}

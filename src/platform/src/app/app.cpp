@@ -87,6 +87,8 @@ void App::add_function_plugin(void (*fn)(App&)) {
 }
 
 void App::add_group(PluginGroupBuilder group) {
+    korvath::log::logger("korvath_platform::app")
+        .debug("adding plugin group {} ({} plugins)", group.name(), group.size());
     for (auto& e : group.entries_)
         if (e.enabled) add_boxed(e.key, std::move(e.name), std::move(e.plugin));
 }
