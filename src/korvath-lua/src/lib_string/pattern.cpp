@@ -6,8 +6,7 @@ namespace {
 constexpr std::uintptr_t kStackBudget = 0x100000;
 
 std::uintptr_t stack_address() {
-    volatile char marker = 0;
-    return reinterpret_cast<std::uintptr_t>(&marker);
+    return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
 }
 
 unsigned char pat(const PatternMatch& ms, std::size_t p) {
