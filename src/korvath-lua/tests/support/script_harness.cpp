@@ -177,6 +177,13 @@ ScriptHost::ScriptHost() : vm_(vm_new()) {
     vm.next_fn = vm_raw_get_global(vm, "next");
 }
 
+void ScriptHost::collect_at_every_checkpoint() {
+    vm_set_hook(*vm_, 1, std::make_shared<VmHook>([](LuaVm& v) -> VmResult<void> {
+                    vm_collect_garbage(v);
+                    return {};
+                }));
+}
+
 std::string ScriptHost::run(std::string_view source, std::string_view chunk_name) {
     out_.clear();
     g_out = &out_;

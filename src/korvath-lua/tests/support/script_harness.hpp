@@ -29,6 +29,8 @@ public:
     // Compiles only; returns "" or the compile error text.
     std::string compile_error(std::string_view source, std::string_view chunk_name = "=test");
     LuaVm& vm() { return *vm_; }
+    // Runs a full collection at every hook checkpoint (calls, backward jumps, returns).
+    void collect_at_every_checkpoint();
     std::string& output() { return out_; }
 
 private:

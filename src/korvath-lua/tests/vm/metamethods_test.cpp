@@ -17,6 +17,12 @@ TEST_P(Metamethods, Behave) {
     EXPECT_EQ(h.run(GetParam().source), GetParam().expected) << GetParam().source;
 }
 
+TEST_P(Metamethods, BehaveUnderCollection) {
+    ScriptHost h;
+    h.collect_at_every_checkpoint();
+    EXPECT_EQ(h.run(GetParam().source), GetParam().expected) << GetParam().source;
+}
+
 const ScriptCase kCases[] = {
     {"index_table_chain",
      "local A = {x = 1} local B = setmetatable({y = 2}, {__index = A}) local C = setmetatable({}, {__index = B}) "

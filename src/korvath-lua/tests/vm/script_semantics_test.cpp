@@ -135,4 +135,16 @@ const ScriptCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Vm, Scripts, ::testing::ValuesIn(kCases), case_name);
 
+// The same scripts with a full collection at every hook checkpoint (calls, backward jumps,
+// returns): every value a running script still uses must be reachable from the roots.
+class ScriptsUnderCollection : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ScriptsUnderCollection, PrintExactly) {
+    ScriptHost h;
+    h.collect_at_every_checkpoint();
+    EXPECT_EQ(h.run(GetParam().source), GetParam().expected) << GetParam().source;
+}
+
+INSTANTIATE_TEST_SUITE_P(Vm, ScriptsUnderCollection, ::testing::ValuesIn(kCases), case_name);
+
 }  // namespace
