@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "korvath/binding/value.hpp"
+#include "korvath/lua/stdlib/number_text.hpp"
 
 namespace korvath::binding {
 
@@ -95,7 +96,9 @@ std::optional<double> lua_value_coerce_number(const Lua& lua, const Value& v) {
         case Value::Kind::Number: return v.as_number();
         case Value::Kind::String: {
             LuaVm& vm = lua_vm(lua);
-            return lua::vm_to_number(vm, v.as_string().ref.to_raw(*lua));
+            const lua::ParsedNumber n = lua::text_to_number(vm.str(v.as_string().ref.to_raw(*lua)));
+            if (!n.ok) return std::nullopt;
+            return n.value;
         }
         default: return std::nullopt;
     }
@@ -109,9 +112,8 @@ std::optional<LuaString> lua_value_coerce_string(const Lua& lua, const Value& v)
             const double d = v.kind() == Value::Kind::Integer ? static_cast<double>(v.as_integer())
                                                               : v.as_number();
             LuaVm& vm = lua_vm(lua);
-            const std::optional<VmValue> s = lua::vm_value_to_string(vm, lua::vm_number(d));
-            if (!s) return std::nullopt;
-            return LuaString{LuaRef(lua, *s)};
+            const VmValue s = lua::vm_intern(vm, lua::number_to_text(lua::vm_number(d).as_number()).view());
+            return LuaString{LuaRef(lua, s)};
         }
         default: return std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "korvath/lua/stdlib/number_text.hpp"
 #include "korvath/lua/vm.hpp"
 
 namespace korvath::lua::lib {
@@ -33,6 +34,34 @@ inline uint32_t uint32_of(double x) { return static_cast<uint32_t>(trunc64(x)); 
 inline VmError type_error(LuaVm& vm, uint32_t nargs, uint32_t i, std::string_view expected) {
     return VmError(vm_arg_type_error(vm, nargs, i, expected));
 }
+
+// A string argument: a number becomes its script text, which replaces it in its slot.
+inline VmResult<VmValue> check_string(LuaVm& vm, uint32_t nargs, uint32_t i) {
+    const VmValue v = arg(vm, nargs, i);
+    if (v.is_string()) return v;
+    if (v.is_number()) {
+        const VmValue s = vm_intern(vm, number_to_text(v.as_number()).view());
+        vm_native_args(vm, nargs)[i - 1] = s;
+        return s;
+    }
+    return type_error(vm, nargs, i, "string");
+}
+
+// A number argument: a number, or a string that reads as one.
+inline VmResult<double> check_number(LuaVm& vm, uint32_t nargs, uint32_t i) {
+    const VmValue v = arg(vm, nargs, i);
+    if (v.is_number()) return v.as_number();
+    if (v.is_string()) {
+        const ParsedNumber n = text_to_number(vm.str(v));
+        if (n.ok) return n.value;
+    }
+    return type_error(vm, nargs, i, "number");
+}
+
+inline VmResult<VmValue> opt_string(LuaVm& vm, uint32_t nargs, uint32_t i, std::string_view def) {
+    if (arg_absent(vm, nargs, i)) return vm_intern(vm, def);
+    return check_string(vm, nargs, i);
+}
 inline VmError arg_error(LuaVm& vm, uint32_t i, std::string_view message) {
     return VmError(vm_arg_error(vm, i, message));
 }
@@ -40,14 +69,14 @@ inline VmError arg_error(LuaVm& vm, uint32_t i, std::string_view message) {
 // A string argument copied out (a number becomes its text); heap views would not survive
 // the next interning.
 inline VmResult<std::string> check_string_copy(LuaVm& vm, uint32_t nargs, uint32_t i) {
-    auto v = vm_check_string(vm, nargs, i);
+    auto v = check_string(vm, nargs, i);
     if (!v) return VmError(v.error());
     return std::string(vm.str(*v));
 }
 
 inline VmResult<double> opt_number(LuaVm& vm, uint32_t nargs, uint32_t i, double def) {
     if (arg_absent(vm, nargs, i)) return def;
-    return vm_check_number(vm, nargs, i);
+    return check_number(vm, nargs, i);
 }
 
 inline void push_number(LuaVm& vm, double d) { vm_push(vm, vm_number(d)); }

@@ -49,7 +49,7 @@ VmResult<uint32_t> b_error(LuaVm& vm, uint32_t nargs) {
     const VmValue message = arg(vm, nargs, 1);
     int32_t level = 1;
     if (!arg_absent(vm, nargs, 2)) {
-        auto l = vm_check_number(vm, nargs, 2);
+        auto l = check_number(vm, nargs, 2);
         if (!l) return VmError(l.error());
         level = int32_of(*l);
     }
@@ -109,7 +109,7 @@ VmResult<FunctionAt> function_at(LuaVm& vm, uint32_t nargs, bool has_default) {
     }
     int64_t level = 1;
     if (!(has_default && a.is_nil())) {
-        auto l = vm_check_number(vm, nargs, 1);
+        auto l = check_number(vm, nargs, 1);
         if (!l) return VmError(l.error());
         level = int32_of(*l);
     }
@@ -142,7 +142,7 @@ VmResult<uint32_t> b_setfenv(LuaVm& vm, uint32_t nargs) {
     if (nargs < 2 || !env.is_table()) return type_error(vm, nargs, 2, "table");
     const VmValue a = arg(vm, nargs, 1);
     if (!a.is_function()) {
-        auto l = vm_check_number(vm, nargs, 1);
+        auto l = check_number(vm, nargs, 1);
         if (!l) return VmError(l.error());
         if (*l == 0) {
             vm.globals = env.index();
@@ -222,7 +222,7 @@ VmResult<uint32_t> b_tonumber(LuaVm& vm, uint32_t nargs) {
     if (nargs < 1) return value_expected(vm, 1);
     int64_t base = 10;
     if (!arg_absent(vm, nargs, 2)) {
-        auto b = vm_check_number(vm, nargs, 2);
+        auto b = check_number(vm, nargs, 2);
         if (!b) return VmError(b.error());
         base = trunc64(*b);
     }
@@ -238,7 +238,7 @@ VmResult<uint32_t> b_tonumber(LuaVm& vm, uint32_t nargs) {
         }
         return 1;
     }
-    auto s = vm_check_string(vm, nargs, 1);
+    auto s = check_string(vm, nargs, 1);
     if (!s) return VmError(s.error());
     if (base < 2 || base > 36) return arg_error(vm, 2, "base out of range");
     std::string_view text = vm.str(*s);
@@ -337,7 +337,7 @@ VmResult<uint32_t> b_rawset(LuaVm& vm, uint32_t nargs) {
 VmResult<uint32_t> b_assert(LuaVm& vm, uint32_t nargs) {
     if (nargs < 1) return value_expected(vm, 1);
     if (arg(vm, nargs, 1).is_falsy()) {
-        auto m = vm_opt_string(vm, nargs, 2, "assertion failed!");
+        auto m = opt_string(vm, nargs, 2, "assertion failed!");
         if (!m) return VmError(m.error());
         std::string text(vm.str(*m));
         text.resize(std::min(text.size(), text.find('\0')));

@@ -33,7 +33,7 @@ double nan_rule2(double r, double a, double b) {
 
 template <double (*F)(double)>
 VmResult<uint32_t> unary(LuaVm& vm, uint32_t nargs) {
-    auto x = vm_check_number(vm, nargs, 1);
+    auto x = check_number(vm, nargs, 1);
     if (!x) return VmError(x.error());
     push_number(vm, nan_rule1(F(*x), *x));
     return 1;
@@ -54,14 +54,14 @@ double f_deg(double x) { return x / kRadian; }
 double f_rad(double x) { return x * kRadian; }
 
 VmResult<uint32_t> m_abs(LuaVm& vm, uint32_t nargs) {
-    auto x = vm_check_number(vm, nargs, 1);
+    auto x = check_number(vm, nargs, 1);
     if (!x) return VmError(x.error());
     push_number(vm, std::isnan(*x) ? *x : std::fabs(*x));
     return 1;
 }
 
 VmResult<uint32_t> m_sqrt(LuaVm& vm, uint32_t nargs) {
-    auto x = vm_check_number(vm, nargs, 1);
+    auto x = check_number(vm, nargs, 1);
     if (!x) return VmError(x.error());
     double r;
     if (std::isnan(*x)) r = *x;
@@ -72,18 +72,18 @@ VmResult<uint32_t> m_sqrt(LuaVm& vm, uint32_t nargs) {
 }
 
 VmResult<uint32_t> m_atan2(LuaVm& vm, uint32_t nargs) {
-    auto y = vm_check_number(vm, nargs, 1);
+    auto y = check_number(vm, nargs, 1);
     if (!y) return VmError(y.error());
-    auto x = vm_check_number(vm, nargs, 2);
+    auto x = check_number(vm, nargs, 2);
     if (!x) return VmError(x.error());
     push_number(vm, nan_rule2(std::atan2(*y, *x), *y, *x));
     return 1;
 }
 
 VmResult<uint32_t> m_pow(LuaVm& vm, uint32_t nargs) {
-    auto x = vm_check_number(vm, nargs, 1);
+    auto x = check_number(vm, nargs, 1);
     if (!x) return VmError(x.error());
-    auto y = vm_check_number(vm, nargs, 2);
+    auto y = check_number(vm, nargs, 2);
     if (!y) return VmError(y.error());
     double r;
     if (std::isnan(*x) || std::isnan(*y) || (std::fabs(*x) == 1.0 && std::isinf(*y))) {
@@ -96,9 +96,9 @@ VmResult<uint32_t> m_pow(LuaVm& vm, uint32_t nargs) {
 }
 
 VmResult<uint32_t> m_mod(LuaVm& vm, uint32_t nargs) {
-    auto a = vm_check_number(vm, nargs, 1);
+    auto a = check_number(vm, nargs, 1);
     if (!a) return VmError(a.error());
-    auto b = vm_check_number(vm, nargs, 2);
+    auto b = check_number(vm, nargs, 2);
     if (!b) return VmError(b.error());
     double r;
     if (std::isinf(*b)) r = std::nan("");
@@ -109,7 +109,7 @@ VmResult<uint32_t> m_mod(LuaVm& vm, uint32_t nargs) {
 }
 
 VmResult<uint32_t> m_frexp(LuaVm& vm, uint32_t nargs) {
-    auto x = vm_check_number(vm, nargs, 1);
+    auto x = check_number(vm, nargs, 1);
     if (!x) return VmError(x.error());
     double m;
     int e = 0;
@@ -130,9 +130,9 @@ VmResult<uint32_t> m_frexp(LuaVm& vm, uint32_t nargs) {
 }
 
 VmResult<uint32_t> m_ldexp(LuaVm& vm, uint32_t nargs) {
-    auto e = vm_check_number(vm, nargs, 2);
+    auto e = check_number(vm, nargs, 2);
     if (!e) return VmError(e.error());
-    auto m = vm_check_number(vm, nargs, 1);
+    auto m = check_number(vm, nargs, 1);
     if (!m) return VmError(m.error());
     push_number(vm, std::scalbn(*m, int32_of(*e)));
     return 1;
@@ -140,11 +140,11 @@ VmResult<uint32_t> m_ldexp(LuaVm& vm, uint32_t nargs) {
 
 template <bool Max>
 VmResult<uint32_t> min_max(LuaVm& vm, uint32_t nargs) {
-    auto first = vm_check_number(vm, nargs, 1);
+    auto first = check_number(vm, nargs, 1);
     if (!first) return VmError(first.error());
     double r = *first;
     for (uint32_t i = 2; i <= nargs; ++i) {
-        auto x = vm_check_number(vm, nargs, i);
+        auto x = check_number(vm, nargs, i);
         if (!x) return VmError(x.error());
         if (Max ? *x > r : *x < r) r = *x;
     }
@@ -159,7 +159,7 @@ VmResult<uint32_t> m_random(LuaVm& vm, uint32_t nargs) {
         return 1;
     }
     if (nargs == 1) {
-        auto m = vm_check_number(vm, nargs, 1);
+        auto m = check_number(vm, nargs, 1);
         if (!m) return VmError(m.error());
         const int32_t hi = int32_of(*m);
         if (hi < 1) return arg_error(vm, 1, "interval is empty");
@@ -167,9 +167,9 @@ VmResult<uint32_t> m_random(LuaVm& vm, uint32_t nargs) {
         return 1;
     }
     if (nargs == 2) {
-        auto l = vm_check_number(vm, nargs, 1);
+        auto l = check_number(vm, nargs, 1);
         if (!l) return VmError(l.error());
-        auto h = vm_check_number(vm, nargs, 2);
+        auto h = check_number(vm, nargs, 2);
         if (!h) return VmError(h.error());
         const int32_t lo = int32_of(*l);
         const int32_t hi = int32_of(*h);
@@ -184,7 +184,7 @@ VmResult<uint32_t> m_random(LuaVm& vm, uint32_t nargs) {
 }
 
 VmResult<uint32_t> m_randomseed(LuaVm& vm, uint32_t nargs) {
-    auto x = vm_check_number(vm, nargs, 1);
+    auto x = check_number(vm, nargs, 1);
     if (!x) return VmError(x.error());
     random_seed(vm, *x);
     return 0;
@@ -193,7 +193,7 @@ VmResult<uint32_t> m_randomseed(LuaVm& vm, uint32_t nargs) {
 // ---- bit ----
 
 VmResult<uint32_t> b_bnot(LuaVm& vm, uint32_t nargs) {
-    auto a = vm_check_number(vm, nargs, 1);
+    auto a = check_number(vm, nargs, 1);
     if (!a) return VmError(a.error());
     push_number(vm, static_cast<double>(~uint32_of(*a)));
     return 1;
@@ -201,11 +201,11 @@ VmResult<uint32_t> b_bnot(LuaVm& vm, uint32_t nargs) {
 
 template <int Op>
 VmResult<uint32_t> b_fold(LuaVm& vm, uint32_t nargs) {
-    auto first = vm_check_number(vm, nargs, 1);
+    auto first = check_number(vm, nargs, 1);
     if (!first) return VmError(first.error());
     uint32_t r = uint32_of(*first);
     for (uint32_t i = 2; i <= nargs; ++i) {
-        auto x = vm_check_number(vm, nargs, i);
+        auto x = check_number(vm, nargs, i);
         if (!x) return VmError(x.error());
         const uint32_t v = uint32_of(*x);
         r = Op == 0 ? (r & v) : Op == 1 ? (r | v) : (r ^ v);
@@ -216,9 +216,9 @@ VmResult<uint32_t> b_fold(LuaVm& vm, uint32_t nargs) {
 
 template <int Kind>
 VmResult<uint32_t> b_shift(LuaVm& vm, uint32_t nargs) {
-    auto n = vm_check_number(vm, nargs, 2);
+    auto n = check_number(vm, nargs, 2);
     if (!n) return VmError(n.error());
-    auto a = vm_check_number(vm, nargs, 1);
+    auto a = check_number(vm, nargs, 1);
     if (!a) return VmError(a.error());
     const unsigned s = static_cast<unsigned>(trunc64(*n) & 0xFF) % 32;
     const uint32_t v = uint32_of(*a);
@@ -231,14 +231,14 @@ VmResult<uint32_t> b_shift(LuaVm& vm, uint32_t nargs) {
 }
 
 VmResult<uint32_t> b_mod(LuaVm& vm, uint32_t nargs) {
-    auto b = vm_check_number(vm, nargs, 2);
+    auto b = check_number(vm, nargs, 2);
     if (!b) return VmError(b.error());
     const int32_t d = int32_of(*b);
     if (d == 0) {
         push_number(vm, 1.0 / *b);
         return 1;
     }
-    auto a = vm_check_number(vm, nargs, 1);
+    auto a = check_number(vm, nargs, 1);
     if (!a) return VmError(a.error());
     if (d == -1) {
         push_number(vm, 0);

@@ -91,7 +91,7 @@ void map_bytes(std::string_view s, std::string& out, uint32_t (*map)(uint32_t)) 
 }
 
 VmResult<uint32_t> map_case(LuaVm& vm, uint32_t nargs, uint32_t (*map)(uint32_t)) {
-    auto s = vm_check_string(vm, nargs, 1);
+    auto s = lib::check_string(vm, nargs, 1);
     if (!s) return VmError(s.error());
     lib::Scratch buf(vm);
     map_bytes(vm.str(*s), *buf, map);

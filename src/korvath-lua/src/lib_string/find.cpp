@@ -33,9 +33,9 @@ std::uintptr_t entry_mark(LuaVm& vm) { return vm.c_stack_base; }
 }  // namespace
 
 VmResult<uint32_t> str_find(LuaVm& vm, uint32_t nargs) {
-    auto sv = vm_check_string(vm, nargs, 1);
+    auto sv = check_string(vm, nargs, 1);
     if (!sv) return VmError(sv.error());
-    auto pv = vm_check_string(vm, nargs, 2);
+    auto pv = check_string(vm, nargs, 2);
     if (!pv) return VmError(pv.error());
     auto init = opt_number(vm, nargs, 3, 1);
     if (!init) return VmError(init.error());
@@ -120,9 +120,9 @@ VmResult<uint32_t> gfind_aux(LuaVm& vm, uint32_t) {
 }  // namespace
 
 VmResult<uint32_t> str_gfind(LuaVm& vm, uint32_t nargs) {
-    auto s = vm_check_string(vm, nargs, 1);
+    auto s = check_string(vm, nargs, 1);
     if (!s) return VmError(s.error());
-    auto p = vm_check_string(vm, nargs, 2);
+    auto p = check_string(vm, nargs, 2);
     if (!p) return VmError(p.error());
     std::vector<VmValue> up{*s, *p, vm_number(0)};
     vm_push(vm, vm_new_native_closure_with_upvalues(vm, "gfind_aux", &gfind_aux, std::move(up)));
@@ -235,14 +235,14 @@ VmResult<void> add_replacement(LuaVm& vm, PatternMatch& ms, std::string& out, Vm
 }  // namespace
 
 VmResult<uint32_t> str_gsub(LuaVm& vm, uint32_t nargs) {
-    auto sv = vm_check_string(vm, nargs, 1);
+    auto sv = check_string(vm, nargs, 1);
     if (!sv) return VmError(sv.error());
-    auto pv = vm_check_string(vm, nargs, 2);
+    auto pv = check_string(vm, nargs, 2);
     if (!pv) return VmError(pv.error());
     if (nargs < 3) return arg_error(vm, 3, "string or function expected");
     VmValue repl = arg(vm, nargs, 3);
     if (repl.is_number()) {
-        auto text = vm_check_string(vm, nargs, 3);
+        auto text = check_string(vm, nargs, 3);
         if (!text) return VmError(text.error());
         repl = *text;
     } else if (!repl.is_string() && !repl.is_function()) {

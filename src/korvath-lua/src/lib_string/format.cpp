@@ -38,7 +38,7 @@ void append_quoted(std::string& out, std::string_view s) {
 }  // namespace
 
 VmResult<uint32_t> str_format(LuaVm& vm, uint32_t nargs) {
-    auto fv = vm_check_string(vm, nargs, 1);
+    auto fv = check_string(vm, nargs, 1);
     if (!fv) return VmError(fv.error());
     Scratch fmt(vm);
     Scratch out(vm);
@@ -104,28 +104,28 @@ VmResult<uint32_t> str_format(LuaVm& vm, uint32_t nargs) {
         counter = index + 1;
         switch (conv) {
             case 'e': case 'E': case 'f': case 'g': case 'G': {
-                auto x = vm_check_number(vm, nargs, index);
+                auto x = check_number(vm, nargs, index);
                 if (!x) return VmError(x.error());
                 if (auto r = reserve(vm, *out, 512 + spec.width); !r) return VmError(r.error());
                 format_float(*out, conv, spec, *x);
                 break;
             }
             case 'd': case 'i': {
-                auto x = vm_check_number(vm, nargs, index);
+                auto x = check_number(vm, nargs, index);
                 if (!x) return VmError(x.error());
                 if (auto r = reserve(vm, *out, 128 + spec.width); !r) return VmError(r.error());
                 format_signed(*out, int32_of(*x), spec);
                 break;
             }
             case 'o': case 'u': case 'x': case 'X': {
-                auto x = vm_check_number(vm, nargs, index);
+                auto x = check_number(vm, nargs, index);
                 if (!x) return VmError(x.error());
                 if (auto r = reserve(vm, *out, 128 + spec.width); !r) return VmError(r.error());
                 format_unsigned(*out, uint32_of(*x), conv, spec);
                 break;
             }
             case 'c': {
-                auto x = vm_check_number(vm, nargs, index);
+                auto x = check_number(vm, nargs, index);
                 if (!x) return VmError(x.error());
                 if (auto r = reserve(vm, *out, 128 + spec.width); !r) return VmError(r.error());
                 const char byte = static_cast<char>(trunc64(*x) & 0xFF);
@@ -135,7 +135,7 @@ VmResult<uint32_t> str_format(LuaVm& vm, uint32_t nargs) {
                 break;
             }
             case 'q': {
-                auto s = vm_check_string(vm, nargs, index);
+                auto s = check_string(vm, nargs, index);
                 if (!s) return VmError(s.error());
                 const std::string_view text = vm.str(*s);
                 if (auto r = reserve(vm, *out, 4 * uint64_t(text.size()) + 2); !r) {
@@ -145,7 +145,7 @@ VmResult<uint32_t> str_format(LuaVm& vm, uint32_t nargs) {
                 break;
             }
             case 's': {
-                auto s = vm_check_string(vm, nargs, index);
+                auto s = check_string(vm, nargs, index);
                 if (!s) return VmError(s.error());
                 std::string_view text = vm.str(*s);
                 if (auto r = reserve(vm, *out, uint64_t(text.size()) + 99 + spec.width); !r) {

@@ -16,7 +16,7 @@ using namespace lib;
 constexpr int64_t kMin64 = INT64_MIN;
 
 VmResult<uint32_t> str_len(LuaVm& vm, uint32_t nargs) {
-    auto s = vm_check_string(vm, nargs, 1);
+    auto s = check_string(vm, nargs, 1);
     if (!s) return VmError(s.error());
     push_number(vm, static_cast<double>(vm.str(*s).size()));
     return 1;
@@ -30,9 +30,9 @@ int64_t from_end(int64_t pos, int64_t len) {
 }
 
 VmResult<uint32_t> str_sub(LuaVm& vm, uint32_t nargs) {
-    auto s = vm_check_string(vm, nargs, 1);
+    auto s = check_string(vm, nargs, 1);
     if (!s) return VmError(s.error());
-    auto i = vm_check_number(vm, nargs, 2);
+    auto i = check_number(vm, nargs, 2);
     if (!i) return VmError(i.error());
     auto j = opt_number(vm, nargs, 3, -1);
     if (!j) return VmError(j.error());
@@ -55,7 +55,7 @@ VmResult<uint32_t> str_sub(LuaVm& vm, uint32_t nargs) {
 VmResult<uint32_t> str_char(LuaVm& vm, uint32_t nargs) {
     Scratch buf(vm);
     for (uint32_t i = 1; i <= nargs; ++i) {
-        auto x = vm_check_number(vm, nargs, i);
+        auto x = check_number(vm, nargs, i);
         if (!x) return VmError(x.error());
         const uint32_t c = uint32_of(*x);
         if (c >= 256) return arg_error(vm, i, "invalid value");
@@ -68,7 +68,7 @@ VmResult<uint32_t> str_char(LuaVm& vm, uint32_t nargs) {
 VmResult<uint32_t> str_rep(LuaVm& vm, uint32_t nargs) {
     auto s = check_string_copy(vm, nargs, 1);
     if (!s) return VmError(s.error());
-    auto nx = vm_check_number(vm, nargs, 2);
+    auto nx = check_number(vm, nargs, 2);
     if (!nx) return VmError(nx.error());
     const int32_t n = int32_of(*nx);
     if (n <= 0 || s->empty()) {
@@ -86,7 +86,7 @@ VmResult<uint32_t> str_rep(LuaVm& vm, uint32_t nargs) {
 }
 
 VmResult<uint32_t> str_byte(LuaVm& vm, uint32_t nargs) {
-    auto s = vm_check_string(vm, nargs, 1);
+    auto s = check_string(vm, nargs, 1);
     if (!s) return VmError(s.error());
     auto ix = opt_number(vm, nargs, 2, 1);
     if (!ix) return VmError(ix.error());

@@ -57,7 +57,7 @@ VmResult<uint32_t> tbl_getn(LuaVm& vm, uint32_t nargs) {
 VmResult<uint32_t> tbl_setn(LuaVm& vm, uint32_t nargs) {
     auto t = check_table(vm, nargs);
     if (!t) return VmError(t.error());
-    auto n = vm_check_number(vm, nargs, 2);
+    auto n = check_number(vm, nargs, 2);
     if (!n) return VmError(n.error());
     table_set_size(vm, *t, int32_of(*n));
     return 0;
@@ -74,7 +74,7 @@ VmResult<uint32_t> tbl_insert(LuaVm& vm, uint32_t nargs) {
     } else if (nargs < 2) {
         return type_error(vm, nargs, 2, "number");
     } else {
-        auto p = vm_check_number(vm, nargs, 2);
+        auto p = check_number(vm, nargs, 2);
         if (!p) return VmError(p.error());
         pos = int32_of(*p);
         if (pos > n) n = pos;
@@ -95,7 +95,7 @@ VmResult<uint32_t> tbl_remove(LuaVm& vm, uint32_t nargs) {
     const int64_t n = table_get_size(vm, *t);
     int64_t pos = n;
     if (!arg_absent(vm, nargs, 2)) {
-        auto p = vm_check_number(vm, nargs, 2);
+        auto p = check_number(vm, nargs, 2);
         if (!p) return VmError(p.error());
         pos = int32_of(*p);
     }
@@ -215,12 +215,12 @@ VmResult<uint32_t> tbl_concat(LuaVm& vm, uint32_t nargs) {
     int64_t i = 1;
     int64_t j = 0;
     if (!arg_absent(vm, nargs, 3)) {
-        auto x = vm_check_number(vm, nargs, 3);
+        auto x = check_number(vm, nargs, 3);
         if (!x) return VmError(x.error());
         i = int32_of(*x);
     }
     if (!arg_absent(vm, nargs, 4)) {
-        auto x = vm_check_number(vm, nargs, 4);
+        auto x = check_number(vm, nargs, 4);
         if (!x) return VmError(x.error());
         j = int32_of(*x);
     }

@@ -129,6 +129,8 @@ TEST(StringLibrary, SmallFunctions) {
         {"out(strsub(string.dump(function() end), 1, 4) == '\\27Lua', strsub(string.dump(function() end), 13))",
          "true\t=t\n"},
         {"string.len()", "error: t:1: bad argument #1 to `len' (string expected, got no value)"},
+        {"out(strlen(1e14), format('%s|%s', 1/0, 2^53), strrep(0.1, 2), math.floor('1d2'))",
+         "6\t1.#INF|9.007199254741e+015\t0.10.1\t100\n"},
     });
 }
 
