@@ -1,5 +1,7 @@
 #include "korvath/formats/terrain/terrain_load.hpp"
 
+#include <algorithm>
+
 #include "korvath/formats/terrain/world_grid.hpp"
 
 namespace korvath::formats {
@@ -22,10 +24,10 @@ Result<std::vector<LoadedTerrainTile>> terrain_tiles_around(const GameData& data
     const wdt::WdtMap wdt = KORVATH_TRY(wdt_read(data, map_dir));
     const int64_t column = tile_index_of(y), row = tile_index_of(x);
     std::vector<LoadedTerrainTile> out;
-    for (int64_t r = row - radius; r <= row + radius; ++r) {
-        if (r < 0 || r > 63) continue;
-        for (int64_t c = column - radius; c <= column + radius; ++c) {
-            if (c < 0 || c > 63 || !wdt.tiles[r * 64 + c]) continue;
+    // Bounded to the map, so a huge radius costs no more than the whole map.
+    for (int64_t r = std::max<int64_t>(row - radius, 0); r <= std::min<int64_t>(row + radius, 63); ++r) {
+        for (int64_t c = std::max<int64_t>(column - radius, 0); c <= std::min<int64_t>(column + radius, 63); ++c) {
+            if (!wdt.tiles[r * 64 + c]) continue;
             auto tile = adt_terrain_load(data, map_dir, static_cast<int32_t>(c), static_cast<int32_t>(r));
             if (tile) out.push_back({static_cast<int32_t>(c), static_cast<int32_t>(r), std::move(*tile)});
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "korvath/formats/terrain/world_grid.hpp"
@@ -16,10 +17,8 @@ std::vector<std::pair<uint32_t, uint32_t>> wdl_tiles_around(const WdlMap& map, i
     std::vector<std::pair<uint32_t, uint32_t>> out;
     if (radius < 0) return out;
     const int64_t column = tile_index_of(y), row = tile_index_of(x);
-    for (int64_t r = row - radius; r <= row + radius; ++r) {
-        if (r < 0 || r > 63) continue;
-        for (int64_t c = column - radius; c <= column + radius; ++c) {
-            if (c < 0 || c > 63) continue;
+    for (int64_t r = std::max<int64_t>(row - radius, 0); r <= std::min<int64_t>(row + radius, 63); ++r) {
+        for (int64_t c = std::max<int64_t>(column - radius, 0); c <= std::min<int64_t>(column + radius, 63); ++c) {
             if (map.tiles[r * 64 + c].present) out.emplace_back(static_cast<uint32_t>(c), static_cast<uint32_t>(r));
         }
     }

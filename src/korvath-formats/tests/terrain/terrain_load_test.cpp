@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "korvath/formats/terrain/terrain_load.hpp"
@@ -56,6 +58,7 @@ TEST(TerrainLoad, TilesAroundAPosition) {
     EXPECT_EQ((*around)[1].tile_y, 31);
     EXPECT_FLOAT_EQ((*around)[1].terrain.chunks[0].positions[0][2], 3132);
 
+    EXPECT_EQ(terrain_tiles_around(data, "Azeroth", std::numeric_limits<int32_t>::max(), x, y)->size(), 2u);
     auto none = terrain_tiles_around(data, "Azeroth", -1, x, y);
     ASSERT_FALSE(none);
     EXPECT_EQ(fmt::format("{}", none.error()), "no loadable tiles within -1 of world (266.66602, 266.66602) on Azeroth");

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "korvath/formats/wdl/wdl.hpp"
@@ -88,6 +90,7 @@ TEST(WdlTiles, AroundAndMesh) {
     auto around = wdl_tiles_around(*map, 1, 17066.666f - 10, 17066.666f - 10);
     EXPECT_EQ(around, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 0}, {1, 0}, {1, 1}}));
     EXPECT_TRUE(wdl_tiles_around(*map, -1, 0, 0).empty());
+    EXPECT_EQ(wdl_tiles_around(*map, std::numeric_limits<int32_t>::max(), 0, 0).size(), 4u);
     EXPECT_EQ(wdl_tiles_around(*map, 0, -20000, -20000), (std::vector<std::pair<uint32_t, uint32_t>>{{63, 63}}));
 
     auto mesh = wdl_tile_mesh(*map, 0, 0);
