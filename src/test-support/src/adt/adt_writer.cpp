@@ -6,10 +6,11 @@ namespace korvath::testing {
 
 std::vector<uint8_t> chunk(std::string_view name, std::span<const uint8_t> data,
                            std::optional<uint32_t> size) {
-    ByteWriter w;
-    for (size_t i = name.size(); i-- > 0;) w.u8(static_cast<uint8_t>(name[i]));
-    w.u32(size.value_or(static_cast<uint32_t>(data.size()))).bytes(data);
-    return w.take();
+    std::vector<uint8_t> out(name.rbegin(), name.rend());
+    const uint32_t n = size.value_or(static_cast<uint32_t>(data.size()));
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(n >> (8 * i)));
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
 }
 
 std::vector<uint8_t> mcnk(const McnkSpec& s) {

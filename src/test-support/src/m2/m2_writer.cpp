@@ -5,8 +5,9 @@
 namespace korvath::testing {
 
 M2Writer::M2Writer(uint32_t version, size_t header_size) {
-    out_.tag("MD20").u32(version);
-    out_.zeros(header_size > 8 ? header_size - 8 : 0);
+    out_.zeros(header_size > 8 ? header_size : 8);
+    out_.patch_u32(0, 0x3032444D);  // "MD20"
+    out_.patch_u32(4, version);
 }
 
 uint32_t M2Writer::blob(std::span<const uint8_t> data) {
