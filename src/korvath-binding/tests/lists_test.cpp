@@ -34,7 +34,8 @@ TEST(ArgumentLists, OptionalsAndRest) {
         if (!a) return std::unexpected(std::move(a.error()));
         auto rest = read_rest_optional<float>(args.rest(2), l);
         if (!rest) return std::unexpected(lua_bad_argument_error(3, std::move(rest.error())));
-        return push_results(l, std::get<1>(*a).has_value(), rest->value_or(-1.0f));
+        return push_results(l, std::get<1>(*a).has_value(), rest->value_or(-1.0f),
+                            uint32_t(read_rest_values(args.rest(1), l).size()));
     });
     h.define("Wide", [](const Lua& l, ArgSlots args) -> HostResult {
         auto a = read_args<WideNumber, Number32>(args, l);
@@ -45,9 +46,9 @@ TEST(ArgumentLists, OptionalsAndRest) {
         const char* source;
         const char* expected;
     } cases[] = {
-        {"out(Opt('a'))", "false\t-1\n"},
-        {"out(Opt('a', nil, '0.5'))", "false\t0.5\n"},
-        {"out(Opt(12, false))", "true\t-1\n"},
+        {"out(Opt('a'))", "false\t-1\t0\n"},
+        {"out(Opt('a', nil, '0.5'))", "false\t0.5\t2\n"},
+        {"out(Opt(12, false))", "true\t-1\t1\n"},
         {"Opt({})", "error: runtime error: t:1: bad argument #1 to `Opt' (string expected, got table)"},
         {"Opt('a', 1, {})", "error: runtime error: t:1: bad argument #3 to `Opt' (number expected, got table)"},
         {"Opt('\\255')",
@@ -65,6 +66,10 @@ TEST(ArgumentLists, OptionalsAndRest) {
 
 TEST(StateOperations, MemoryLimitEnvironmentsAndGlobals) {
     Harness h;
+    auto counter = std::make_shared<std::atomic<uint64_t>>(0);
+    lua_set_instruction_budget(h.lua, {}, counter, 100);
+    EXPECT_FALSE(lua_remove_hook(h.lua));
+    EXPECT_EQ(h.run("for i = 1, 3000000 do end out('unbounded')"), "unbounded\n");
     lua_set_memory_limit(h.lua, 0x3FFFFF);
     EXPECT_EQ(lua_vm(h.lua).heap.threshold, 0xFFFFFC00ull);
     EXPECT_GT(lua_used_memory(h.lua), 0u);

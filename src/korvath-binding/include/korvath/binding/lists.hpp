@@ -119,6 +119,13 @@ LuaResult<std::optional<K>> read_rest_optional(ArgSlots rest, const Lua& lua) {
     return std::optional<K>(std::move(*r));
 }
 
+// Every remaining slot as a Value, in order (the rest list of a parameter list).
+inline MultiValue read_rest_values(ArgSlots rest, const Lua& lua) {
+    MultiValue out;
+    for (uint32_t i = 1; i <= rest.count(); ++i) out.push_back(value_from_raw(lua, rest[i]));
+    return out;
+}
+
 template <typename K>
 struct ResultKind;
 template <> struct ResultKind<LuaTable> {
