@@ -3,6 +3,7 @@
 // register clearing under the stack mark).
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "vm/internal.hpp"
@@ -130,7 +131,7 @@ static LoopOutcome run_loop(LuaVm& vm) {
                 return LoopOutcome{};                                       \
             }                                                               \
         } else {                                                            \
-            if (vm.instrumented) CHECKPOINT(COUNT_TO(pc), t_);              \
+            CHECKPOINT(COUNT_TO(pc), t_); /* a no-op without hook or abort */ \
             anchor = t_;                                                    \
             pc = t_;                                                        \
         }                                                                   \
@@ -594,11 +595,42 @@ load_frame:
             if constexpr (kInstr) left = pc;
             goto load_frame;
         }
-        L_ForLoop:
         L_ForLoopUp: {
+            // The step is known to be positive; the continuing index is never NaN.
+            VmValue* ra = base + a;
+            if (ra[0].is_number() && ra[1].is_number() && ra[2].is_number()) [[likely]] {
+                double idx = ra[0].as_number() + ra[2].as_number();
+                if (idx <= ra[1].as_number()) {
+                    ra[0] = VmValue{std::bit_cast<uint64_t>(idx)};
+                    BACK_JUMP(pc + ins.offset());
+                }
+                DISPATCH();
+            }
+            goto for_loop_general;
+        }
+        L_ForLoop: {
+            VmValue* ra = base + a;
+            if (ra[0].is_number() && ra[1].is_number() && ra[2].is_number()) [[likely]] {
+                double step = ra[2].as_number(), lim = ra[1].as_number();
+                double idx = ra[0].as_number() + step;
+                if (step > 0 ? idx <= lim : idx >= lim) {
+                    ra[0] = VmValue{std::bit_cast<uint64_t>(idx)};
+                    BACK_JUMP(pc + ins.offset());
+                }
+                DISPATCH();
+            }
+            goto for_loop_general;
+        }
+        for_loop_general: {
             VmValue* ra = base + a;
             bool up = Op(ins.op) == Op::ForLoopUp;
-            if (!(ra[0].is_number() && ra[1].is_number() && (up || ra[2].is_number()))) {
+            if (!(ra[0].is_number() && ra[1].is_number())) {
+                ci->saved_pc = pc;
+                auto r = vm_for_prep_check(vm, uint64_t(ci->base) + a);
+                if (!r) FAIL(r.error());
+                RELOAD();
+                ra = base + a;
+            } else if (!up && !ra[2].is_number()) {
                 ci->saved_pc = pc;
                 auto r = vm_for_prep_check(vm, uint64_t(ci->base) + a);
                 if (!r) FAIL(r.error());
