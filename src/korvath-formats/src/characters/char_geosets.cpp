@@ -16,16 +16,24 @@ uint16_t id(uint32_t v) { return static_cast<uint16_t>(v); }  // additions wrap 
 
 }  // namespace
 
-std::vector<uint16_t> char_geoset_list(const CharGeosetRows& rows, uint8_t race, const EquipmentGeosets& eq) {
+EquipmentGeosetItem equipment_geoset_item(const ItemDisplayInfoRecord* record) {
+    if (!record) return {};
+    return {true, record->geoset_groups};
+}
+
+std::vector<uint16_t> char_geoset_list(const CharGeosetCatalog& catalog, uint8_t race, uint8_t sex, uint8_t hair_style,
+                                       uint8_t facial_hair_style, const EquipmentGeosets& eq) {
     std::vector<uint16_t> list = {1, 101, 201, 301, 401, 501, 601, 702, 801, 901, 1001, 1101, 1201, 1301, 1401, 1501, 0};
-    if (rows.hair_geoset) list[0] = *rows.hair_geoset == 0 ? 1 : id(*rows.hair_geoset);
-    if (rows.facial) {
-        list[1] = id((*rows.facial)[0] + 100);
-        list[3] = id((*rows.facial)[1] + 300);
-        list[2] = id((*rows.facial)[2] + 200);
+    if (auto hair = char_hair_geoset(catalog, {race, sex, hair_style})) list[0] = *hair == 0 ? 1 : id(*hair);
+    if (auto facial = char_facial_hair_geosets(catalog, {race, sex, facial_hair_style})) {
+        list[1] = id((*facial)[0] + 100);
+        list[3] = id((*facial)[1] + 300);
+        list[2] = id((*facial)[2] + 200);
     }
-    if (eq.helmet && rows.helmet_masks) {
-        const auto& m = *rows.helmet_masks;
+    const auto masks = eq.helmet ? helmet_geoset_vis(catalog, sex == 1 ? eq.helm_vis_female : eq.helm_vis_male)
+                                 : std::nullopt;
+    if (masks) {
+        const auto& m = *masks;
         const uint32_t bit = 1u << (race % 32);
         if (m[0] & bit) list[0] = 1;
         if (m[1] & bit) list[1] = 101;

@@ -52,6 +52,19 @@ const std::array<std::string_view, 8>& char_region_folders() {
     return folders;
 }
 
+CharItemSlots char_item_slots(const std::array<const ItemDisplayInfoRecord*, 8>& records) {
+    CharItemSlots slots;
+    for (size_t s = 0; s < 8; ++s) {
+        if (!records[s]) continue;
+        CharItemDisplay d;
+        for (size_t r = 0; r < 8; ++r) d.region_textures[r] = records[s]->body_textures[r].value_or("");
+        d.geoset_groups = records[s]->geoset_groups;
+        d.flags = records[s]->flags;
+        slots[s] = std::move(d);
+    }
+    return slots;
+}
+
 bool guild_tabard_design_valid(const std::array<uint32_t, 5>& values) {
     return std::none_of(values.begin(), values.end(), [](uint32_t v) { return v == 0xFFFFFFFF; });
 }

@@ -47,6 +47,22 @@ CharItemDisplay item(std::initializer_list<std::pair<int, const char*>> textures
     return d;
 }
 
+TEST(CharEquipment, SlotsFromItemDisplayRecords) {
+    ItemDisplayInfoRecord chest;
+    chest.body_textures[3] = "Robe";
+    chest.geoset_groups = {1, 2, 3};
+    chest.flags = 5;
+    std::array<const ItemDisplayInfoRecord*, 8> records{};
+    records[kChest] = &chest;
+    const auto slots = char_item_slots(records);
+    ASSERT_TRUE(slots[kChest]);
+    EXPECT_FALSE(slots[kShirt]);
+    EXPECT_EQ(slots[kChest]->region_textures[3], "Robe");
+    EXPECT_EQ(slots[kChest]->region_textures[0], "");
+    EXPECT_EQ(slots[kChest]->geoset_groups[2], 3u);
+    EXPECT_EQ(slots[kChest]->flags, 5u);
+}
+
 TEST(CharEquipment, LayerExceptionsAndGuildPieces) {
     CharItemSlots items;
     items[kChest] = item({{1, "ChestSleeve"}, {6, "ChestLeg"}}, {2, 0, 1});
@@ -142,7 +158,7 @@ TEST(CharTextureBlit, MipLevelsAndBlending) {
 }
 
 TEST(CharGeosets, Defaults) {
-    EXPECT_EQ(char_geoset_list({}, 1, {}),
+    EXPECT_EQ(char_geoset_list({}, 1, 0, 0, 0, {}),
               (std::vector<uint16_t>{0, 1, 101, 201, 301, 401, 501, 601, 702, 801, 901, 1001, 1101, 1201, 1301, 1401, 1501}));
     EXPECT_TRUE(geoset_is_visible({}, 1701));
     EXPECT_FALSE(geoset_is_visible({}, 1700));
@@ -152,31 +168,36 @@ TEST(CharGeosets, Defaults) {
 
 TEST(CharGeosets, AppearanceAndEquipment) {
     auto contains = [](const std::vector<uint16_t>& l, uint16_t id) { return std::find(l.begin(), l.end(), id) != l.end(); };
-    CharGeosetRows rows;
-    rows.hair_geoset = 0;
-    rows.facial = std::array<uint32_t, 3>{2, 3, 4};
-    rows.helmet_masks = std::array<uint32_t, 5>{0, 0, 0, 0, 1u << 5};
+    CharGeosetCatalog catalog;
+    catalog.hair[{5, 1, 3}] = 0;
+    catalog.facial_hair[{5, 1, 2}] = {2, 3, 4};
+    catalog.helmet_visibility[77] = {0, 0, 0, 0, 1u << 5};
     EquipmentGeosets eq;
     eq.helmet = true;
-    auto l = char_geoset_list(rows, 5, eq);
+    eq.helm_vis_female = 77;
+    eq.helm_vis_male = 78;
+    auto l = char_geoset_list(catalog, 5, 1, 3, 2, eq);
     EXPECT_TRUE(contains(l, 1));
     EXPECT_TRUE(contains(l, 102));  // Geoset10 + 100
     EXPECT_TRUE(contains(l, 303));  // Geoset30 + 300
     EXPECT_TRUE(contains(l, 204));  // Geoset20 + 200
     EXPECT_TRUE(contains(l, 701));
     EXPECT_FALSE(contains(l, 702));
+    EXPECT_TRUE(contains(char_geoset_list(catalog, 5, 0, 3, 2, eq), 702));  // the male rule is absent
 
     EquipmentGeosets gloves;
-    gloves.slots[kHands] = {true, {2, 0, 0}};
+    ItemDisplayInfoRecord glove_record;
+    glove_record.geoset_groups = {2, 0, 0};
+    gloves.slots[kHands] = equipment_geoset_item(&glove_record);
     gloves.slots[kChest] = {true, {3, 0, 0}};
-    l = char_geoset_list({}, 1, gloves);
+    l = char_geoset_list({}, 1, 0, 0, 0, gloves);
     EXPECT_TRUE(contains(l, 403));
     EXPECT_FALSE(contains(l, 401));
     EXPECT_FALSE(contains(l, 804));
 
     EquipmentGeosets robe;
     robe.slots[kChest] = {true, {0, 0, 1}};
-    l = char_geoset_list({}, 1, robe);
+    l = char_geoset_list({}, 1, 0, 0, 0, robe);
     EXPECT_FALSE(contains(l, 501));
     EXPECT_FALSE(contains(l, 1101));
     EXPECT_FALSE(contains(l, 1301));
@@ -185,7 +206,7 @@ TEST(CharGeosets, AppearanceAndEquipment) {
 
     EquipmentGeosets legs;
     legs.slots[kLegs] = {true, {1, 0, 0}};
-    l = char_geoset_list({}, 1, legs);
+    l = char_geoset_list({}, 1, 0, 0, 0, legs);
     EXPECT_TRUE(contains(l, 1103));
     EXPECT_TRUE(contains(l, 1101));
 
@@ -193,7 +214,7 @@ TEST(CharGeosets, AppearanceAndEquipment) {
     feet_cloak.slots[kFeet] = {true, {2, 0, 0}};
     feet_cloak.cloak = {true, {3, 0, 0}};
     feet_cloak.tabard_flag = 1;
-    l = char_geoset_list({}, 1, feet_cloak);
+    l = char_geoset_list({}, 1, 0, 0, 0, feet_cloak);
     EXPECT_TRUE(contains(l, 503));
     EXPECT_FALSE(contains(l, 501));
     EXPECT_TRUE(contains(l, 1504));

@@ -7,17 +7,10 @@
 #include <span>
 #include <vector>
 
-namespace korvath::formats {
+#include "korvath/formats/char_geosets/char_geosets.hpp"
+#include "korvath/formats/item_display/item_display.hpp"
 
-// The character geoset table rows that apply to one character, looked up by the caller in the
-// geoset catalog: the hair row of (race, sex, hair style), the facial hair row of (race, sex,
-// facial hair style) and the helmet visibility row of the worn helmet's HelmVisFemale (sex 1)
-// or HelmVisMale id.
-struct CharGeosetRows {
-    std::optional<uint32_t> hair_geoset;
-    std::optional<std::array<uint32_t, 3>> facial;        // Geoset10, Geoset30, Geoset20
-    std::optional<std::array<uint32_t, 5>> helmet_masks;  // HideHair, HideFacial1-3, HideEars
-};
+namespace korvath::formats {
 
 struct EquipmentGeosetItem {
     bool worn = false;
@@ -25,18 +18,24 @@ struct EquipmentGeosetItem {
 };
 
 // Shirt, chest, waist, legs, feet, wrists, hands and tabard (waist and wrists are not read),
-// the cloak, whether a helmet is worn, the lower-arm answer of the skin planning, and the
-// caller's tabard flag.
+// the cloak, the helmet's HelmVisMale and HelmVisFemale ids, the lower-arm answer of the skin
+// planning, and the caller's tabard flag.
 struct EquipmentGeosets {
     std::array<EquipmentGeosetItem, 8> slots{};
     EquipmentGeosetItem cloak;
     bool helmet = false;
+    uint32_t helm_vis_male = 0;
+    uint32_t helm_vis_female = 0;
     bool lower_arm_covered = false;
     uint8_t tabard_flag = 0;
 };
 
+// An item display record as the geoset selection reads it (none: not worn).
+EquipmentGeosetItem equipment_geoset_item(const ItemDisplayInfoRecord* record);
+
 // Sorted, without repeats.
-std::vector<uint16_t> char_geoset_list(const CharGeosetRows& rows, uint8_t race, const EquipmentGeosets& equipment);
+std::vector<uint16_t> char_geoset_list(const CharGeosetCatalog& catalog, uint8_t race, uint8_t sex, uint8_t hair_style,
+                                       uint8_t facial_hair_style, const EquipmentGeosets& equipment);
 
 // True above 1700 or when the list holds the id.
 bool geoset_is_visible(std::span<const uint16_t> list, uint16_t id);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "korvath/formats/characters/char_sections.hpp"
+#include "korvath/formats/item_display/item_display.hpp"
 
 namespace korvath::formats {
 
@@ -24,6 +25,9 @@ struct CharItemDisplay {
 // Shirt, chest, waist, legs, feet, wrists, hands, tabard; none where nothing is worn.
 enum CharItemSlot : uint8_t { kShirt, kChest, kWaist, kLegs, kFeet, kWrists, kHands, kTabard };
 using CharItemSlots = std::array<std::optional<CharItemDisplay>, 8>;
+
+// The slots from the item display records of the worn items (null: nothing worn).
+CharItemSlots char_item_slots(const std::array<const ItemDisplayInfoRecord*, 8>& records);
 
 struct GuildTabardDesign {
     uint32_t present = 0;  // 1 when a design is given
