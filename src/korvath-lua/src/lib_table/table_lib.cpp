@@ -30,11 +30,19 @@ bool n_field(LuaVm& vm, uint32_t t, double& out) {
     return false;
 }
 
+// Raw element access; positions inside the array part skip the key lookup.
 VmValue get_i(LuaVm& vm, uint32_t t, int64_t i) {
+    const VmTable& table = vm.heap.table(t);
+    if (i >= 1 && uint64_t(i) <= table.array.size()) return table.array[size_t(i - 1)];
     return vm_table_raw_get(vm, t, vm_number(static_cast<double>(i)));
 }
 
 VmResult<void> set_i(LuaVm& vm, uint32_t t, int64_t i, VmValue v) {
+    VmTable& table = vm.heap.table(t);
+    if (i >= 1 && uint64_t(i) <= table.array.size()) {
+        table.array[size_t(i - 1)] = v;
+        return {};
+    }
     if (auto e = vm_table_raw_set(vm, t, vm_number(static_cast<double>(i)), v)) {
         return VmError(vm_error_at(vm, 0, table_set_error_text(*e)));
     }
