@@ -22,7 +22,15 @@ TaskPool::~TaskPool() {
 void TaskPool::execute(std::move_only_function<void()> job) {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(job));
+        if (count_ == ring_.size()) {
+            std::vector<std::move_only_function<void()>> grown(std::max<std::size_t>(16, ring_.size() * 2));
+            for (std::size_t i = 0; i < count_; ++i)
+                grown[i] = std::move(ring_[(head_ + i) % ring_.size()]);
+            ring_ = std::move(grown);
+            head_ = 0;
+        }
+        ring_[(head_ + count_) % ring_.size()] = std::move(job);
+        ++count_;
     }
     cv_.notify_one();
 }
@@ -32,10 +40,11 @@ void TaskPool::worker_loop() {
         std::move_only_function<void()> job;
         {
             std::unique_lock lock(mutex_);
-            cv_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) return;  // stopping with nothing left
-            job = std::move(queue_.front());
-            queue_.pop_front();
+            cv_.wait(lock, [&] { return stopping_ || count_ != 0; });
+            if (count_ == 0) return;  // stopping with nothing left
+            job = std::move(ring_[head_]);
+            head_ = (head_ + 1) % ring_.size();
+            --count_;
         }
         job();
     }

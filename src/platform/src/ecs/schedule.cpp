@@ -63,6 +63,14 @@ struct Schedule::Impl {
     std::vector<std::uint32_t> order;
     std::vector<std::int8_t> set_results;  // per run: -1 unknown, 0, 1
 
+    struct MultiState {
+        std::vector<std::uint32_t> rank, waiting, ready, running, to_apply, completed, done;
+        std::mutex mutex;
+        std::condition_variable cv;
+        World* world = nullptr;
+        Impl* impl = nullptr;
+    } multi;
+
     std::uint32_t set_id(const Label& l) {
         auto [it, inserted] = set_ids.try_emplace(l, std::uint32_t(sets.size()));
         if (inserted) sets.push_back(SetNode{l, {}, {}});
@@ -295,50 +303,51 @@ void Schedule::Impl::run_single(World& world) {
 }
 
 void Schedule::Impl::run_multi(World& world, TaskPool& pool) {
+    // Scratch state kept between runs so that a frame does not allocate.
+    MultiState& m = multi;
     const std::size_t n = order.size();
-    std::vector<std::uint32_t> rank(systems.size());
-    for (std::uint32_t k = 0; k < n; ++k) rank[order[k]] = k;
-    std::vector<std::uint32_t> waiting(systems.size());
-    for (std::uint32_t i = 0; i < systems.size(); ++i) waiting[i] = systems[i].predecessors;
-    std::vector<std::uint32_t> ready;  // kept sorted by rank
+    m.rank.resize(systems.size());
+    for (std::uint32_t k = 0; k < n; ++k) m.rank[order[k]] = k;
+    m.waiting.resize(systems.size());
+    for (std::uint32_t i = 0; i < systems.size(); ++i) m.waiting[i] = systems[i].predecessors;
+    m.ready.clear();
     for (auto s : order)
-        if (waiting[s] == 0) ready.push_back(s);
-
-    std::mutex mutex;
-    std::condition_variable cv;
-    std::vector<std::uint32_t> completed;
-    std::vector<std::uint32_t> running;
-    std::vector<std::uint32_t> to_apply;
+        if (m.waiting[s] == 0) m.ready.push_back(s);
+    for (auto* v : {&m.ready, &m.running, &m.to_apply, &m.completed, &m.done}) {
+        v->reserve(systems.size());
+    }
+    m.completed.clear();
+    m.running.clear();
+    m.to_apply.clear();
+    m.world = &world;
+    m.impl = this;
     std::size_t finished = 0;
+    auto by_rank = [&](std::uint32_t a, std::uint32_t b) { return m.rank[a] < m.rank[b]; };
 
     auto finish = [&](std::uint32_t s) {
         ++finished;
         for (auto t : systems[s].successors) {
-            if (--waiting[t] == 0) {
-                auto at = std::lower_bound(ready.begin(), ready.end(), t,
-                                           [&](auto a, auto b) { return rank[a] < rank[b]; });
-                ready.insert(at, t);
-            }
+            if (--m.waiting[t] == 0)
+                m.ready.insert(std::lower_bound(m.ready.begin(), m.ready.end(), t, by_rank), t);
         }
     };
     auto conflicts = [&](std::uint32_t s) {
-        for (auto r : running)
+        for (auto r : m.running)
             if (systems[s].combined.conflicts_with(systems[r].combined)) return true;
         return false;
     };
 
     while (finished < n) {
         bool progressed = false;
-        if (to_apply.empty()) {
-            for (std::size_t k = 0; k < ready.size();) {
-                auto s = ready[k];
+        if (m.to_apply.empty()) {
+            for (std::size_t k = 0; k < m.ready.size();) {
+                auto s = m.ready[k];
                 auto& node = systems[s];
-                bool exclusive = node.combined.exclusive;
-                if ((exclusive && !running.empty()) || conflicts(s)) {
+                if ((node.combined.exclusive && !m.running.empty()) || conflicts(s)) {
                     ++k;
                     continue;
                 }
-                ready.erase(ready.begin() + std::ptrdiff_t(k));
+                m.ready.erase(m.ready.begin() + std::ptrdiff_t(k));
                 progressed = true;
                 if (!conditions_pass(s, world)) {
                     finish(s);
@@ -352,11 +361,11 @@ void Schedule::Impl::run_multi(World& world, TaskPool& pool) {
                 }
                 if (node.combined.main_thread) {
                     sys.run(NoInput{}, world);
-                    if (sys.meta().has_deferred && running.empty()) {
+                    if (sys.meta().has_deferred && m.running.empty()) {
                         sys.apply_deferred(world);
                         finish(s);
                     } else if (sys.meta().has_deferred) {
-                        to_apply.push_back(s);
+                        m.to_apply.push_back(s);
                         break;
                     } else {
                         finish(s);
@@ -364,43 +373,42 @@ void Schedule::Impl::run_multi(World& world, TaskPool& pool) {
                     k = 0;
                     continue;
                 }
-                running.push_back(s);
-                pool.execute([&, s] {
-                    systems[s].system->run(NoInput{}, world);
+                m.running.push_back(s);
+                pool.execute([ms = &m, s] {
+                    ms->impl->systems[s].system->run(NoInput{}, *ms->world);
                     // Notify under the lock: once the lock is released the executor may
-                    // return and take the condition variable with it.
-                    std::lock_guard lock(mutex);
-                    completed.push_back(s);
-                    cv.notify_one();
+                    // return and leave the run.
+                    std::lock_guard lock(ms->mutex);
+                    ms->completed.push_back(s);
+                    ms->cv.notify_one();
                 });
             }
         }
         if (finished >= n) break;
-        if (!running.empty()) {
-            std::vector<std::uint32_t> done;
+        if (!m.running.empty()) {
             {
-                std::unique_lock lock(mutex);
-                cv.wait(lock, [&] { return !completed.empty(); });
-                done.swap(completed);
+                std::unique_lock lock(m.mutex);
+                m.cv.wait(lock, [&] { return !m.completed.empty(); });
+                m.done.swap(m.completed);
             }
-            for (auto s : done) {
-                running.erase(std::find(running.begin(), running.end(), s));
+            for (auto s : m.done) {
+                m.running.erase(std::find(m.running.begin(), m.running.end(), s));
                 if (systems[s].system->meta().has_deferred) {
-                    to_apply.push_back(s);
+                    m.to_apply.push_back(s);
                 } else {
                     finish(s);
                 }
             }
+            m.done.clear();
             progressed = true;
         }
-        if (running.empty() && !to_apply.empty()) {
-            std::sort(to_apply.begin(), to_apply.end(),
-                      [&](auto a, auto b) { return rank[a] < rank[b]; });
-            for (auto s : to_apply) {
+        if (m.running.empty() && !m.to_apply.empty()) {
+            std::sort(m.to_apply.begin(), m.to_apply.end(), by_rank);
+            for (auto s : m.to_apply) {
                 systems[s].system->apply_deferred(world);
                 finish(s);
             }
-            to_apply.clear();
+            m.to_apply.clear();
             progressed = true;
         }
         if (!progressed) fatal("schedule {}: the executor made no progress", label.name());
@@ -482,20 +490,31 @@ Schedule& Schedules::entry(const Label& label) {
     if (!slot) slot = std::make_unique<Schedule>(label);
     return *slot;
 }
+// A schedule is taken out while it runs; its slot stays (empty) so that putting it back
+// does not allocate.
 Schedule* Schedules::get(const Label& label) {
     auto it = map_.find(label);
     return it == map_.end() ? nullptr : it->second.get();
 }
+bool Schedules::contains(const Label& label) const {
+    auto it = map_.find(label);
+    return it != map_.end() && it->second;
+}
 std::unique_ptr<Schedule> Schedules::take(const Label& label) {
     auto it = map_.find(label);
     if (it == map_.end()) return nullptr;
-    auto out = std::move(it->second);
-    map_.erase(it);
-    return out;
+    return std::move(it->second);
 }
 void Schedules::put(std::unique_ptr<Schedule> schedule) {
-    auto label = schedule->label();
-    map_[label] = std::move(schedule);
+    auto it = map_.find(schedule->label());
+    if (it == map_.end()) {
+        map_.emplace(schedule->label(), std::move(schedule));
+        return;
+    }
+    if (it->second)
+        log().warn("schedule {} was added to while it ran; those additions are dropped",
+                   schedule->label().name());
+    it->second = std::move(schedule);
 }
 void Schedules::check_change_ticks(Tick now) {
     for (auto& [l, s] : map_)

@@ -67,7 +67,7 @@ class Schedules {
 public:
     Schedule& entry(const Label& label);
     Schedule* get(const Label& label);
-    bool contains(const Label& label) const { return map_.count(label) != 0; }
+    bool contains(const Label& label) const;
     std::unique_ptr<Schedule> take(const Label& label);
     void put(std::unique_ptr<Schedule> schedule);
     void check_change_ticks(Tick now);

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,7 +40,9 @@ private:
     std::string name_;
     std::mutex mutex_;
     std::condition_variable cv_;
-    std::deque<std::move_only_function<void()>> queue_;
+    // A ring of jobs: pushing and popping does not allocate once it has grown.
+    std::vector<std::move_only_function<void()>> ring_;
+    std::size_t head_ = 0, count_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };
