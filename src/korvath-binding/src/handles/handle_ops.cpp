@@ -74,15 +74,10 @@ bool lua_function_set_env(const LuaFunction& f, const LuaTable& env) {
 }
 
 FunctionInfo lua_function_info(const LuaFunction& f) {
-    FunctionInfo info;
     const VmValue fw = f.ref.word();
     const lua::VmFunction& fn = f.ref.vm().heap.function(fw);
-    if (fn.is_native || !fn.proto) {
-        info.what = "C";
-        info.source = "=[C]";
-        info.short_source = "[C]";
-        return info;
-    }
+    if (fn.is_native || !fn.proto) return FunctionInfo{std::nullopt, "C", "=[C]", "[C]"};
+    FunctionInfo info;
     const std::string raw = fn.proto->source ? *fn.proto->source : std::string();
     info.source = utf8_lossy(raw);
     info.short_source = lua::chunk_id(raw, 60);
@@ -92,18 +87,12 @@ FunctionInfo lua_function_info(const LuaFunction& f) {
 }
 
 LevelSourceInfo lua_level_source_info(const lua::StackInfo& level) {
+    if (level.what == "C") return LevelSourceInfo{std::nullopt, "=[C]", "[C]", level.what};
+    if (level.what == "tail") {
+        return LevelSourceInfo{std::nullopt, "=(tail call)", "(tail call)", level.what};
+    }
     LevelSourceInfo info;
     info.what = level.what;
-    if (level.what == "C") {
-        info.source = "=[C]";
-        info.short_source = "[C]";
-        return info;
-    }
-    if (level.what == "tail") {
-        info.source = "=(tail call)";
-        info.short_source = "(tail call)";
-        return info;
-    }
     if (level.source) {
         info.source = utf8_lossy(*level.source);
         info.short_source = lua::chunk_id(*level.source, 60);
