@@ -126,6 +126,29 @@ TEST(Query, FiltersOptionalPartsAndGet) {
     EXPECT_FALSE(Query<const Tag>(w).single());  // none left
 }
 
+TEST(Query, OrMatchesAnyOfItsFilters) {
+    World w;
+    struct Hidden {};
+    Entity a = w.spawn(Pos{1}, Tag{});
+    Entity b = w.spawn(Pos{2}, Vel{0});
+    Entity c = w.spawn(Pos{3});
+    std::set<float> got;
+    for (auto& p : Query<const Pos, Or<With<Tag>, With<Vel>>>(w)) got.insert(p.x);
+    EXPECT_EQ(got, (std::set<float>{1, 2}));
+    // A filter over a type no entity ever had matches nothing; Without of it matches all.
+    EXPECT_EQ((Query<const Pos, Or<With<Hidden>, With<Tag>>>(w).count()), 1u);
+    EXPECT_EQ((Query<const Pos, Or<Without<Hidden>>>(w).count()), 3u);
+    // Change filters inside Or use the query's ticks.
+    Tick now = w.increment_change_tick();
+    w.get_mut<Pos>(c)->x = 4;
+    Query<Entity, Or<Changed<Pos>, Added<Vel>>> changed(w, now, w.increment_change_tick());
+    std::set<Entity> which;
+    for (Entity e : changed) which.insert(e);
+    EXPECT_EQ(which, (std::set<Entity>{c}));
+    (void)a;
+    (void)b;
+}
+
 TEST(Query, MutMarksChangedOnlyWhenWritten) {
     World w;
     Entity e = w.spawn(Counter{1});

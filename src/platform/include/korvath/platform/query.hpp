@@ -7,7 +7,7 @@
 // Data elements: `const T` (read), `T` (write: Mut<T>, which marks the component changed when
 // it is written through), `Ref<T>` (read with change ticks), `Entity`, `Option<const T>`
 // (const T*, null when absent), `Option<T>` (Mut<T>, empty when absent). Filters: With<T>,
-// Without<T>, Added<T>, Changed<T>. A query walks the smallest storage among the required
+// Without<T>, Added<T>, Changed<T>, Or<...>. A query walks the smallest storage among the required
 // components and looks the others up by entity index; there is no virtual call per entity.
 
 #include <cstdint>
@@ -33,6 +33,9 @@ template <typename T>
 struct Changed {};
 template <typename T>
 struct Option {};
+// Matches when any of its filters matches (With, Without, Added, Changed).
+template <typename... F>
+struct Or {};
 
 // Write access to one value with change detection: reading through get() records nothing,
 // writing through ->, * or set() marks the value changed at the running system's tick.
@@ -214,8 +217,34 @@ struct QueryFilter<Without<T>> {
     bool test(const QueryTicks&) const { return true; }
 };
 
+template <typename... F>
+struct QueryFilter<Or<F...>> {
+    static constexpr bool kRequired = false;
+    std::tuple<QueryFilter<F>...> parts;
+    void init(World& w) {
+        std::apply([&](auto&... p) { (p.init(w), ...); }, parts);
+    }
+    StorageBase* base() const { return nullptr; }
+    bool seek(Entity e, std::uint32_t i, const StorageBase* driver) {
+        return std::apply([&](auto&... p) { return (matches(p, e, i, driver) || ...); }, parts);
+    }
+    bool test(const QueryTicks&) const { return true; }
+    QueryTicks ticks;  // set by the query before the walk
+
+private:
+    template <typename P>
+    bool matches(P& p, Entity e, std::uint32_t i, const StorageBase* driver) {
+        if constexpr (P::kRequired) {
+            if (!p.s) return false;
+        }
+        return p.seek(e, i, driver) && p.test(ticks);
+    }
+};
+
 template <typename T>
 struct IsQueryFilter : std::false_type {};
+template <typename... F>
+struct IsQueryFilter<Or<F...>> : std::true_type {};
 template <typename T>
 struct IsQueryFilter<With<T>> : std::true_type {};
 template <typename T>
@@ -272,7 +301,7 @@ public:
         world_ = &world;
         ticks_ = {last_run, this_run};
         std::apply([&](auto&... d) { (d.init(world), ...); }, data_);
-        std::apply([&](auto&... f) { (f.init(world), ...); }, filters_);
+        std::apply([&](auto&... f) { (init_filter(f, world), ...); }, filters_);
         driver_ = nullptr;
         empty_ = false;
         auto consider = [&](auto& part) {
@@ -380,6 +409,11 @@ private:
     std::uint32_t span() const {
         if (empty_) return 0;
         return driver_ ? std::uint32_t(driver_->size()) : world_->entity_slots();
+    }
+    template <typename Filter>
+    void init_filter(Filter& f, World& world) {
+        f.init(world);
+        if constexpr (requires { f.ticks; }) f.ticks = ticks_;
     }
     bool seek(Entity e, std::uint32_t i) { return !e.is_none() && seek_live(e, i); }
     bool seek_live(Entity e, std::uint32_t i) {
