@@ -244,7 +244,7 @@ uint64_t heap_collect(VmHeap& h, const std::vector<VmValue>& roots, const std::v
         },
         [&](VmFunction& f) {
             if (f.is_native && f.host_callable) h.dead_natives.push_back(std::move(f));
-            f = dead_function();
+            reset_to_stub(f);
         });
     sweep_arena(
         h.upvalues, [&](VmUpvalue&) { totals += 32; m.counts[1] += 1; },

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "heap/arena_ops.hpp"
+#include "korvath/lua/proto.hpp"
 #include "korvath/lua/heap.hpp"
 
 namespace korvath::lua {
@@ -218,7 +219,8 @@ uint32_t heap_new_function(VmHeap& h, VmFunction f) {
     uint64_t size = f.is_native ? 16 + 16 * f.upvalues.size() : 36 + 4 * f.upvalue_indexes.size();
     h.bytes_in_use += size;
     pool_tally_bytes(*h.pool_stats, size);
-    uint32_t slot = arena_take(h.functions, dead_function());
+    static const VmFunction kStub = dead_function();
+    uint32_t slot = arena_take(h.functions, kStub);
     h.functions.slots[slot] = std::move(f);
     return slot;
 }
@@ -232,6 +234,46 @@ uint32_t heap_new_upvalue(VmHeap& h, VmUpvalue u) {
 }
 
 VmFunction dead_function() { return VmFunction{}; }
+
+void reset_to_stub(VmFunction& f) {
+    f.is_native = 1;
+    f.slow_entry = 0;
+    f.frame_size = 0;
+    f.num_params = 0;
+    f.high_water = 0;
+    f.env = 0;
+    f.entry = &dead_function_stub;
+    f.name = "?";
+    f.host_callable.reset();
+    f.upvalues.clear();
+    f.upvalue_indexes.clear();
+    f.proto.reset();
+    f.code = nullptr;
+    f.constants = nullptr;
+    f.owner_id = 0;
+}
+
+uint32_t heap_new_script_closure(VmHeap& h, const std::shared_ptr<Proto>& p, const uint32_t* upvalues, size_t count,
+                                 uint32_t env) {
+    uint64_t size = 36 + 4 * count;
+    h.bytes_in_use += size;
+    pool_tally_bytes(*h.pool_stats, size);
+    static const VmFunction kStub = dead_function();
+    uint32_t slot = arena_take(h.functions, kStub);
+    VmFunction& f = h.functions.slots[slot];
+    f.is_native = 0;
+    f.slow_entry = (p->is_vararg || p->raises_stack_mark) ? 1 : 0;
+    f.frame_size = p->frame_size;
+    f.num_params = p->num_params;
+    f.high_water = p->high_water;
+    f.env = env;
+    f.upvalue_indexes.assign(upvalues, upvalues + count);
+    f.proto = p;
+    f.code = p->code.data();
+    f.constants = p->constants.data();
+    f.owner_id = p->owner_id;
+    return slot;
+}
 
 // ---- string routines ----
 

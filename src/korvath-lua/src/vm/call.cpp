@@ -322,22 +322,6 @@ VmResult<void> vm_call_with_globals(LuaVm& vm, VmValue fn, std::span<const std::
     return restore_error;
 }
 
-uint32_t vm_new_script_closure(LuaVm& vm, std::shared_ptr<Proto> p, std::vector<uint32_t> upvalues, uint32_t env) {
-    VmFunction f;
-    f.is_native = 0;
-    f.slow_entry = (p->is_vararg || p->raises_stack_mark) ? 1 : 0;
-    f.frame_size = p->frame_size;
-    f.num_params = p->num_params;
-    f.high_water = p->high_water;
-    f.env = env;
-    f.code = p->code.data();
-    f.constants = p->constants.data();
-    f.owner_id = p->owner_id;
-    f.upvalue_indexes = std::move(upvalues);
-    f.proto = std::move(p);
-    return heap_new_function(vm.heap, std::move(f));
-}
-
 VmValue vm_new_native_closure(LuaVm& vm, const char* name, NativeFn fn) {
     VmFunction f;
     f.is_native = 1;

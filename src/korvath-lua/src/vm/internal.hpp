@@ -43,8 +43,6 @@ std::optional<std::pair<std::string, std::string>> vm_object_name(const VmHeap& 
 // Current instruction of a script record.
 uint32_t record_pc(const CallRecord& r);
 
-// A new script closure over child `p` of the running frame.
-uint32_t vm_new_script_closure(LuaVm& vm, std::shared_ptr<Proto> p, std::vector<uint32_t> upvalues, uint32_t env);
 
 void vm_update_tick_limit(LuaVm& vm);
 

@@ -733,19 +733,18 @@ load_frame:
         }
         L_Close: vm_close_upvalues(vm, uint64_t(ci->base) + a); DISPATCH();
         L_Closure: {
-            std::shared_ptr<Proto> child = ci->proto->children[ins.d];
-            std::vector<uint32_t> ups;
-            ups.reserve(child->upvalue_descs.size());
-            for (const UpvalueDesc& u : child->upvalue_descs) {
-                if (u.from_registers) ups.push_back(vm_find_upvalue(vm, uint64_t(ci->base) + u.index));
-                else ups.push_back(ci->upvalues[u.index]);
+            const std::shared_ptr<Proto>& child = ci->proto->children[ins.d];
+            uint32_t ups[256];
+            size_t nups = std::min<size_t>(child->upvalue_descs.size(), 256);
+            for (size_t u = 0; u < nups; ++u) {
+                const UpvalueDesc& d = child->upvalue_descs[u];
+                ups[u] = d.from_registers ? vm_find_upvalue(vm, uint64_t(ci->base) + d.index) : ci->upvalues[d.index];
             }
             if (ci->env_generation != vm.env_generation) {
                 ci->env = heap.functions.at(ci->function).env;
                 ci->env_generation = vm.env_generation;
             }
-            uint32_t env = ci->env;
-            uint32_t fi = vm_new_script_closure(vm, std::move(child), std::move(ups), env);
+            uint32_t fi = heap_new_script_closure(heap, child, ups, nups, ci->env);
             RELOAD();
             base[a] = vm_function_value(fi);
             vm.top = uint64_t(ci->base) + ci->frame_size;

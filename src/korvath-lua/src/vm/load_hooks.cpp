@@ -15,7 +15,7 @@ std::expected<VmValue, std::string> vm_load(LuaVm& vm, std::string_view source, 
         vm.heap.out_of_memory = 0;
         return std::unexpected(std::string("not enough memory"));
     }
-    return vm_function_value(vm_new_script_closure(vm, std::move(*proto), {}, vm.globals));
+    return vm_function_value(heap_new_script_closure(vm.heap, *proto, nullptr, 0, vm.globals));
 }
 
 VmResult<std::vector<VmValue>> vm_do_string(LuaVm& vm, std::string_view source, std::string_view chunk_name) {

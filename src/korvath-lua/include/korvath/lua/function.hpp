@@ -51,6 +51,9 @@ struct VmFunction {
 };
 
 VmFunction dead_function();
+// Turns a slot back into the dead-function stub in place, keeping its lists' storage for the
+// next function made in the slot.
+void reset_to_stub(VmFunction& f);
 
 struct VmUpvalue {
     uint32_t state = 1;  // 0 open (payload = stack slot), 1 closed (payload = the value)

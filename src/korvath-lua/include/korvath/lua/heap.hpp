@@ -137,6 +137,9 @@ inline VmValue heap_intern_value(VmHeap& h, std::string_view bytes) { return hea
 StrRef heap_out_of_memory(VmHeap& h);
 uint32_t heap_new_table(VmHeap& h, uint32_t array_size, uint8_t node_log2);
 uint32_t heap_new_function(VmHeap& h, VmFunction f);
+// A script closure written straight into its slot (no temporary record, storage reused).
+uint32_t heap_new_script_closure(VmHeap& h, const std::shared_ptr<Proto>& p, const uint32_t* upvalues,
+                                 size_t count, uint32_t env);
 uint32_t heap_new_upvalue(VmHeap& h, VmUpvalue u);
 uint32_t heap_new_userdata(VmHeap& h, VmUserdata u);
 
