@@ -1,5 +1,8 @@
 #include "korvath/formats/conversions/side_conversions.hpp"
 
+#include <algorithm>
+
+#include "korvath/blp/blp.hpp"
 #include "korvath/dbc/utf8.hpp"
 
 namespace korvath::formats {
@@ -82,6 +85,20 @@ uint8_t step_table_lookup(const StepTable& table, uint16_t key, float x) {
         while (i + 1 < steps.size() && steps[i + 1].threshold <= x) ++i;
     }
     return steps[i].value;
+}
+
+std::vector<DecodedMip> blp_mip_levels(uint32_t first_level, uint32_t width, uint32_t height,
+                                       uint8_t pixel_format,
+                                       std::span<const std::vector<uint8_t>> mips) {
+    std::vector<DecodedMip> out;
+    out.reserve(mips.size());
+    for (size_t i = 0; i < mips.size(); ++i) {
+        const uint32_t level = static_cast<uint32_t>((first_level + i) % 32);
+        const uint32_t w = std::max<uint32_t>(width >> level, 1);
+        const uint32_t h = std::max<uint32_t>(height >> level, 1);
+        out.push_back({blp::blp_level_to_rgba(static_cast<blp::BlpFormat>(pixel_format), w, h, mips[i]), w, h});
+    }
+    return out;
 }
 
 std::pair<bool, uint32_t> slot_value(const std::array<uint32_t, 6>& table, uint32_t slot,

@@ -60,6 +60,19 @@ TEST(SideConversions, StepTableLookup) {
     EXPECT_EQ(step_table_lookup(table, 9, 5.0f), 77);
 }
 
+TEST(SideConversions, BlpMipLevelSizes) {
+    const std::vector<std::vector<uint8_t>> mips(9, std::vector<uint8_t>(4, 7));
+    const auto levels = blp_mip_levels(0, 256, 128, 0, mips);
+    ASSERT_EQ(levels.size(), 9u);
+    EXPECT_EQ(levels[0].width, 256u);
+    EXPECT_EQ(levels[7].width, 2u);
+    EXPECT_EQ(levels[7].height, 1u);
+    EXPECT_EQ(levels[8].width, 1u);
+    const auto late = blp_mip_levels(9, 256, 128, 0, std::span(mips).first(1));
+    EXPECT_EQ(late[0].width, 1u);
+    EXPECT_EQ(late[0].height, 1u);
+}
+
 TEST(SideConversions, SlotValue) {
     const std::array<uint32_t, 6> table = {5, 0, 0, 9, 0, 4};
     EXPECT_EQ(slot_value(table, 6, 42), std::make_pair(false, 42u));

@@ -65,3 +65,21 @@ TEST(LightParams, BlendEnds) {
 
 }  // namespace
 }  // namespace korvath::formats
+
+#include "table_rows/game_data_fixture.hpp"
+
+namespace korvath::formats {
+namespace {
+
+TEST(SkyRotation, SkyModelReadNamesTheNormalisedPath) {
+    test::GameDataFixture fx({{"environments\\sky.m2", std::vector<uint8_t>(8, 0)}});
+    auto none = sky_model_root_rotations_read(fx.data, "Environments\\Sky.MDX");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());  // not a model: no rotations
+    auto missing = sky_model_root_rotations_read(fx.data, "Other.mdx");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(fmt::format("{}", missing.error()), "reading M2 other.m2");
+}
+
+}  // namespace
+}  // namespace korvath::formats

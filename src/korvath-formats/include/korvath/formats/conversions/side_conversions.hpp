@@ -47,6 +47,16 @@ using StepTable = std::unordered_map<uint16_t, std::vector<StepEntry>>;
 // in for an unknown key; 1 for an empty table or no list, 0 for an empty list.
 uint8_t step_table_lookup(const StepTable& table, uint16_t key, float x);
 
+struct DecodedMip {
+    std::vector<uint8_t> rgba;
+    uint32_t width = 1;
+    uint32_t height = 1;
+};
+// Mip i of the list decoded at level (first_level + i) mod 32 of a width x height image.
+std::vector<DecodedMip> blp_mip_levels(uint32_t first_level, uint32_t width, uint32_t height,
+                                       uint8_t pixel_format,
+                                       std::span<const std::vector<uint8_t>> mips);
+
 // (value != 0, value) of a slot 0..5 (by its low 8 bits), (false, fallback) beyond.
 std::pair<bool, uint32_t> slot_value(const std::array<uint32_t, 6>& table, uint32_t slot,
                                      uint32_t fallback);

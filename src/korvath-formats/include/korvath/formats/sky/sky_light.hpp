@@ -3,7 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "korvath/formats/game_data/game_data.hpp"
 
 namespace korvath::formats {
 
@@ -33,6 +37,10 @@ struct MsVec3Track {
 
 // The flat set of light values one light state gives.
 using LightParamSet = std::array<float, 57>;
+
+// The rotating root bones of a sky model's stand clip ("reading M2 {}" on a read failure).
+Result<std::unordered_map<uint16_t, StandRootRotation>> sky_model_root_rotations_read(
+    const GameData& data, std::string_view model_path);
 
 // Spherical interpolation between the keys around the time, wrapped into the clip.
 Quat stand_root_rotation_at(const StandRootRotation& r, float time);
