@@ -23,7 +23,8 @@ void TaskPool::execute(std::move_only_function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         if (count_ == ring_.size()) {
-            std::vector<std::move_only_function<void()>> grown(std::max<std::size_t>(16, ring_.size() * 2));
+            std::vector<std::move_only_function<void()>> grown(
+                std::max<std::size_t>(16, ring_.size() * 2));
             for (std::size_t i = 0; i < count_; ++i)
                 grown[i] = std::move(ring_[(head_ + i) % ring_.size()]);
             ring_ = std::move(grown);

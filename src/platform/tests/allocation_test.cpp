@@ -66,6 +66,7 @@ TEST(Allocation, AnIdleFrameDoesNotAllocate) {
         counting = true;
         for (int i = 0; i < 20; ++i) app.update();
         counting = false;
-        EXPECT_EQ(allocations.load(), 0) << (kind == ExecutorKind::MultiThreaded ? "multi" : "single");
+        EXPECT_EQ(allocations.load(), 0)
+            << (kind == ExecutorKind::MultiThreaded ? "multi" : "single");
     }
 }

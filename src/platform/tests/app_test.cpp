@@ -42,17 +42,21 @@ struct Group {
 }  // namespace
 
 namespace app_test {
-void function_plugin(App& app) { app.init_resource<Trace>().world().resource<Trace>().push_back("fn"); }
+void function_plugin(App& app) {
+    app.init_resource<Trace>().world().resource<Trace>().push_back("fn");
+}
 }  // namespace app_test
 
 TEST(App, PluginsBuildOnceInAddOrderThenFinishAndCleanUp) {
     App app;
-    app.add_plugins(RecordPlugin("first")).add_plugins(Group{}).add_plugins(app_test::function_plugin);
+    app.add_plugins(RecordPlugin("first"))
+        .add_plugins(Group{})
+        .add_plugins(app_test::function_plugin);
     EXPECT_TRUE(app.is_plugin_added<OtherPlugin>());
     app.finish();
     app.cleanup();
-    const Trace expected{"build first",  "build other",   "build third",   "fn",
-                         "finish first", "finish other",  "finish third",  "cleanup first",
+    const Trace expected{"build first",   "build other",  "build third",  "fn",
+                         "finish first",  "finish other", "finish third", "cleanup first",
                          "cleanup other", "cleanup third"};
     // The function plugin has no finish or cleanup of its own.
     Trace got = app.world().resource<Trace>();
@@ -107,8 +111,8 @@ TEST(App, StartupRunsOnceBeforeTheFirstFrameInOrder) {
     app.update();
     app.update();
     EXPECT_EQ(app.world().resource<Trace>(),
-              (Trace{"startup", "post-startup", "first", "pre", "update", "post", "last",
-                     "extract", "first", "pre", "update", "post", "last", "extract"}));
+              (Trace{"startup", "post-startup", "first", "pre", "update", "post", "last", "extract",
+                     "first", "pre", "update", "post", "last", "extract"}));
 }
 
 TEST(Messages, CursorsAreKeptPerReaderAndMessagesLiveTwoFrames) {
@@ -178,8 +182,8 @@ TEST(Messages, OnMessageConditionSeesNewMessagesSinceItsLastRun) {
     App app;
     app.add_message<Ping>();
     app.init_resource<Trace>();
-    app.add_systems(Update{}, system([](ResMut<Trace> t) { t->push_back("ran"); })
-                                  .run_if(on_message<Ping>()));
+    app.add_systems(
+        Update{}, system([](ResMut<Trace> t) { t->push_back("ran"); }).run_if(on_message<Ping>()));
     app.update();
     write_message(app.world(), Ping{1});
     app.update();
@@ -221,8 +225,9 @@ TEST(States, TransitionsRunExitThenEnterAndDespawnBoundEntities) {
 TEST(States, InStateAnswersNoWithoutTheState) {
     App app;
     app.init_resource<Trace>();
-    app.add_systems(Update{}, system([](ResMut<Trace> t) { t->push_back("x"); })
-                                  .run_if(in_state(ClientState::Login)));
+    app.add_systems(Update{}, system([](ResMut<Trace> t) {
+                                  t->push_back("x");
+                              }).run_if(in_state(ClientState::Login)));
     app.update();
     EXPECT_TRUE(app.world().resource<Trace>().empty());
 }
@@ -240,15 +245,16 @@ TEST(App, SubAppsExtractFromTheMainWorldAfterEachFrame) {
     app.add_systems(Update{}, [](ResMut<Frame> f) { f->n++; });
     SubApp& render = app.insert_sub_app(Render{}, SubApp(label_of(Render{})));
     render.world().init_resource<Extracted>();
-    render.schedule(ExtractSchedule{}).add_systems(system([](Res<MainWorld> main, ResMut<Extracted> e) {
-        e->frames.push_back((*main)->resource<Frame>().n);
-    }));
-    render.schedule(Render{}).add_systems(system([](Res<Extracted> e, Local<int> runs) {
-        EXPECT_EQ(int(e->frames.size()), ++*runs);
-    }));
+    render.schedule(ExtractSchedule{})
+        .add_systems(system([](Res<MainWorld> main, ResMut<Extracted> e) {
+            e->frames.push_back((*main)->resource<Frame>().n);
+        }));
+    render.schedule(Render{}).add_systems(system(
+        [](Res<Extracted> e, Local<int> runs) { EXPECT_EQ(int(e->frames.size()), ++*runs); }));
     app.update();
     app.update();
-    EXPECT_EQ(app.sub_app(Render{})->world().resource<Extracted>().frames, (std::vector<int>{1, 2}));
+    EXPECT_EQ(app.sub_app(Render{})->world().resource<Extracted>().frames,
+              (std::vector<int>{1, 2}));
     EXPECT_FALSE(app.sub_app(Render{})->world().contains_resource<MainWorld>());
 }
 
@@ -263,10 +269,9 @@ TEST(App, CustomSchedulesAreMadeOnFirstUseAndRunOnDemand) {
     app.init_resource<Trace>();
     auto add_sweep = [](App& a, LeaveStep step, std::string name) {
         if (!a.world().resource<Schedules>().contains(label_of(WorldLeaveSweep{})))
-            a.configure_sets(WorldLeaveSweep{},
-                             sets(LeaveStep::Silence, LeaveStep::Loot, LeaveStep::Gossip,
-                                  LeaveStep::Unsilence)
-                                 .chain());
+            a.configure_sets(WorldLeaveSweep{}, sets(LeaveStep::Silence, LeaveStep::Loot,
+                                                     LeaveStep::Gossip, LeaveStep::Unsilence)
+                                                    .chain());
         a.add_systems(WorldLeaveSweep{},
                       system([name](ResMut<Trace> t) { t->push_back(name); }).in_set(step));
     };

@@ -39,7 +39,8 @@ TEST(Observers, GlobalObserversRunInlineInRegistrationOrderWithTheirCommandsAppl
 TEST(Observers, CommandTriggersRunAtTheFlush) {
     App app;
     app.init_resource<Trace>();
-    app.add_observer([](On<CvarChanged> ev, ResMut<Trace> t) { t->push_back("observed " + ev->name); });
+    app.add_observer(
+        [](On<CvarChanged> ev, ResMut<Trace> t) { t->push_back("observed " + ev->name); });
     app.add_systems(Update{}, chain(
                                   [](Commands c, ResMut<Trace> t) {
                                       c.trigger(CvarChanged{"a"});
@@ -72,12 +73,12 @@ TEST(Observers, EntityObserversSeeOnlyTheirEntityAndGoWithIt) {
 TEST(Observers, EntityObserverAttachedThroughCommandsAndAFailingObserverIsReported) {
     World w;
     std::vector<std::string> errors;
-    w.insert_resource(SystemErrorHandler{[&](const SystemError& e) { errors.push_back(e.message); }});
+    w.insert_resource(
+        SystemErrorHandler{[&](const SystemError& e) { errors.push_back(e.message); }});
     CommandQueue queue;
     Commands c(queue, w);
-    Entity shot = c.spawn(Marker{})
-                      .observe([](On<Captured>, ResMut<Outbox> o) { o->count++; })
-                      .id();
+    Entity shot =
+        c.spawn(Marker{}).observe([](On<Captured>, ResMut<Outbox> o) { o->count++; }).id();
     queue.apply(w);
     w.trigger_targets(Captured{1}, shot);
     ASSERT_EQ(errors.size(), 1u);
@@ -122,7 +123,8 @@ TEST(OneShot, DidNotRunReasons) {
     World w;
     struct Ev {};
     struct Missing {};
-    SystemId needs = register_system(w, [](In<Ev>, Res<Missing>) {}, "net::on_thing");
+    SystemId needs = register_system(
+        w, [](In<Ev>, Res<Missing>) {}, "net::on_thing");
     auto r = run_system_with(w, needs, Ev{});
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().kind, RunSystemErrorKind::InvalidParams);

@@ -68,7 +68,8 @@ TEST(Schedule, InsertionOrderBreaksTiesAndConstraintsWin) {
 
 TEST(Schedule, ChainsAndEnumSetsOrderTheirMembers) {
     Fixture f;
-    f.schedule.configure_sets(sets(Phase::Net, Phase::Input, Phase::Stream, Phase::Present).chain());
+    f.schedule.configure_sets(
+        sets(Phase::Net, Phase::Input, Phase::Stream, Phase::Present).chain());
     f.schedule.add_systems(system(Fixture::push("present")).in_set(Phase::Present));
     f.schedule.add_systems(chain(Fixture::push("in1"), Fixture::push("in2"), Fixture::push("in3"))
                                .in_set(Phase::Input));
@@ -99,7 +100,8 @@ TEST(Schedule, CyclesAreReportedWithTheirMembers) {
     auto err = f.schedule.initialize(f.world);
     ASSERT_TRUE(err);
     EXPECT_NE(err->find("dependency cycle"), std::string::npos);
-    for (auto n : {"schedule_test::sys_a", "schedule_test::sys_b", "schedule_test::sys_c"}) EXPECT_NE(err->find(n), std::string::npos) << *err;
+    for (auto n : {"schedule_test::sys_a", "schedule_test::sys_b", "schedule_test::sys_c"})
+        EXPECT_NE(err->find(n), std::string::npos) << *err;
 
     Fixture g;
     g.schedule.configure_sets(set(Phase::Net).before(Phase::Input));
@@ -131,8 +133,10 @@ TEST(Schedule, RunConditionsOnSystemsGroupsAndSets) {
     f.schedule.add_systems(system(Fixture::push("nohold")).run_if(resource_absent<Hold>()));
     f.schedule.add_systems(
         group(Fixture::push("x"), Fixture::push("y")).run_if(not_(resource_exists<Hold>())));
-    f.schedule.add_systems(system(Fixture::push("or"))
-                               .run_if(or_(resource_exists<Hold>(), [](Res<Flag> fl) { return fl->on; })));
+    f.schedule.add_systems(
+        system(Fixture::push("or")).run_if(or_(resource_exists<Hold>(), [](Res<Flag> fl) {
+            return fl->on;
+        })));
     EXPECT_EQ(f.run(), (Trace{"nohold", "x", "y"}));
     EXPECT_EQ(set_condition_runs, 1);  // once per run for the whole set
     f.world.resource<Flag>().on = true;
@@ -186,20 +190,21 @@ struct QuadParams {
 TEST(Schedule, ValidationFailuresGoToTheErrorHandlerAndSkipTheBody) {
     Fixture f;
     std::vector<std::string> errors;
-    f.world.insert_resource(SystemErrorHandler{[&](const SystemError& e) {
-        errors.push_back(e.message);
-    }});
+    f.world.insert_resource(
+        SystemErrorHandler{[&](const SystemError& e) { errors.push_back(e.message); }});
     f.world.insert_resource(Flag{});
     struct Missing {};
     struct Lost {};
     f.schedule.add_systems(system([](Res<Missing>, ResMut<Trace> t) { t->push_back("res"); }));
     f.schedule.add_systems(system([](NonSend<Missing>, ResMut<Trace> t) { t->push_back("ns"); }));
-    f.schedule.add_systems(system([](MessageReader<Lost>, ResMut<Trace> t) { t->push_back("msg"); }));
+    f.schedule.add_systems(
+        system([](MessageReader<Lost>, ResMut<Trace> t) { t->push_back("msg"); }));
     f.schedule.add_systems(system([](QuadParams, ResMut<Trace> t) { t->push_back("bundle"); }));
     f.schedule.add_systems(system([](std::optional<Res<Missing>> m, ResMut<Trace> t) {
         t->push_back(m ? "present" : "absent");
     }));
-    f.schedule.add_systems(system([](Single<const Flag>, ResMut<Trace> t) { t->push_back("single"); }));
+    f.schedule.add_systems(
+        system([](Single<const Flag>, ResMut<Trace> t) { t->push_back("single"); }));
     EXPECT_EQ(f.run(), (Trace{"absent"}));
     ASSERT_EQ(errors.size(), 4u);  // Single skips silently
     EXPECT_NE(errors[0].find("Res<"), std::string::npos);
@@ -283,14 +288,18 @@ TEST(Schedule, AddedAndChangedFiltersAndResourceTicksSeeEachChangeOnce) {
         bool on = false;
     };
     app.init_resource<Wanted>();
-    app.add_systems(Update{}, chain(
-        [](Res<Wanted> w, ResMut<Active> a) { a.set_if_neq(Active{w->on}); },
-        [](Query<const Health, Added<Health>> added, Query<Entity, const Health, Changed<Health>> changed,
-           Res<Active> a, ResMut<Seen> s) {
-            for (auto& h : added) s->lines.push_back(fmt::format("added {}", h.v));
-            for (auto [e, h] : changed) s->lines.push_back(fmt::format("changed {}", h.v));
-            if (a.is_changed()) s->lines.push_back(fmt::format("active {}", a->on));
-        }));
+    app.add_systems(Update{},
+                    chain([](Res<Wanted> w, ResMut<Active> a) { a.set_if_neq(Active{w->on}); },
+                          [](Query<const Health, Added<Health>> added,
+                             Query<Entity, const Health, Changed<Health>> changed, Res<Active> a,
+                             ResMut<Seen> s) {
+                              for (auto& h : added)
+                                  s->lines.push_back(fmt::format("added {}", h.v));
+                              for (auto [e, h] : changed)
+                                  s->lines.push_back(fmt::format("changed {}", h.v));
+                              if (a.is_changed())
+                                  s->lines.push_back(fmt::format("active {}", a->on));
+                          }));
     Entity e = app.world().spawn(Health{10});
     app.update();  // a first run sees everything as new
     app.update();  // nothing changed

@@ -58,7 +58,9 @@ TEST(Window, KeysAreTranslatedAndKeptInButtonInput) {
         {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KeyCode::Escape, {NamedKey::Escape, ""}},
         {SDL_SCANCODE_F24, SDLK_F24, KeyCode::F24, {NamedKey::Unidentified, ""}},
         // A layout where the key types a non-ASCII character.
-        {SDL_SCANCODE_SEMICOLON, SDL_Keycode(0xF6), KeyCode::Semicolon,
+        {SDL_SCANCODE_SEMICOLON,
+         SDL_Keycode(0xF6),
+         KeyCode::Semicolon,
          {NamedKey::None, "\xC3\xB6"}},
     };
     NoDisplay no_display;
@@ -131,30 +133,30 @@ TEST(Window, ACloseRequestClosesThePrimaryWindowAndEndsTheLoop) {
         int n = 0;
     };
     app.init_resource<Requests>();
-    app.add_systems(PreUpdate{}, system([](MessageReader<KeyboardInput> keys,
-                                           Res<ButtonInput<KeyCode>> held,
-                                           Query<Entity, With<Window>> windows,
-                                           MessageWriter<WindowCloseRequested> close,
-                                           ResMut<Requests> r) {
-                                     bool alt = held->any_pressed({KeyCode::AltLeft, KeyCode::AltRight});
-                                     if (!keys.read_until([](const KeyboardInput& k) {
-                                             return k.key_code == KeyCode::F4 &&
-                                                    k.state == ButtonState::Pressed && !k.repeat;
-                                         }))
-                                         return;
-                                     if (!alt) return;
-                                     if (auto w = windows.single()) {
-                                         close.write(WindowCloseRequested{*w});
-                                         r->n++;
-                                     }
-                                 }).after(InputSystems{}));
+    app.add_systems(PreUpdate{},
+                    system([](MessageReader<KeyboardInput> keys, Res<ButtonInput<KeyCode>> held,
+                              Query<Entity, With<Window>> windows,
+                              MessageWriter<WindowCloseRequested> close, ResMut<Requests> r) {
+                        bool alt = held->any_pressed({KeyCode::AltLeft, KeyCode::AltRight});
+                        if (!keys.read_until([](const KeyboardInput& k) {
+                                return k.key_code == KeyCode::F4 &&
+                                       k.state == ButtonState::Pressed && !k.repeat;
+                            }))
+                            return;
+                        if (!alt) return;
+                        if (auto w = windows.single()) {
+                            close.write(WindowCloseRequested{*w});
+                            r->n++;
+                        }
+                    }).after(InputSystems{}));
     for (auto ev : {key(SDL_KEYDOWN, SDL_SCANCODE_LALT, SDLK_LALT),
                     key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4, true)}) {
         translate_sdl_event(app.world(), &ev);
     }
     app.update();
     EXPECT_EQ(app.world().resource<Requests>().n, 0);  // a repeat does nothing
-    for (auto ev : {key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4), key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4)})
+    for (auto ev :
+         {key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4), key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4)})
         translate_sdl_event(app.world(), &ev);
     app.set_runner([](App& a) {
         for (int frame = 0; frame < 10; ++frame) {

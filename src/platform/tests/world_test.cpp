@@ -28,7 +28,7 @@ TEST(World, EntitiesAreGenerationalAndTheZeroValueIsNone) {
     EXPECT_TRUE(w.despawn(a));
     EXPECT_FALSE(w.despawn(a));
     Entity b = w.spawn_empty();
-    EXPECT_EQ(b.index, a.index);  // the slot is reused...
+    EXPECT_EQ(b.index, a.index);            // the slot is reused...
     EXPECT_NE(b.generation, a.generation);  // ...under a new generation
     EXPECT_FALSE(w.is_alive(a));
     EXPECT_EQ(w.get<Pos>(a), nullptr);
@@ -180,12 +180,12 @@ TEST(Tick, NewerThanFollowsTheWrapRule) {
         bool newer;
     };
     const Case cases[] = {
-        {5, 4, 6, true},                          // stamped after the last run
-        {4, 4, 6, false},                         // stamped at the last run
-        {3, 4, 6, false},                         // before
-        {0xFFFFFFF0u, 0xFFFFFFE0u, 5, true},      // across the wrap
-        {0xFFFFFFD0u, 0xFFFFFFE0u, 5, false},     // across the wrap, older
-        {10, 9, 10 + kMaxChangeAge + 5, false},   // both older than the max age: not newer
+        {5, 4, 6, true},                         // stamped after the last run
+        {4, 4, 6, false},                        // stamped at the last run
+        {3, 4, 6, false},                        // before
+        {0xFFFFFFF0u, 0xFFFFFFE0u, 5, true},     // across the wrap
+        {0xFFFFFFD0u, 0xFFFFFFE0u, 5, false},    // across the wrap, older
+        {10, 9, 10 + kMaxChangeAge + 5, false},  // both older than the max age: not newer
         {7, 9, 7 + kMaxChangeAge - 1, false},
     };
     for (const auto& c : cases)
@@ -212,7 +212,7 @@ TEST(Tick, ChangeDetectionAcrossTheWrapOfTheWorldTick) {
     int seen = 0;
     SystemId id = register_change_counter(w, seen);
     ASSERT_TRUE(run_system(w, id));
-    EXPECT_EQ(seen, 1);  // everything is new to a first run
+    EXPECT_EQ(seen, 1);             // everything is new to a first run
     w.set_change_tick(Tick{0x10});  // the tick wraps
     ASSERT_TRUE(run_system(w, id));
     EXPECT_EQ(seen, 1);
@@ -243,7 +243,7 @@ TEST(Tick, OldStampsAreClampedSoTheyNeverComeBackAsNew) {
 TEST(World, ReservedEntitiesLiveFromTheNextFlushAndNeverCollide) {
     World w;
     Entity old = w.spawn(Pos{0});
-    w.despawn(old);  // leaves a free slot
+    w.despawn(old);                  // leaves a free slot
     Entity r1 = w.reserve_entity();  // takes the free slot
     Entity r2 = w.reserve_entity();  // a new slot
     EXPECT_EQ(r1.index, old.index);

@@ -152,7 +152,8 @@ std::optional<std::string> Schedule::Impl::build(World& world) {
                 if (color[p] == 1) {
                     std::string text;
                     auto at = std::find(path.begin(), path.end(), p);
-                    for (auto it = at; it != path.end(); ++it) text += sets[*it].label.name() + " in ";
+                    for (auto it = at; it != path.end(); ++it)
+                        text += sets[*it].label.name() + " in ";
                     err = fmt::format("schedule {}: the set hierarchy has a cycle: {}{}",
                                       label.name(), text, sets[p].label.name());
                     return;
@@ -203,11 +204,11 @@ std::optional<std::string> Schedule::Impl::build(World& world) {
         for (auto a : from) {
             for (auto b : to) {
                 if (a == b)
-                    return fmt::format("schedule {}: dependency cycle: {} -> {} (the system is "
-                                       "ordered against itself through {} and {})",
-                                       label.name(), systems[a].system->name(),
-                                       systems[a].system->name(), node_name(d.from),
-                                       node_name(d.to));
+                    return fmt::format(
+                        "schedule {}: dependency cycle: {} -> {} (the system is "
+                        "ordered against itself through {} and {})",
+                        label.name(), systems[a].system->name(), systems[a].system->name(),
+                        node_name(d.from), node_name(d.to));
                 if (edges.insert((std::uint64_t(a) << 32) | b).second) {
                     systems[a].successors.push_back(b);
                     systems[b].predecessors++;
@@ -415,7 +416,9 @@ void Schedule::Impl::run_multi(World& world, TaskPool& pool) {
     }
 }
 
-Schedule::Schedule(Label label) : impl_(std::make_unique<Impl>()) { impl_->label = std::move(label); }
+Schedule::Schedule(Label label) : impl_(std::make_unique<Impl>()) {
+    impl_->label = std::move(label);
+}
 Schedule::~Schedule() = default;
 Schedule::Schedule(Schedule&&) noexcept = default;
 Schedule& Schedule::operator=(Schedule&&) noexcept = default;
@@ -424,16 +427,15 @@ const Label& Schedule::label() const { return impl_->label; }
 void Schedule::set_executor(ExecutorKind kind) { impl_->executor = kind; }
 ExecutorKind Schedule::executor() const { return impl_->executor; }
 
-void Schedule::add_systems(SystemConfigs configs) {
-    impl_->add_node(std::move(configs).take());
-}
+void Schedule::add_systems(SystemConfigs configs) { impl_->add_node(std::move(configs).take()); }
 
 void Schedule::configure_sets(SetConfigs configs) {
     auto& I = *impl_;
     std::optional<std::uint32_t> shared;
     if (!configs.shared_conditions().empty()) {
         shared = I.new_anonymous_set();
-        for (auto& c : configs.shared_conditions()) I.sets[*shared].conditions.push_back(std::move(c));
+        for (auto& c : configs.shared_conditions())
+            I.sets[*shared].conditions.push_back(std::move(c));
     }
     for (auto& sc : configs.sets()) {
         auto id = I.set_id(sc.set);

@@ -122,10 +122,11 @@ void World::flush() {
 }
 
 void World::missing_resource(std::string_view name) {
-    fatal("Requested resource {} does not exist in the `World`. Did you forget to add it using "
-          "`app.insert_resource` / `app.init_resource`? Resources are also implicitly added via "
-          "`app.add_message`, and can be added by plugins.",
-          name);
+    fatal(
+        "Requested resource {} does not exist in the `World`. Did you forget to add it using "
+        "`app.insert_resource` / `app.init_resource`? Resources are also implicitly added via "
+        "`app.add_message`, and can be added by plugins.",
+        name);
 }
 
 void World::check_thread(const ResourceSlot& slot) const {
@@ -133,9 +134,10 @@ void World::check_thread(const ResourceSlot& slot) const {
     std::ostringstream here, main;
     here << std::this_thread::get_id();
     main << main_thread_;
-    fatal("Attempted to access or drop non-send resource {} from thread {} on a thread {}. "
-          "This is not allowed. Aborting.",
-          slot.name, main.str(), here.str());
+    fatal(
+        "Attempted to access or drop non-send resource {} from thread {} on a thread {}. "
+        "This is not allowed. Aborting.",
+        slot.name, main.str(), here.str());
 }
 
 // ---- commands ----------------------------------------------------------------------------
@@ -161,8 +163,7 @@ void warn_missing_entity(std::string_view action, std::string_view what, Entity 
 // ---- observers ---------------------------------------------------------------------------
 namespace detail {
 
-ObserverId ObserverRegistry::add(TypeIndex event, Entity target,
-                                 std::unique_ptr<SystemBase> system,
+ObserverId ObserverRegistry::add(TypeIndex event, Entity target, std::unique_ptr<SystemBase> system,
                                  void (*invoke)(SystemBase&, void*, Entity, World&)) {
     auto entry = std::make_shared<ObserverEntry>();
     entry->id = ObserverId{next_id++};
@@ -266,17 +267,16 @@ RunSystemError run_error(RunSystemErrorKind kind, SystemId id, const std::string
     using K = RunSystemErrorKind;
     std::string who = name.empty() ? fmt::format("{}", id) : fmt::format("`{}`", name);
     switch (kind) {
-        case K::NotRegistered:
-            return {kind, fmt::format("System {} was not registered", who)};
+        case K::NotRegistered: return {kind, fmt::format("System {} was not registered", who)};
         case K::Recursive:
             return {kind, fmt::format("System {} tried to run itself recursively", who)};
         case K::WrongType:
             return {kind, fmt::format("System {} takes a different input or output type", who)};
         case K::InvalidParams:
             return {kind, fmt::format("System {} did not run due to failed parameter "
-                                      "validation: {}", who, detail)};
-        case K::Skipped:
-            return {kind, fmt::format("System {} was skipped: {}", who, detail)};
+                                      "validation: {}",
+                                      who, detail)};
+        case K::Skipped: return {kind, fmt::format("System {} was skipped: {}", who, detail)};
     }
     return {kind, detail};
 }

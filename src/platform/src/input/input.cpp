@@ -36,8 +36,9 @@ void InputPlugin::build(App& app) {
         .add_message<KeyboardFocusLost>()
         .init_resource<ButtonInput<KeyCode>>()
         .init_resource<ButtonInput<MouseButton>>();
-    app.add_systems(PreUpdate{}, system(update_inputs, "korvath::platform::input::update_inputs")
-                                     .in_set(InputSystems{}));
+    app.add_systems(
+        PreUpdate{},
+        system(update_inputs, "korvath::platform::input::update_inputs").in_set(InputSystems{}));
 }
 
 }  // namespace korvath::platform

@@ -74,9 +74,11 @@ KeyCode key_code(int scancode) {
 Key logical_key(int sym) {
     using N = NamedKey;
     if (sym >= SDLK_F1 && sym <= SDLK_F12) return {N(int(N::F1) + sym - SDLK_F1), {}};
-    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return {N::None, std::string(1, char('1' + sym - SDLK_KP_1))};
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+        return {N::None, std::string(1, char('1' + sym - SDLK_KP_1))};
     switch (sym) {
-        case SDLK_RETURN: case SDLK_KP_ENTER: return {N::Enter, {}};
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return {N::Enter, {}};
         case SDLK_ESCAPE: return {N::Escape, {}};
         case SDLK_BACKSPACE: return {N::Backspace, {}};
         case SDLK_TAB: return {N::Tab, {}};
@@ -91,10 +93,14 @@ Key logical_key(int sym) {
         case SDLK_RIGHT: return {N::ArrowRight, {}};
         case SDLK_UP: return {N::ArrowUp, {}};
         case SDLK_DOWN: return {N::ArrowDown, {}};
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return {N::Shift, {}};
-        case SDLK_LCTRL: case SDLK_RCTRL: return {N::Control, {}};
-        case SDLK_LALT: case SDLK_RALT: return {N::Alt, {}};
-        case SDLK_LGUI: case SDLK_RGUI: return {N::Super, {}};
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return {N::Shift, {}};
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return {N::Control, {}};
+        case SDLK_LALT:
+        case SDLK_RALT: return {N::Alt, {}};
+        case SDLK_LGUI:
+        case SDLK_RGUI: return {N::Super, {}};
         case SDLK_CAPSLOCK: return {N::CapsLock, {}};
         case SDLK_KP_0: return {N::None, "0"};
         case SDLK_KP_PERIOD: return {N::None, "."};

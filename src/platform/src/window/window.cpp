@@ -35,8 +35,10 @@ struct SdlBackend {
 
     SdlBackend() = default;
     SdlBackend(SdlBackend&& o) noexcept
-        : video(std::exchange(o.video, false)), by_id(std::move(o.by_id)),
-          windows(std::move(o.windows)), applied(std::move(o.applied)) {}
+        : video(std::exchange(o.video, false)),
+          by_id(std::move(o.by_id)),
+          windows(std::move(o.windows)),
+          applied(std::move(o.applied)) {}
     SdlBackend& operator=(SdlBackend&& o) noexcept {
         std::swap(video, o.video);
         std::swap(by_id, o.by_id);
@@ -64,9 +66,7 @@ Entity window_of(World& world, std::uint32_t id) {
     return primary ? *primary : Entity::none();
 }
 
-Window* window_component(World& world, Entity e) {
-    return e ? world.get_mut<Window>(e) : nullptr;
-}
+Window* window_component(World& world, Entity e) { return e ? world.get_mut<Window>(e) : nullptr; }
 
 Uint32 fullscreen_flag(WindowMode mode) {
     switch (mode) {
@@ -110,9 +110,9 @@ void create_windows(World& world) {
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | w.backend_flags | fullscreen_flag(w.mode);
         if (w.resizable) flags |= SDL_WINDOW_RESIZABLE;
         if (!w.visible) flags |= SDL_WINDOW_HIDDEN;
-        SDL_Window* sdl = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, int(w.resolution.width()),
-                                           int(w.resolution.height()), flags);
+        SDL_Window* sdl =
+            SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             int(w.resolution.width()), int(w.resolution.height()), flags);
         if (!sdl) {
             log().error("cannot create window \"{}\": {}", w.title, SDL_GetError());
             world.despawn(e);
@@ -137,8 +137,8 @@ void create_windows(World& world) {
                 log().warn("cannot change the window mode: {}", SDL_GetError());
             a.mode = w->mode;
         }
-        if (w->mode == WindowMode::Windowed &&
-            (w->resolution.physical_width != a.width || w->resolution.physical_height != a.height)) {
+        if (w->mode == WindowMode::Windowed && (w->resolution.physical_width != a.width ||
+                                                w->resolution.physical_height != a.height)) {
             SDL_SetWindowSize(sdl, int(w->resolution.width()), int(w->resolution.height()));
             refresh_size(world, e, sdl);
         }
@@ -196,9 +196,7 @@ void translate_sdl_event(World& world, const void* event) {
         case SDL_WINDOWEVENT: {
             Entity e = window_of(world, ev.window.windowID);
             switch (ev.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    write_message(world, WindowCloseRequested{e});
-                    break;
+                case SDL_WINDOWEVENT_CLOSE: write_message(world, WindowCloseRequested{e}); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     SDL_Window* sdl = SDL_GetWindowFromID(ev.window.windowID);
                     if (sdl) {
@@ -207,8 +205,8 @@ void translate_sdl_event(World& world, const void* event) {
                         w->resolution.set(float(ev.window.data1), float(ev.window.data2));
                     }
                     if (Window* w = window_component(world, e))
-                        write_message(world, WindowResized{e, w->resolution.width(),
-                                                           w->resolution.height()});
+                        write_message(
+                            world, WindowResized{e, w->resolution.width(), w->resolution.height()});
                     break;
                 }
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -222,8 +220,7 @@ void translate_sdl_event(World& world, const void* event) {
                 case SDL_WINDOWEVENT_LEAVE:
                     if (Window* w = window_component(world, e)) w->cursor_position.reset();
                     break;
-                default:
-                    break;
+                default: break;
             }
             break;
         }
@@ -251,21 +248,20 @@ void translate_sdl_event(World& world, const void* event) {
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            write_message(world, MouseButtonInput{sdl::mouse_button(ev.button.button),
-                                                  ev.type == SDL_MOUSEBUTTONDOWN
-                                                      ? ButtonState::Pressed
-                                                      : ButtonState::Released,
-                                                  window_of(world, ev.button.windowID)});
+            write_message(world,
+                          MouseButtonInput{sdl::mouse_button(ev.button.button),
+                                           ev.type == SDL_MOUSEBUTTONDOWN ? ButtonState::Pressed
+                                                                          : ButtonState::Released,
+                                           window_of(world, ev.button.windowID)});
             break;
         case SDL_MOUSEWHEEL: {
             float sign = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            write_message(world, MouseWheel{MouseScrollUnit::Line, ev.wheel.preciseX * sign,
-                                            ev.wheel.preciseY * sign,
-                                            window_of(world, ev.wheel.windowID)});
+            write_message(
+                world, MouseWheel{MouseScrollUnit::Line, ev.wheel.preciseX * sign,
+                                  ev.wheel.preciseY * sign, window_of(world, ev.wheel.windowID)});
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -18,10 +18,11 @@ namespace detail {
 class CombinedCondition final : public System<NoInput, bool> {
 public:
     enum class Op { And, Or, Not };
-    CombinedCondition(Op op, Condition a, Condition b) : op_(op), a_(std::move(a)), b_(std::move(b)) {
-        meta_.name = b_ ? fmt::format("{}({}, {})", op_ == Op::And ? "and" : "or", a_->name(),
-                                      b_->name())
-                        : fmt::format("not({})", a_->name());
+    CombinedCondition(Op op, Condition a, Condition b)
+        : op_(op), a_(std::move(a)), b_(std::move(b)) {
+        meta_.name =
+            b_ ? fmt::format("{}({}, {})", op_ == Op::And ? "and" : "or", a_->name(), b_->name())
+               : fmt::format("not({})", a_->name());
     }
     void initialize(World& world) override {
         a_->initialize(world);

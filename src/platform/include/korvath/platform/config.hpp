@@ -112,9 +112,9 @@ SystemConfigs system(F f, std::string name = {}) {
     } else {
         using Fn = std::decay_t<F>;
         Fn fn(std::move(f));
-        static_assert(std::is_void_v<SystemOutputOf<Fn>> &&
-                          std::is_same_v<SystemInputOf<Fn>, NoInput>,
-                      "a scheduled system takes no input and returns nothing");
+        static_assert(
+            std::is_void_v<SystemOutputOf<Fn>> && std::is_same_v<SystemInputOf<Fn>, NoInput>,
+            "a scheduled system takes no input and returns nothing");
         NodeConfig node;
         node.type_set = system_type_label(fn);
         node.system = make_system(std::move(fn), std::move(name));

@@ -12,7 +12,8 @@
 //           app.add_systems(Startup{}, system(chat_channels_load).after(Open{}));
 //           app.add_systems(Update{}, chain(a, b, c).after(UiInput{}).in_set(InWorldGated{}));
 //           app.add_systems(OnExit{ClientState::InWorld}, group(refresh, reset));
-//           app.configure_sets(Update{}, set(InWorldGated{}).run_if(in_state(ClientState::InWorld)));
+//           app.configure_sets(Update{},
+//                              set(InWorldGated{}).run_if(in_state(ClientState::InWorld)));
 //       }
 //   };
 //

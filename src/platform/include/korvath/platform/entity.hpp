@@ -17,9 +17,7 @@ struct Entity {
     static constexpr Entity none() { return {}; }
     constexpr bool is_none() const { return generation == 0; }
     constexpr explicit operator bool() const { return generation != 0; }
-    constexpr std::uint64_t bits() const {
-        return (std::uint64_t(generation) << 32) | index;
-    }
+    constexpr std::uint64_t bits() const { return (std::uint64_t(generation) << 32) | index; }
     static constexpr Entity from_bits(std::uint64_t b) {
         return {std::uint32_t(b), std::uint32_t(b >> 32)};
     }

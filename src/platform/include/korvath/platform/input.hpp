@@ -18,6 +18,7 @@ namespace korvath::platform {
 struct InputSystems {};
 
 // Physical keys, by their place on a US layout.
+// clang-format off
 enum class KeyCode : std::uint16_t {
     Unidentified,
     KeyA, KeyB, KeyC, KeyD, KeyE, KeyF, KeyG, KeyH, KeyI, KeyJ, KeyK, KeyL, KeyM,
@@ -34,13 +35,16 @@ enum class KeyCode : std::uint16_t {
     NumpadDecimal, IntlBackslash, ContextMenu,
     ControlLeft, ShiftLeft, AltLeft, SuperLeft, ControlRight, ShiftRight, AltRight, SuperRight,
 };
+// clang-format on
 
 // Logical keys: a named key, or the text the key types under the current layout.
+// clang-format off
 enum class NamedKey : std::uint16_t {
     None, Unidentified, Enter, Escape, Backspace, Tab, Space, Delete, Insert, Home, End, PageUp,
     PageDown, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Shift, Control, Alt, Super, CapsLock,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
 };
+// clang-format on
 struct Key {
     NamedKey named = NamedKey::None;  // None: a character key, see text
     std::string text;

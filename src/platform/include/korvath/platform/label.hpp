@@ -43,9 +43,8 @@ concept HasLabelKey = requires(const L& l) {
 
 template <typename L>
 concept LabelLike = std::same_as<std::decay_t<L>, Label> || std::is_enum_v<std::decay_t<L>> ||
-                    HasLabelKey<std::decay_t<L>> ||
-                    (std::is_empty_v<std::decay_t<L>> &&
-                     !requires { &std::decay_t<L>::operator(); });
+    HasLabelKey<std::decay_t<L>> ||
+    (std::is_empty_v<std::decay_t<L>> && !requires { &std::decay_t<L>::operator(); });
 
 template <LabelLike L>
 Label label_of(const L& l) {
@@ -57,8 +56,7 @@ Label label_of(const L& l) {
         if constexpr (fmt::is_formattable<T>::value) {
             return Label(type_index<T>(), v, fmt::format("{}", l));
         } else {
-            return Label(type_index<T>(), v,
-                         fmt::format("{}::{}", short_name(type_name<T>()), v));
+            return Label(type_index<T>(), v, fmt::format("{}::{}", short_name(type_name<T>()), v));
         }
     } else if constexpr (HasLabelKey<T>) {
         auto [v, name] = l.label_key();

@@ -23,7 +23,10 @@ namespace korvath::platform {
 template <typename T>
 class Messages {
 public:
-    void write(T message) { newer_.push_back(std::move(message)); ++count_; }
+    void write(T message) {
+        newer_.push_back(std::move(message));
+        ++count_;
+    }
     // Drops the older buffer; the newer one becomes the older.
     void update() {
         older_.swap(newer_);

@@ -44,7 +44,10 @@ class Mut {
 public:
     Mut() = default;
     Mut(T* value, Tick* added, Tick* changed, Tick last_run, Tick this_run)
-        : value_(value), added_(added), changed_(changed), last_run_(last_run),
+        : value_(value),
+          added_(added),
+          changed_(changed),
+          last_run_(last_run),
           this_run_(this_run) {}
 
     explicit operator bool() const { return value_ != nullptr; }
@@ -82,7 +85,10 @@ template <typename T>
 class Ref {
 public:
     Ref(const T* value, Tick added, Tick changed, Tick last_run, Tick this_run)
-        : value_(value), added_(added), changed_(changed), last_run_(last_run),
+        : value_(value),
+          added_(added),
+          changed_(changed),
+          last_run_(last_run),
           this_run_(this_run) {}
     const T& operator*() const { return *value_; }
     const T* operator->() const { return value_; }
@@ -281,12 +287,13 @@ class QueryCore<TypeList<D...>, TypeList<F...>> {
     static_assert(sizeof...(D) > 0, "a query needs at least one data element");
 
 public:
-    using Item = std::conditional_t<
-        sizeof...(D) == 1, typename QueryFetch<std::tuple_element_t<0, std::tuple<D...>>>::Item,
-        std::tuple<typename QueryFetch<D>::Item...>>;
+    using Item =
+        std::conditional_t<sizeof...(D) == 1,
+                           typename QueryFetch<std::tuple_element_t<0, std::tuple<D...>>>::Item,
+                           std::tuple<typename QueryFetch<D>::Item...>>;
     // What get() and single() return: a pointer for a single reference item, else an optional.
-    using Lookup = std::conditional_t<std::is_reference_v<Item>,
-                                      std::remove_reference_t<Item>*, std::optional<Item>>;
+    using Lookup = std::conditional_t<std::is_reference_v<Item>, std::remove_reference_t<Item>*,
+                                      std::optional<Item>>;
 
     QueryCore() = default;
     QueryCore(World& world, Tick last_run, Tick this_run) { resolve(world, last_run, this_run); }
@@ -419,11 +426,10 @@ private:
     bool seek_live(Entity e, std::uint32_t i) {
         bool ok = std::apply([&](auto&... d) { return (d.seek(e, i, driver_) && ...); }, data_);
         if constexpr (sizeof...(F) > 0) {
-            ok = ok && std::apply(
-                           [&](auto&... f) {
-                               return ((f.seek(e, i, driver_) && f.test(ticks_)) && ...);
-                           },
-                           filters_);
+            ok = ok &&
+                 std::apply(
+                     [&](auto&... f) { return ((f.seek(e, i, driver_) && f.test(ticks_)) && ...); },
+                     filters_);
         }
         return ok;
     }

@@ -72,8 +72,7 @@ std::string state_text(const S& s) {
     if constexpr (fmt::is_formattable<S>::value) {
         return fmt::format("{}", s);
     } else if constexpr (std::is_enum_v<S>) {
-        return fmt::format("{}::{}", short_name(type_name<S>()),
-                           static_cast<std::int64_t>(s));
+        return fmt::format("{}::{}", short_name(type_name<S>()), static_cast<std::int64_t>(s));
     } else {
         return std::string(short_name(type_name<S>()));
     }

@@ -70,11 +70,13 @@ public:
 protected:
     void check_world(const World& world) const {
         if (world_id_ == 0)
-            fatal("System's state was not found. Did you forget to initialize this system "
-                  "before running it?");
+            fatal(
+                "System's state was not found. Did you forget to initialize this system "
+                "before running it?");
         if (world_id_ != world.id())
-            fatal("Encountered a mismatched World. A System cannot be used with Worlds other "
-                  "than the one it was initialized with.");
+            fatal(
+                "Encountered a mismatched World. A System cannot be used with Worlds other "
+                "than the one it was initialized with.");
     }
     SystemMeta meta_;
     std::uint32_t world_id_ = 0;
@@ -139,8 +141,9 @@ struct SplitInput<TypeList<A, Rest...>> {
     using First = std::remove_cvref_t<A>;
     static constexpr bool kHasInput = InputKind<First>::kIsInput;
     using Input = std::conditional_t<kHasInput, typename InputKind<First>::Input, NoInput>;
-    using Params = std::conditional_t<kHasInput, TypeList<std::remove_cvref_t<Rest>...>,
-                                      TypeList<std::remove_cvref_t<A>, std::remove_cvref_t<Rest>...>>;
+    using Params =
+        std::conditional_t<kHasInput, TypeList<std::remove_cvref_t<Rest>...>,
+                           TypeList<std::remove_cvref_t<A>, std::remove_cvref_t<Rest>...>>;
 };
 
 template <typename T>
@@ -172,13 +175,12 @@ using SystemInputOf = typename detail::SplitInput<typename detail::FnTraits<F>::
 template <typename F>
 using SystemOutputOf = typename detail::FnTraits<F>::Ret;
 
-template <typename F, typename Params = typename detail::SplitInput<
-                          typename detail::FnTraits<F>::Args>::Params>
+template <typename F,
+          typename Params = typename detail::SplitInput<typename detail::FnTraits<F>::Args>::Params>
 class FunctionSystem;
 
 template <typename F, typename... P>
-class FunctionSystem<F, TypeList<P...>> final
-    : public System<SystemInputOf<F>, SystemOutputOf<F>> {
+class FunctionSystem<F, TypeList<P...>> final : public System<SystemInputOf<F>, SystemOutputOf<F>> {
     using Split = detail::SplitInput<typename detail::FnTraits<F>::Args>;
     using Input = SystemInputOf<F>;
     using Out = SystemOutputOf<F>;
@@ -187,8 +189,7 @@ class FunctionSystem<F, TypeList<P...>> final
     template <typename T>
     static constexpr bool kIsLocal = detail::IsLocal<T>::value;
     static_assert(!kExclusive || ((std::is_same_v<P, World> || kIsLocal<P> ||
-                                   std::is_same_v<P, Commands>) &&
-                                  ...),
+                                   std::is_same_v<P, Commands>)&&...),
                   "an exclusive system (World&) takes no other parameter but Local and Commands");
 
 public:
@@ -208,10 +209,11 @@ public:
         this->check_world(world);
         std::optional<ParamError> out;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            ((out = out ? out : ParamTraits<P>::validate(std::get<I>(*states_), world,
-                                                        this->meta_)),
+            ((out =
+                  out ? out : ParamTraits<P>::validate(std::get<I>(*states_), world, this->meta_)),
              ...);
-        }(std::index_sequence_for<P...>{});
+        }
+        (std::index_sequence_for<P...>{});
         return out;
     }
 
@@ -223,26 +225,28 @@ public:
             Tick tick;
             ~Finish() { meta.last_run = tick; }
         } finish{this->meta_, this_run};
-        return [&]<std::size_t... I>(std::index_sequence<I...>) -> Out {
+        return [&]<std::size_t... I>(std::index_sequence<I...>)->Out {
             if constexpr (Split::kHasInput) {
-                using First =
-                    std::remove_cvref_t<typename detail::FirstArg<typename detail::FnTraits<F>::Args>::type>;
-                return f_(detail::InputKind<First>::make(std::move(input)),
-                          ParamTraits<P>::fetch(std::get<I>(*states_), world, this->meta_,
-                                                this_run)...);
+                using First = std::remove_cvref_t<
+                    typename detail::FirstArg<typename detail::FnTraits<F>::Args>::type>;
+                return f_(
+                    detail::InputKind<First>::make(std::move(input)),
+                    ParamTraits<P>::fetch(std::get<I>(*states_), world, this->meta_, this_run)...);
             } else {
                 (void)input;
-                return f_(ParamTraits<P>::fetch(std::get<I>(*states_), world, this->meta_,
-                                                this_run)...);
+                return f_(
+                    ParamTraits<P>::fetch(std::get<I>(*states_), world, this->meta_, this_run)...);
             }
-        }(std::index_sequence_for<P...>{});
+        }
+        (std::index_sequence_for<P...>{});
     }
 
     void apply_deferred(World& world) override {
         if (!this->meta_.has_deferred || !states_) return;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             (ParamTraits<P>::apply(std::get<I>(*states_), world), ...);
-        }(std::index_sequence_for<P...>{});
+        }
+        (std::index_sequence_for<P...>{});
     }
 
 private:

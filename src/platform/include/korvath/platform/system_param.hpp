@@ -163,9 +163,9 @@ struct ResourceParam : ParamDefaults {
     }
     static std::optional<ParamError> validate(State&, World& w, SystemMeta&) {
         if (w.resource_slot(type_index<T>())) return {};
-        return ParamError{std::string(type_name<Out>()), "",
-                          MainThread ? "Non-send resource does not exist"
-                                     : "Resource does not exist"};
+        return ParamError{
+            std::string(type_name<Out>()), "",
+            MainThread ? "Non-send resource does not exist" : "Resource does not exist"};
     }
     static Out fetch(State&, World& w, SystemMeta& m, Tick this_run) {
         ResourceSlot* slot = w.resource_slot(type_index<T>());
@@ -298,7 +298,9 @@ constexpr ParamField<S, M> param_field(const char* name, M S::*member) {
 }
 
 template <typename S>
-concept ParamBundle = requires { S::fields(); };
+concept ParamBundle = requires {
+    S::fields();
+};
 
 template <ParamBundle S>
 struct ParamTraits<S> {
@@ -328,7 +330,8 @@ struct ParamTraits<S> {
         std::optional<ParamError> out;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             ((out = out ? out : check<I>(s, w, m)), ...);
-        }(std::make_index_sequence<std::tuple_size_v<Fields>>{});
+        }
+        (std::make_index_sequence<std::tuple_size_v<Fields>>{});
         return out;
     }
     // The bundle is built by aggregate initialisation: fields() lists every member in
@@ -337,14 +340,16 @@ struct ParamTraits<S> {
         return [&]<std::size_t... I>(std::index_sequence<I...>) {
             return S{ParamTraits<typename MemberOf<std::tuple_element_t<I, Fields>>::type>::fetch(
                 std::get<I>(s), w, m, this_run)...};
-        }(std::make_index_sequence<std::tuple_size_v<Fields>>{});
+        }
+        (std::make_index_sequence<std::tuple_size_v<Fields>>{});
     }
     static void apply(State& s, World& w) {
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             (ParamTraits<typename MemberOf<std::tuple_element_t<I, Fields>>::type>::apply(
                  std::get<I>(s), w),
              ...);
-        }(std::make_index_sequence<std::tuple_size_v<Fields>>{});
+        }
+        (std::make_index_sequence<std::tuple_size_v<Fields>>{});
     }
 
 private:
