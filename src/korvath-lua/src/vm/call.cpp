@@ -257,6 +257,15 @@ VmResult<std::vector<VmValue>> vm_pcall_collect(LuaVm& vm, VmValue fn, std::span
 
 namespace {
 template <typename Step>
+VmResult<void> protected_run(LuaVm& vm, Step&& step);
+}  // namespace
+
+VmResult<void> vm_protected_run(LuaVm& vm, const std::function<VmResult<void>()>& step) {
+    return protected_run(vm, step);
+}
+
+namespace {
+template <typename Step>
 VmResult<void> protected_run(LuaVm& vm, Step&& step) {
     uint64_t top = vm.top;
     size_t ncalls = vm.calls.size(), npc = vm.protected_calls.size();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fmt/format.h>
+
 #include "korvath/lua/stdlib/number_text.hpp"
 #include "korvath/lua/vm.hpp"
 
@@ -85,6 +87,19 @@ std::string vm_display_text(LuaVm& vm, VmValue v) {
     case 3: return "table";
     case 4: return "function";
     default: return "userdata";
+    }
+}
+
+std::string vm_value_debug(VmValue v) {
+    if (v.is_number()) return fmt::format("Num({})", v.as_number());
+    switch (v.tag()) {
+    case 0: return "Nil";
+    case 1: return fmt::format("Bool({})", v.as_bool());
+    case 2: return fmt::format("Str(StrRef {{ id: {}, hash: {} }})", v.string_index(), v.string_hash23());
+    case 3: return fmt::format("Table(TableRef({}))", v.index());
+    case 4: return fmt::format("Func(FuncRef({}))", v.index());
+    case 5: return fmt::format("User(UserRef({}))", v.index());
+    default: return fmt::format("Light({})", v.light_payload());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/script_harness.hpp"
 
 using namespace korvath::lua;
@@ -99,6 +101,23 @@ TEST(Collector, HostReferencesPinValues) {
     uint32_t again = ref_table_insert(*vm.refs, kTrue);
     EXPECT_EQ(again, slot);
     EXPECT_GT(ref_table_generation(*vm.refs, again), gen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Values, WordsAndDebugForms) {
+    EXPECT_EQ(vm_value_debug(kNil), "Nil");
+    EXPECT_EQ(vm_value_debug(kTrue), "Bool(true)");
+    EXPECT_EQ(kTrue.bits, 0xFFFC800000000001ull);
+    EXPECT_EQ(vm_value_debug(vm_number(1.5)), "Num(1.5)");
+    EXPECT_TRUE(VmValue{kQuietNaN}.is_number());
+    EXPECT_EQ(vm_number(-std::numeric_limits<double>::quiet_NaN()).bits, 0xFFF8000000000000ull);
+    EXPECT_EQ(vm_value_debug(vm_string_value(3, 77)), "Str(StrRef { id: 3, hash: 77 })");
+    EXPECT_EQ(vm_value_debug(vm_table_value(2)), "Table(TableRef(2))");
+    EXPECT_EQ(vm_light_value(0x0000800000001000ull).light_payload(), 0x1000u);  // bit 47 is lost
+    EXPECT_TRUE(kFalse.is_falsy() && kNil.is_falsy() && vm_number(0).truthy());
 }
 
 }  // namespace

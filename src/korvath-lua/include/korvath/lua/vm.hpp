@@ -197,6 +197,9 @@ inline std::optional<VmValue> vm_value_to_string(LuaVm& vm, VmValue v) { return 
 std::string vm_display_text(LuaVm& vm, VmValue v);
 inline std::string vm_error_to_text(LuaVm& vm, VmValue v) { return vm_display_text(vm, v); }
 const char* vm_type_name(VmValue v);
+// The Debug form: the kind name with the payload, e.g. Nil, Bool(true), Num(1.5),
+// Str(StrRef { id: 3, hash: 77 }), Table(TableRef(2)), Light(4096).
+std::string vm_value_debug(VmValue v);
 // The chunk text used in positions, at most `limit` bytes.
 std::string chunk_id(std::string_view source, size_t limit);
 
@@ -228,6 +231,9 @@ inline VmResult<std::vector<VmValue>> vm_call_results(LuaVm& vm, VmValue fn, std
     return vm_pcall_collect(vm, fn, args, wanted);
 }
 VmResult<void> vm_call_with_globals(LuaVm& vm, VmValue fn, std::span<const std::pair<VmValue, VmValue>> globals);
+// Runs one host step (e.g. a metamethod-aware assignment) as a protected call: on error the
+// VM's calls, native depth, top and protected-call list are restored.
+VmResult<void> vm_protected_run(LuaVm& vm, const std::function<VmResult<void>()>& step);
 // Compiles a chunk into a closure over the globals table, or returns the compile error text.
 std::expected<VmValue, std::string> vm_load(LuaVm& vm, std::string_view source, std::string_view chunk_name);
 inline std::expected<VmValue, std::string> vm_compile(LuaVm& vm, std::string_view source, std::string_view name) {
