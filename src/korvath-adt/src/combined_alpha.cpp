@@ -56,15 +56,12 @@ std::vector<uint8_t> combined_alpha(const AdtChunk& chunk, bool big_alpha, bool 
             }
         }
         const size_t channel = k - 1;
-        for (size_t y = 0; y < kSide; ++y) {
-            for (size_t x = 0; x < kSide; ++x) {
-                uint8_t v = values[y * kSide + x];
-                if (fix_alpha) {
-                    if (x == kSide - 1) v = image[(y * kSide + x - 1) * 4 + channel];
-                    if (y == kSide - 1) v = image[((y - 1) * kSide + x) * 4 + channel];
-                }
-                image[(y * kSide + x) * 4 + channel] = v;
-            }
+        uint8_t* out = image.data() + channel;
+        for (size_t i = 0; i < kValues; ++i) out[4 * i] = values[i];
+        if (fix_alpha) {
+            // Column 63 repeats column 62, then row 63 repeats row 62 (its last texel included).
+            for (size_t y = 0; y < kSide; ++y) out[4 * (y * kSide + 63)] = out[4 * (y * kSide + 62)];
+            for (size_t x = 0; x < kSide; ++x) out[4 * (63 * kSide + x)] = out[4 * (62 * kSide + x)];
         }
     }
     return image;

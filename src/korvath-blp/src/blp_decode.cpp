@@ -144,4 +144,9 @@ std::vector<uint8_t> blp_level_to_rgba(BlpFormat format, uint32_t width, uint32_
     return dxt_decode(dxt, padded_blocks(data, dxt, width, height), width, height);
 }
 
+std::vector<uint8_t> blp_decode_level(uint8_t kind, uint32_t width, uint32_t height, std::span<const uint8_t> data) {
+    if (kind < 1 || kind > 3) return {data.begin(), data.end()};
+    return blp_level_to_rgba(static_cast<BlpFormat>(kind), width, height, data);
+}
+
 }  // namespace korvath::blp

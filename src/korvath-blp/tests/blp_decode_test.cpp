@@ -139,6 +139,8 @@ TEST(BlpDecode, DxtLevelsKeptOrDecoded) {
     EXPECT_EQ(blp_level_to_rgba(BlpFormat::Dxt5, 5, 5, dxt5->levels[0].data).size(), 100u);
     EXPECT_EQ(blp_level_to_rgba(BlpFormat::Rgba8, 1, 1, std::vector<uint8_t>{1, 2, 3, 4}),
               (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(blp_decode_level(9, 1, 1, std::vector<uint8_t>{1, 2}), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(blp_decode_level(1, 2, 2, std::vector<uint8_t>{0xFF, 0xFF}), std::vector<uint8_t>(16, 255));
 }
 
 TEST(Dxt, BlockModes) {

@@ -56,4 +56,8 @@ Result<BlpTexture> blp_decode_keep_blocks(std::span<const uint8_t> bytes);
 std::vector<uint8_t> blp_level_to_rgba(BlpFormat format, uint32_t width, uint32_t height,
                                        std::span<const uint8_t> data);
 
+// One level by its pixel-format kind byte: 1, 2 and 3 (DXT1, DXT3, DXT5) are decoded to RGBA8,
+// any other kind comes back unchanged.
+std::vector<uint8_t> blp_decode_level(uint8_t kind, uint32_t width, uint32_t height, std::span<const uint8_t> data);
+
 }  // namespace korvath::blp
