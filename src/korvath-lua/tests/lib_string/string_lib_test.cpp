@@ -77,6 +77,7 @@ TEST(StringFind, PatternErrorsCarryThePosition) {
         {"strfind('a', '%1')", "error: t:1: invalid capture index"},
         {"strfind(string.rep('a', 40), string.rep('(a)', 33))", "error: t:1: too many captures"},
         {"gsub('abc', '(a', '%1')", "error: t:1: invalid capture index"},
+        {"strfind(strrep('a', 100000), strrep('a?', 50000))", "error: t:1: pattern too complex"},
     });
 }
 

@@ -29,6 +29,8 @@ public:
     Value() = default;
     Value(Nil) {}
     Value(bool b) : v_(b) {}
+    Value(const char*) = delete;  // texts become VM strings through lua_str_to_value
+    Value(int i) : v_(int64_t(i)) {}
     Value(LightUserData p) : v_(p) {}
     Value(int64_t i) : v_(i) {}
     Value(double d) : v_(d) {}
