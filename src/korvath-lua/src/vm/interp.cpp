@@ -274,13 +274,18 @@ load_frame:
                 VmTable& tt = heap.table(t);
                 VmValue v = raw_get_str(tt, key);
                 if (!v.is_nil() || !tt.has_metatable) { base[a] = v; DISPATCH(); }
-                VmValue h = raw_get_str(heap.table(tt.metatable), vm.event(EvIndex));
-                if (h.is_nil()) { base[a] = kNil; DISPATCH(); }
-                if (h.is_table()) {
-                    VmTable& ht = heap.table(h);
+                // Class-like chains of "__index" tables, walked inline (raw lookups only, so a
+                // chain that ends elsewhere simply starts again in the slow path).
+                const VmValue index_name = vm.event(EvIndex);
+                VmValue h = raw_get_str(heap.table(tt.metatable), index_name);
+                for (int hop = 0; hop < 5; ++hop) {
+                    if (h.is_nil()) { base[a] = kNil; DISPATCH(); }
+                    if (!h.is_table()) break;
+                    const VmTable& ht = heap.table(h);
                     v = raw_get_str(ht, key);
                     if (!v.is_nil()) { base[a] = v; DISPATCH(); }
-                    if (auto f = vm_index_chain_fast(vm, t.index(), key)) { base[a] = *f; DISPATCH(); }
+                    if (!ht.has_metatable) { base[a] = kNil; DISPATCH(); }
+                    h = raw_get_str(heap.table(ht.metatable), index_name);
                 }
             }
             ci->saved_pc = pc;
