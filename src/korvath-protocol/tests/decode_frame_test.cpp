@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/protocol/server_message.hpp"
+#include "message_test_util.hpp"
 #include "korvath/testing/byte_writer.hpp"
 
 namespace korvath::protocol {
@@ -15,8 +16,8 @@ TEST(DecodeFrame, UnhandledAndUnknownOpcodesReadNothing) {
     for (uint16_t op : {0x043, 0x400, 0x010, 0x33A}) {
         auto m = server_message_decode_counted(op, body);
         ASSERT_TRUE(m);
-        ASSERT_TRUE(std::holds_alternative<Unhandled>(m->message));
-        EXPECT_EQ(std::get<Unhandled>(m->message).opcode, op);
+        ASSERT_TRUE(m->message.holds<Unhandled>());
+        EXPECT_EQ(msg_as<Unhandled>(m->message).opcode, op);
         EXPECT_EQ(m->unread, 0u);
         EXPECT_EQ(server_message_index(m->message), 276);
     }
@@ -34,7 +35,7 @@ TEST(DecodeFrame, MovementRelay) {
                     .take();
     auto m = server_message_decode_counted(0x0EE, body);
     ASSERT_TRUE(m);
-    auto& relay = std::get<MoveRelay>(m->message);
+    auto& relay = msg_as<MoveRelay>(m->message);
     EXPECT_EQ(relay.guid, 0xF10000000000002AULL);
     EXPECT_EQ(relay.movement.transport->guid, 9u);
     EXPECT_EQ(relay.movement.pitch, 0.25f);
@@ -134,7 +135,7 @@ TEST(SessionMessages, AuthResponseBillingAndQueue) {
         auto m = server_message_decode_counted(0x1EE, c.body);
         ASSERT_EQ(m.has_value(), c.ok) << c.body.size();
         if (!c.ok) continue;
-        auto& r = std::get<AuthResponse>(m->message);
+        auto& r = msg_as<AuthResponse>(m->message);
         EXPECT_EQ(r.billing.has_value(), c.billing);
         EXPECT_EQ(r.queue_position, c.queue);
         EXPECT_EQ(m->unread, c.unread);
@@ -154,15 +155,15 @@ TEST(SessionMessages, AddonInfoListNeverFails) {
     for (const auto& c : cases) {
         auto m = server_message_decode(0x2EF, c.body);
         ASSERT_TRUE(m);
-        auto& info = std::get<AddonInfo>(*m);
+        auto& info = msg_as<AddonInfo>(*m);
         EXPECT_EQ(info.entries.size(), c.entries);
     }
     auto m = server_message_decode(0x2EF, two_and_type);
-    auto& e = std::get<AddonInfo>(*m).entries;
+    auto& e = msg_as<AddonInfo>(*m).entries;
     EXPECT_EQ(e[1].update_available, 3u);
     EXPECT_EQ(e[1].url, "x");
     auto nz = server_message_decode(0x2EF, no_zero);
-    EXPECT_EQ(std::get<AddonInfo>(*nz).entries[0].url, "");
+    EXPECT_EQ(msg_as<AddonInfo>(*nz).entries[0].url, "");
 }
 
 }  // namespace

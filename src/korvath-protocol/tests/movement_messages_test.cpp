@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/protocol/server_message.hpp"
+#include "message_test_util.hpp"
 #include "korvath/testing/protocol/update_builder.hpp"
 
 namespace korvath::protocol {
@@ -18,13 +19,13 @@ ByteWriter move_head(uint8_t type) {
 TEST(MonsterMove, PathsAndFacing) {
     auto stop = server_message_decode(0x0DD, move_head(1).take());
     ASSERT_TRUE(stop);
-    auto& s = std::get<MonsterMove>(*stop);
+    auto& s = msg_as<MonsterMove>(*stop);
     EXPECT_TRUE(s.stopped);
     EXPECT_TRUE(s.run_mode);
     EXPECT_TRUE(s.path.empty());
 
     auto linear = move_head(0).u32(0x100).u32(1500).u32(3).f32(10).f32(20).f32(30).u32(1).u32(0x400).take();
-    auto m = std::get<MonsterMove>(*server_message_decode(0x0DD, linear));
+    auto m = msg_as<MonsterMove>(*server_message_decode(0x0DD, linear));
     ASSERT_EQ(m.path.size(), 4u);
     EXPECT_EQ(m.path[0], (Vector3{1, 2, 3}));
     EXPECT_EQ(m.path[1], (Vector3{9.75f, 20, 30}));
@@ -33,11 +34,11 @@ TEST(MonsterMove, PathsAndFacing) {
     EXPECT_EQ(m.duration, 1500u);
 
     auto none = move_head(0).u32(0).u32(0).u32(0).take();
-    EXPECT_TRUE(std::get<MonsterMove>(*server_message_decode(0x0DD, none)).path.empty());
+    EXPECT_TRUE(msg_as<MonsterMove>(*server_message_decode(0x0DD, none)).path.empty());
 
     auto flying = move_head(4).f32(0.5f).u32(0x200).u32(1).u32(3);
     for (int i = 0; i < 3; ++i) flying.f32(float(i)).f32(0).f32(0);
-    auto f = std::get<MonsterMove>(*server_message_decode(0x2AE, ByteWriter()
+    auto f = msg_as<MonsterMove>(*server_message_decode(0x2AE, ByteWriter()
                                                                       .u8(1).u8(7).u8(1).u8(2)
                                                                       .bytes(std::span(flying.data()).subspan(2))
                                                                       .take()));
@@ -55,15 +56,15 @@ TEST(MonsterMove, PathsAndFacing) {
 TEST(MovementMessages, SpeedsTogglesAndNames) {
     auto speed = ByteWriter().u8(1).u8(5).u32(3).f32(8).take();
     auto f = server_message_decode(0x2DA, speed);
-    EXPECT_EQ(std::get<ForceSpeedChange>(*f).kind, SpeedKind::Walk);
+    EXPECT_EQ(msg_as<ForceSpeedChange>(*f).kind, SpeedKind::Walk);
     EXPECT_EQ(server_message_name(*f), "SMSG_FORCE_Walk_SPEED_CHANGE");
     auto spline = ByteWriter().u8(1).u8(5).f32(8).take();
     EXPECT_EQ(server_message_name(*server_message_decode(0x301, spline)), "SMSG_SPLINE_SET_Walk_SPEED");
     auto guid = ByteWriter().u8(1).u8(5).take();
-    auto root = std::get<SplineMoveToggle>(*server_message_decode(0x31A, guid));
+    auto root = msg_as<SplineMoveToggle>(*server_message_decode(0x31A, guid));
     EXPECT_EQ(root.kind, SplineToggleKind::Root);
     EXPECT_TRUE(root.on);
-    EXPECT_FALSE(std::get<SplineMoveToggle>(*server_message_decode(0x304, guid)).on);
+    EXPECT_FALSE(msg_as<SplineMoveToggle>(*server_message_decode(0x304, guid)).on);
     EXPECT_EQ(server_message_name(*server_message_decode(0x30D, guid)), "SMSG_SPLINE_MOVE_SET_RUN_MODE");
 }
 
@@ -88,12 +89,12 @@ TEST(CompressedMoves, RecordsAndErrors) {
     ok.push_back(0xEE);
     auto m = server_message_decode_counted(0x2FB, ok);
     ASSERT_TRUE(m) << m.error().message;
-    auto& list = std::get<CompressedMoves>(m->message).messages;
+    auto& list = msg_as<CompressedMoves>(m->message).messages;
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_TRUE(std::holds_alternative<MonsterMove>(list[1]));
-    EXPECT_EQ(std::get<Unhandled>(list[2]).opcode, 0x043);
+    EXPECT_TRUE(list[1].holds<MonsterMove>());
+    EXPECT_EQ(msg_as<Unhandled>(list[2]).opcode, 0x043);
     EXPECT_EQ(m->unread, 1u);
-    EXPECT_TRUE(std::get<CompressedMoves>(*server_message_decode(0x2FB, container({}))).messages.empty());
+    EXPECT_TRUE(msg_as<CompressedMoves>(*server_message_decode(0x2FB, container({}))).messages.empty());
 
     using K = DecodeError::Kind;
     struct Case {

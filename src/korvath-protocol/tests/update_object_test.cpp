@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/protocol/server_message.hpp"
+#include "message_test_util.hpp"
 #include "korvath/testing/protocol/update_builder.hpp"
 
 namespace korvath::protocol {
@@ -9,7 +10,7 @@ namespace {
 using korvath::testing::ByteWriter;
 using namespace korvath::testing::protocol;
 
-const UpdateObject& as_update(const Decoded<ServerMessage>& m) { return std::get<UpdateObject>(*m); }
+const UpdateObject& as_update(const Decoded<ServerMessage>& m) { return msg_as<UpdateObject>(*m); }
 
 TEST(UpdateObjectBlocks, EveryBlockKind) {
     uint64_t near_guids[] = {5, 0xF130000000000001ULL};
@@ -153,9 +154,9 @@ TEST(CompressedUpdateObject, InflatesLikeThePlainBody) {
         ASSERT_TRUE(m) << m.error().message;
         EXPECT_EQ(m->unread, 2u);
         EXPECT_EQ(server_message_name(m->message), "SMSG_UPDATE_OBJECT");
-        auto& blocks = std::get<UpdateObject>(m->message).blocks;
+        auto& blocks = msg_as<UpdateObject>(m->message).blocks;
         EXPECT_EQ(std::get<UpdateCreate>(blocks[0]).fields,
-                  std::get<UpdateCreate>(std::get<UpdateObject>(*server_message_decode(0x0A9, plain)).blocks[0]).fields);
+                  std::get<UpdateCreate>(msg_as<UpdateObject>(*server_message_decode(0x0A9, plain)).blocks[0]).fields);
     }
     // Spare inflated bytes come back as unread bytes.
     auto spare = plain;

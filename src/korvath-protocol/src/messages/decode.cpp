@@ -15,15 +15,37 @@ constexpr std::array<uint16_t, 28> kRelayOpcodes = {
     0x0DB, 0x0EC, 0x0ED, 0x0EE, 0x0F1, 0x0F7, 0x2B0, 0x2B1,
 };
 
-const detail::ArmTable& arm_table() {
+}  // namespace
+
+const detail::ArmTable& detail::arm_table() {
     static const detail::ArmTable table = [] {
         detail::ArmTable t;
-        detail::register_session_arms(t);
+        detail::register_battleground_arms(t);
+        detail::register_character_arms(t);
+        detail::register_chat_arms(t);
+        detail::register_combat_arms(t);
+        detail::register_duel_petition_arms(t);
+        detail::register_group_arms(t);
+        detail::register_guild_arms(t);
+        detail::register_inventory_arms(t);
+        detail::register_loot_arms(t);
+        detail::register_mail_arms(t);
         detail::register_movement_arms(t);
+        detail::register_notice_arms(t);
+        detail::register_npc_arms(t);
+        detail::register_object_arms(t);
+        detail::register_query_arms(t);
+        detail::register_quest_arms(t);
+        detail::register_session_arms(t);
+        detail::register_social_arms(t);
+        detail::register_spell_arms(t);
+        detail::register_spell_log_arms(t);
         return t;
     }();
     return table;
 }
+
+namespace {
 
 struct Outcome {
     ServerMessage message;
@@ -33,7 +55,7 @@ struct Outcome {
 Outcome dispatch(uint16_t opcode, Reader& r) {
     uint32_t d = static_cast<uint32_t>(opcode) - detail::FIRST_ARM_OPCODE;
     if (d < detail::ARM_COUNT) {
-        if (auto arm = arm_table().arms[d]) return {arm(r, opcode), true};
+        if (auto arm = detail::arm_table().arms[d]) return {arm(r, opcode), true};
     }
     if (is_movement_relay_opcode(opcode)) {
         MoveRelay m;
@@ -71,8 +93,5 @@ Decoded<CountedMessage> server_message_decode_counted(uint16_t opcode, std::span
     return CountedMessage{std::move(out.message), out.handled ? r.remaining() + r.extra_unread : 0};
 }
 
-uint16_t server_message_index(const ServerMessage& message) {
-    return std::visit([](const auto& m) { return std::decay_t<decltype(m)>::INDEX; }, message);
-}
 
 }  // namespace korvath::protocol

@@ -32,6 +32,139 @@ ServerMessage tutorial_flags(Reader& r, uint16_t) {
     return TutorialFlags{{rest.begin(), rest.end()}};
 }
 
+ServerMessage bindpoint(Reader& r, uint16_t) {
+    Bindpointupdate m;
+    m.x = r.f32();
+    m.y = r.f32();
+    m.z = r.f32();
+    m.map = r.u32();
+    m.area = r.u32();
+    return m;
+}
+
+ServerMessage playerbound(Reader& r, uint16_t) {
+    Playerbound m;
+    m.binder = r.u64();
+    m.area = r.u32();
+    return m;
+}
+
+ServerMessage client_control(Reader& r, uint16_t) {
+    ClientControlUpdate m;
+    m.guid = r.packed_guid();
+    m.allow_move = r.flag();
+    return m;
+}
+
+ServerMessage resurrect_request(Reader& r, uint16_t) {
+    ResurrectRequest m;
+    m.guid = r.u64();
+    r.skip(4);
+    m.name = r.cstring();
+    m.spirit_healer = r.flag();
+    m.respect_timer = r.flag();
+    return m;
+}
+
+ServerMessage spirit_healer_confirm(Reader& r, uint16_t) { return SpiritHealerConfirm{r.u64()}; }
+
+ServerMessage corpse_query(Reader& r, uint16_t) {
+    CorpseQuery m;
+    m.found = r.u8();
+    if (r.ok() && m.found != 0) {
+        CorpseLocation l;
+        l.map = r.u32();
+        l.x = r.f32();
+        l.y = r.f32();
+        l.z = r.f32();
+        l.corpse_map = r.u32();
+        m.location = l;
+    }
+    return m;
+}
+
+ServerMessage notification(Reader& r, uint16_t) { return Notification{r.cstring()}; }
+
+ServerMessage played_time(Reader& r, uint16_t) {
+    PlayedTime m;
+    m.total = r.u32();
+    m.level = r.u32();
+    return m;
+}
+
+ServerMessage query_time(Reader& r, uint16_t) { return QueryTimeResponse{r.u32()}; }
+ServerMessage pong(Reader& r, uint16_t) { return Pong{r.u32()}; }
+
+ServerMessage log_xpgain(Reader& r, uint16_t) {
+    LogXpgain m;
+    m.target = r.u64();
+    m.total = r.u32();
+    m.kill = r.u8() == 0;
+    m.base = m.total;
+    if (r.ok() && m.kill) {
+        m.base = r.u32();
+        r.skip(4);
+    }
+    return m;
+}
+
+ServerMessage levelup_info(Reader& r, uint16_t) {
+    LevelupInfo m;
+    auto& g = m.gains;
+    for (uint32_t* w : {&g.level, &g.health, &g.mana, &g.rage, &g.focus, &g.energy, &g.happiness, &g.strength,
+                        &g.agility, &g.stamina, &g.intellect, &g.spirit})
+        *w = r.u32();
+    return m;
+}
+
+ServerMessage exploration(Reader& r, uint16_t) {
+    ExplorationExperience m;
+    m.area = r.u32();
+    m.experience = r.u32();
+    return m;
+}
+
+ServerMessage minimap_ping(Reader& r, uint16_t) {
+    MinimapPing m;
+    m.guid = r.u64();
+    m.x = r.f32();
+    m.y = r.f32();
+    return m;
+}
+
+ServerMessage random_roll(Reader& r, uint16_t) {
+    RandomRoll m;
+    m.min = r.u32();
+    m.max = r.u32();
+    m.roll = r.u32();
+    m.guid = r.u64();
+    return m;
+}
+
+ServerMessage start_mirror_timer(Reader& r, uint16_t) {
+    StartMirrorTimer m;
+    m.timer = r.u32();
+    m.remaining = r.u32();
+    m.duration = r.u32();
+    m.scale = r.i32();
+    m.paused = r.flag();
+    m.spell = r.u32();
+    return m;
+}
+
+ServerMessage pause_mirror_timer(Reader& r, uint16_t) {
+    PauseMirrorTimer m;
+    m.timer = r.u32();
+    m.paused = r.flag();
+    return m;
+}
+
+ServerMessage stop_mirror_timer(Reader& r, uint16_t) { return StopMirrorTimer{r.u32()}; }
+ServerMessage despawn_anim(Reader& r, uint16_t) { return GameobjectDespawnAnim{r.u64()}; }
+ServerMessage fish_not_hooked(Reader&, uint16_t) { return FishNotHooked{}; }
+ServerMessage fish_escaped(Reader&, uint16_t) { return FishEscaped{}; }
+ServerMessage chat_wrong_faction(Reader&, uint16_t) { return ChatWrongFaction{}; }
+
 }  // namespace
 
 AddonInfo read_addon_info(Reader& r) {
@@ -77,6 +210,28 @@ void register_session_arms(ArmTable& t) {
     t.add(0x1EC, auth_challenge);
     t.add(0x1EE, auth_response);
     t.add(0x0FD, tutorial_flags);
+    t.add(0x155, bindpoint);
+    t.add(0x158, playerbound);
+    t.add(0x159, client_control);
+    t.add(0x15B, resurrect_request);
+    t.add(0x222, spirit_healer_confirm);
+    t.add(0x216, corpse_query);
+    t.add(0x1CB, notification);
+    t.add(0x1CD, played_time);
+    t.add(0x1CF, query_time);
+    t.add(0x1DD, pong);
+    t.add(0x1D0, log_xpgain);
+    t.add(0x1D4, levelup_info);
+    t.add(0x1F8, exploration);
+    t.add(0x1D5, minimap_ping);
+    t.add(0x1FB, random_roll);
+    t.add(0x1D9, start_mirror_timer);
+    t.add(0x1DA, pause_mirror_timer);
+    t.add(0x1DB, stop_mirror_timer);
+    t.add(0x215, despawn_anim);
+    t.add(0x1C8, fish_not_hooked);
+    t.add(0x1C9, fish_escaped);
+    t.add(0x219, chat_wrong_faction);
 }
 
 }  // namespace korvath::protocol::detail

@@ -146,7 +146,7 @@ Result<WorldSession> world_session_open(Connection connection, std::string_view 
     KORVATH_TRY(connection_set_read_timeout(connection, HANDSHAKE_READ_TIMEOUT));
     auto first = KORVATH_TRY(read_world_packet(connection, nullptr));
     auto challenge_msg = KORVATH_TRY(decode_packet(first));
-    auto* challenge = std::get_if<AuthChallenge>(&challenge_msg);
+    auto* challenge = challenge_msg.get_if<AuthChallenge>();
     if (!challenge)
         return fail(kWorldError, "expected SMSG_AUTH_CHALLENGE, got {}", server_message_name(challenge_msg));
 
@@ -161,7 +161,7 @@ Result<WorldSession> world_session_open(Connection connection, std::string_view 
     for (;;) {
         auto packet = KORVATH_TRY(world_session_read(s));
         auto msg = KORVATH_TRY(decode_packet(packet));
-        auto* resp = std::get_if<AuthResponse>(&msg);
+        auto* resp = msg.get_if<AuthResponse>();
         if (!resp) continue;  // nothing else is expected before the answer
         if (resp->result == AUTH_OK) {
             if (resp->billing) s.billing = *resp->billing;
@@ -189,7 +189,7 @@ Result<void> world_session_enter(WorldSession& s, Guid character) {
 }
 
 void world_session_keep_tutorial_flags(WorldSession& s, const ServerMessage& message) {
-    auto* t = std::get_if<TutorialFlags>(&message);
+    auto* t = message.get_if<TutorialFlags>();
     if (!t) return;
     std::vector<uint32_t> words;
     words.reserve(t->flags.size() / 4);

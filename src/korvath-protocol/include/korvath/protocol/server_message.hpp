@@ -5,25 +5,73 @@
 #include <expected>
 #include <span>
 #include <string>
-#include <variant>
+#include <memory>
 
+#include "korvath/protocol/messages/battleground.hpp"
+#include "korvath/protocol/messages/character.hpp"
+#include "korvath/protocol/messages/chat.hpp"
+#include "korvath/protocol/messages/combat.hpp"
+#include "korvath/protocol/messages/duel_petition.hpp"
+#include "korvath/protocol/messages/group.hpp"
+#include "korvath/protocol/messages/guild.hpp"
+#include "korvath/protocol/messages/inventory.hpp"
+#include "korvath/protocol/messages/loot.hpp"
+#include "korvath/protocol/messages/mail.hpp"
 #include "korvath/protocol/messages/movement.hpp"
-#include "korvath/protocol/messages/reader.hpp"
+#include "korvath/protocol/messages/notices.hpp"
+#include "korvath/protocol/messages/npc.hpp"
+#include "korvath/protocol/messages/queries.hpp"
+#include "korvath/protocol/messages/quests.hpp"
 #include "korvath/protocol/messages/session.hpp"
+#include "korvath/protocol/messages/social.hpp"
+#include "korvath/protocol/messages/spell_log.hpp"
+#include "korvath/protocol/messages/spells.hpp"
 #include "korvath/protocol/messages/update_object.hpp"
+#include "korvath/protocol/messages/reader.hpp"
 #include "korvath/protocol/messages/variant_table.hpp"
 
 namespace korvath::protocol {
 
-using ServerMessageVariant =
-    std::variant<AuthChallenge, AuthResponse, TutorialFlags, AddonInfo, MoveRelay, UpdateObject,
-                 CompressedMoves, MonsterMove, ForceSpeedChange, SplineSetSpeed, SplineMoveToggle,
-                 MoveTimeSkipped, Unhandled>;
+// One decoded server message: one of the 277 message types (each names its index 0..276
+// as INDEX), held by value behind one owning pointer so that the message stays small and
+// moves cheaply between threads.
+class ServerMessage {
+public:
+    template <typename T>
+        requires requires { T::INDEX; }
+    ServerMessage(T message)  // NOLINT: a message converts implicitly
+        : index_(T::INDEX), ptr_(new T(std::move(message)), [](void* p) { delete static_cast<T*>(p); }) {}
 
-// One decoded server message; its variant's INDEX is the message's index 0..276.
-struct ServerMessage : ServerMessageVariant {
-    using ServerMessageVariant::ServerMessageVariant;
-    using ServerMessageVariant::operator=;
+    ServerMessage(ServerMessage&&) noexcept = default;
+    ServerMessage& operator=(ServerMessage&&) noexcept = default;
+
+    uint16_t index() const { return index_; }
+
+    template <typename T>
+    bool holds() const {
+        return index_ == T::INDEX;
+    }
+    template <typename T>
+    T* get_if() {
+        return holds<T>() ? static_cast<T*>(ptr_.get()) : nullptr;
+    }
+    template <typename T>
+    const T* get_if() const {
+        return holds<T>() ? static_cast<const T*>(ptr_.get()) : nullptr;
+    }
+    // The message as T; the caller has checked the index.
+    template <typename T>
+    T& get() {
+        return *static_cast<T*>(ptr_.get());
+    }
+    template <typename T>
+    const T& get() const {
+        return *static_cast<const T*>(ptr_.get());
+    }
+
+private:
+    uint16_t index_;
+    std::unique_ptr<void, void (*)(void*)> ptr_;
 };
 
 template <typename T>
@@ -43,7 +91,7 @@ Decoded<CountedMessage> server_message_decode_counted(uint16_t opcode, std::span
 bool is_movement_relay_opcode(uint16_t opcode);
 
 // The variant index 0..276 of a decoded message.
-uint16_t server_message_index(const ServerMessage& message);
+inline uint16_t server_message_index(const ServerMessage& message) { return message.index(); }
 std::string_view speed_kind_name(SpeedKind kind);
 std::string_view spline_toggle_name(SplineToggleKind kind, bool on);
 // The message's name for logs.

@@ -11,7 +11,7 @@
 
 namespace korvath::protocol {
 
-struct ServerMessage;
+class ServerMessage;
 
 struct FacingSpot {
     Vector3 spot;
@@ -72,6 +72,49 @@ struct MoveTimeSkipped {
 struct CompressedMoves {
     static constexpr uint16_t INDEX = 8;
     std::vector<ServerMessage> messages;
+};
+
+}  // namespace korvath::protocol
+
+namespace korvath::protocol {
+
+struct DestroyObject {
+    static constexpr uint16_t INDEX = 9;
+    Guid guid = 0;
+};
+struct GameobjectCustomAnim {
+    static constexpr uint16_t INDEX = 56;
+    Guid guid = 0;
+    uint32_t animation = 0;
+};
+struct MoveTeleportAck {
+    static constexpr uint16_t INDEX = 14;
+    Guid guid = 0;
+    uint32_t counter = 0;
+    Vector3 position;
+    float orientation = 0;
+};
+struct MoveSetSpeed {
+    static constexpr uint16_t INDEX = 250;
+    Guid guid = 0;
+    MovementInfo movement;
+    float speed = 0;
+    SpeedKind kind = SpeedKind::Walk;
+};
+// 0 root, 1 water walk, 2 feather fall, 3 hover.
+enum class MoveToggleKind : uint8_t { Root = 0, WaterWalk = 1, FeatherFall = 2, Hover = 3 };
+struct MoveToggle {
+    static constexpr uint16_t INDEX = 192;
+    Guid guid = 0;
+    uint32_t counter = 0;
+    MoveToggleKind kind = MoveToggleKind::Root;
+    bool on = false;
+};
+struct MoveKnockBack {
+    static constexpr uint16_t INDEX = 194;
+    Guid guid = 0;
+    uint32_t counter = 0;
+    float cos = 0, sin = 0, horizontal_speed = 0, vertical_speed = 0;
 };
 
 }  // namespace korvath::protocol

@@ -51,6 +51,116 @@ struct AddonInfo {
     std::vector<AddonInfoEntry> entries;
 };
 
+struct CorpseLocation {
+    uint32_t map = 0;
+    float x = 0, y = 0, z = 0;
+    uint32_t corpse_map = 0;
+};
+struct LevelUpGains {
+    uint32_t level = 0, health = 0, mana = 0, rage = 0, focus = 0, energy = 0, happiness = 0, strength = 0,
+             agility = 0, stamina = 0, intellect = 0, spirit = 0;
+};
+
+struct Bindpointupdate {
+    static constexpr uint16_t INDEX = 21;
+    float x = 0, y = 0, z = 0;
+    uint32_t map = 0, area = 0;
+};
+struct Playerbound {
+    static constexpr uint16_t INDEX = 45;
+    Guid binder = 0;
+    uint32_t area = 0;
+};
+struct ClientControlUpdate {
+    static constexpr uint16_t INDEX = 253;
+    Guid guid = 0;
+    bool allow_move = false;
+};
+struct ResurrectRequest {
+    static constexpr uint16_t INDEX = 190;
+    Guid guid = 0;
+    std::string name;
+    bool spirit_healer = false, respect_timer = false;
+};
+struct SpiritHealerConfirm {
+    static constexpr uint16_t INDEX = 191;
+    Guid guid = 0;
+};
+struct CorpseQuery {
+    static constexpr uint16_t INDEX = 187;
+    uint8_t found = 0;
+    std::optional<CorpseLocation> location;
+};
+struct Notification {
+    static constexpr uint16_t INDEX = 75;
+    std::string text;
+};
+struct PlayedTime {
+    static constexpr uint16_t INDEX = 81;
+    uint32_t total = 0, level = 0;
+};
+struct QueryTimeResponse {
+    static constexpr uint16_t INDEX = 20;
+    uint32_t time = 0;
+};
+struct Pong {
+    static constexpr uint16_t INDEX = 198;
+    uint32_t sequence = 0;
+};
+struct LogXpgain {
+    static constexpr uint16_t INDEX = 139;
+    Guid target = 0;
+    uint32_t total = 0, base = 0;
+    bool kill = false;
+};
+struct LevelupInfo {
+    static constexpr uint16_t INDEX = 141;
+    LevelUpGains gains;
+};
+struct ExplorationExperience {
+    static constexpr uint16_t INDEX = 140;
+    uint32_t area = 0, experience = 0;
+};
+struct MinimapPing {
+    static constexpr uint16_t INDEX = 208;
+    Guid guid = 0;
+    float x = 0, y = 0;
+};
+struct RandomRoll {
+    static constexpr uint16_t INDEX = 82;
+    uint32_t min = 0, max = 0, roll = 0;
+    Guid guid = 0;
+};
+struct StartMirrorTimer {
+    static constexpr uint16_t INDEX = 228;
+    uint32_t timer = 0, remaining = 0, duration = 0;
+    int32_t scale = 0;
+    bool paused = false;
+    uint32_t spell = 0;
+};
+struct PauseMirrorTimer {
+    static constexpr uint16_t INDEX = 229;
+    uint32_t timer = 0;
+    bool paused = false;
+};
+struct StopMirrorTimer {
+    static constexpr uint16_t INDEX = 230;
+    uint32_t timer = 0;
+};
+struct GameobjectDespawnAnim {
+    static constexpr uint16_t INDEX = 60;
+    Guid guid = 0;
+};
+struct FishNotHooked {
+    static constexpr uint16_t INDEX = 61;
+};
+struct FishEscaped {
+    static constexpr uint16_t INDEX = 62;
+};
+struct ChatWrongFaction {
+    static constexpr uint16_t INDEX = 74;
+};
+
 struct MoveRelay {
     static constexpr uint16_t INDEX = 13;
     uint16_t opcode = 0;
