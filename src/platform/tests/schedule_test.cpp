@@ -339,3 +339,21 @@ TEST(Schedule, MultiThreadedExecutorRunsMainThreadSystemsOnTheMainThread) {
         EXPECT_EQ(world.resource<Host>().seen, std::this_thread::get_id());
     }
 }
+
+TEST(Schedule, SystemsReturningAnErrorReportItWithItsChain) {
+    Fixture f;
+    std::vector<SystemError> errors;
+    f.world.insert_resource(SystemErrorHandler{[&](const SystemError& e) { errors.push_back(e); }});
+    f.schedule.add_systems(
+        system(
+            [](ResMut<Trace> t) -> korvath::Result<void> {
+                t->push_back("ran");
+                return korvath::with_context<void>(
+                    korvath::fail(korvath::ErrorKind{"DbcError"}, "bad row {}", 3), "loading X.dbc");
+            },
+            "loader"));
+    EXPECT_EQ(f.run(), Trace{"ran"});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].system, "loader");
+    EXPECT_EQ(errors[0].message, "loading X.dbc: bad row 3");
+}

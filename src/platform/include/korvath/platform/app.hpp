@@ -159,17 +159,10 @@ public:
     World& world() { return *world_; }
 
     // ---- plugins ---------------------------------------------------------------------------
-    template <typename P>
-    App& add_plugins(P plugin) {
-        if constexpr (PluginGroup<P>) {
-            add_group(plugin.build());
-        } else if constexpr (std::is_convertible_v<P, void (*)(App&)>) {
-            add_function_plugin(static_cast<void (*)(App&)>(plugin));
-        } else {
-            static_assert(std::is_base_of_v<Plugin, P>, "not a plugin, group or function");
-            add_boxed(type_index<P>(), PluginGroupBuilder::plugin_name(plugin),
-                      std::make_unique<P>(std::move(plugin)));
-        }
+    // Plugins, groups and `void(App&)` functions, built in argument order.
+    template <typename... P>
+    App& add_plugins(P... plugins) {
+        (add_one(std::move(plugins)), ...);
         return *this;
     }
     template <typename P>
@@ -272,6 +265,18 @@ public:
     std::optional<AppExit> should_exit();
 
 private:
+    template <typename P>
+    void add_one(P plugin) {
+        if constexpr (PluginGroup<P>) {
+            add_group(plugin.build());
+        } else if constexpr (std::is_convertible_v<P, void (*)(App&)>) {
+            add_function_plugin(static_cast<void (*)(App&)>(plugin));
+        } else {
+            static_assert(std::is_base_of_v<Plugin, P>, "not a plugin, group or function");
+            add_boxed(type_index<P>(), PluginGroupBuilder::plugin_name(plugin),
+                      std::make_unique<P>(std::move(plugin)));
+        }
+    }
     void add_boxed(std::uint64_t key, std::string name, std::unique_ptr<Plugin> plugin);
     void add_function_plugin(void (*fn)(App&));
     void add_group(PluginGroupBuilder group);

@@ -20,19 +20,6 @@ namespace korvath::platform {
 
 enum class ExecutorKind { SingleThreaded, MultiThreaded };
 
-// A system whose parameters failed validation, or that reported a failure.
-struct SystemError {
-    std::string system;
-    std::string message;
-};
-
-// Where failed systems are reported; without this resource they are logged at error level
-// as "Encountered an error in system `{}`: {}".
-struct SystemErrorHandler {
-    std::function<void(const SystemError&)> handle;
-};
-void report_system_error(World& world, const SystemError& error);
-
 class Schedule {
 public:
     explicit Schedule(Label label);

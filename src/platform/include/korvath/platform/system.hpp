@@ -9,6 +9,7 @@
 // A system instance keeps its parameter state (Local values, message cursors, command
 // buffers) and the tick of its last run.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "korvath/core/error.hpp"
 #include "korvath/platform/fatal.hpp"
 #include "korvath/platform/system_param.hpp"
 #include "korvath/platform/world.hpp"
@@ -23,6 +25,19 @@
 namespace korvath::platform {
 
 struct NoInput {};
+
+// A system whose parameters failed validation, or that returned an error.
+struct SystemError {
+    std::string system;
+    std::string message;
+};
+
+// Where failed systems are reported; without this resource they are logged at error level
+// as "Encountered an error in system `{}`: {}".
+struct SystemErrorHandler {
+    std::function<void(const SystemError&)> handle;
+};
+void report_system_error(World& world, const SystemError& error);
 
 // The input value of a one-shot system.
 template <typename T>
@@ -172,8 +187,12 @@ std::string default_system_name(const F& f) {
 
 template <typename F>
 using SystemInputOf = typename detail::SplitInput<typename detail::FnTraits<F>::Args>::Input;
+// A function returning korvath::Result<void> is a system with no output whose errors go to
+// the error handler ("{:#}": the whole chain).
 template <typename F>
-using SystemOutputOf = typename detail::FnTraits<F>::Ret;
+using SystemOutputOf =
+    std::conditional_t<std::is_same_v<typename detail::FnTraits<F>::Ret, korvath::Result<void>>,
+                       void, typename detail::FnTraits<F>::Ret>;
 
 template <typename F,
           typename Params = typename detail::SplitInput<typename detail::FnTraits<F>::Args>::Params>
@@ -225,7 +244,7 @@ public:
             Tick tick;
             ~Finish() { meta.last_run = tick; }
         } finish{this->meta_, this_run};
-        return [&]<std::size_t... I>(std::index_sequence<I...>)->Out {
+        auto call = [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
             if constexpr (Split::kHasInput) {
                 using First = std::remove_cvref_t<
                     typename detail::FirstArg<typename detail::FnTraits<F>::Args>::type>;
@@ -237,8 +256,13 @@ public:
                 return f_(
                     ParamTraits<P>::fetch(std::get<I>(*states_), world, this->meta_, this_run)...);
             }
+        };
+        if constexpr (std::is_same_v<typename detail::FnTraits<F>::Ret, korvath::Result<void>>) {
+            korvath::Result<void> r = call(std::index_sequence_for<P...>{});
+            if (!r) report_system_error(world, {this->meta_.name, fmt::format("{:#}", r.error())});
+        } else {
+            return call(std::index_sequence_for<P...>{});
         }
-        (std::index_sequence_for<P...>{});
     }
 
     void apply_deferred(World& world) override {
