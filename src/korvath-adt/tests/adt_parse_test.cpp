@@ -201,3 +201,31 @@ TEST(CombinedAlpha, FourBitBigAndRunLengthMaps) {
 
 }  // namespace
 }  // namespace korvath::adt
+
+namespace korvath::adt {
+namespace {
+
+TEST(AdtParse, EveryPrefixOfATile) {
+    McnkSpec s;
+    s.heights = std::vector<float>(145, 1);
+    s.normals = std::vector<std::array<int8_t, 3>>(145, {0, 0, 127});
+    s.layers = std::vector<testing::McnkLayerSpec>{{0, 0, 0, 0}, {0, 0x200, 0, 0}};
+    s.alpha = std::vector<uint8_t>{0x85, 1, 0x02, 3, 4};
+    s.shadow = std::vector<uint8_t>(512, 1);
+    s.liquid = testing::mclq_layer(0, 1, {}, {});
+    auto names = testing::name_block({"a.m2"});
+    const auto tile = join({chunk("MTEX", bytes_of(std::string_view("t.blp\0", 6))), chunk("MMDX", names.block),
+                            chunk("MMID", std::vector<uint8_t>(4, 0)), chunk("MDDF", std::vector<uint8_t>(36, 0)),
+                            mcnk(s)});
+    for (size_t n = 0; n <= tile.size(); ++n) {
+        auto f = adt_parse(std::span<const uint8_t>(tile.data(), n));
+        if (!f) {
+            EXPECT_EQ(fmt::format("{}", f.error()), "truncated ADT: MCNK header") << n;
+            continue;
+        }
+        for (const auto& c : f->chunks) (void)combined_alpha(c, false, true);
+    }
+}
+
+}  // namespace
+}  // namespace korvath::adt

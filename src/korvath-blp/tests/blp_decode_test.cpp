@@ -167,3 +167,25 @@ TEST(Dxt, BlockModes) {
 
 }  // namespace
 }  // namespace korvath::blp
+
+namespace korvath::blp {
+namespace {
+
+TEST(BlpDecode, EveryPrefixOfEachCompression) {
+    for (uint8_t compression : {1, 2, 3}) {
+        BlpSpec s = raw(4, 4, 1, 2);
+        s.compression = compression;
+        s.alpha_type = 7;
+        s.levels[1].resize(8);
+        const auto file = blp_file(s);
+        for (size_t n = 0; n <= file.size(); ++n) {
+            auto r = blp_decode_rgba(std::span<const uint8_t>(file.data(), n));
+            if (!r) {
+                EXPECT_TRUE(r.error().is(kBlpError)) << n;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvath::blp

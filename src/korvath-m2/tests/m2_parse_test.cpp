@@ -263,3 +263,36 @@ TEST(M2StageBlend, FromRenderFlagsOrOverrides) {
 
 }  // namespace
 }  // namespace korvath::m2
+
+namespace korvath::m2 {
+namespace {
+
+// Every prefix of a model with every kind of array: a result or one of the reader's errors,
+// never a read past the input (the sanitizers watch).
+TEST(M2Parse, EveryPrefixOfAFullModel) {
+    const auto bytes = model_with_view(260, 48);
+    testing::M2Writer w(257);
+    w.array(0x34, 1, bones(1));
+    w.array(0x104, 1, attachment(0, 0, 1));
+    w.array(0x10C, 1, std::vector<uint8_t>{0, 0});
+    w.array(0x144, 1, std::vector<uint8_t>{2, 0});
+    ByteWriter colors;
+    colors.bytes(w.track_f32({0, 10}, {1, 2})).bytes(w.track_i16({0}, {5}));
+    w.array(0x54, 1, colors.data());
+    const auto full = w.bytes();
+    for (const std::vector<uint8_t>* file : {&bytes, &full}) {
+        for (size_t n = 0; n <= file->size(); ++n) {
+            std::span<const uint8_t> prefix(file->data(), n);
+            auto m = m2_parse(prefix);
+            if (!m) {
+                EXPECT_TRUE(m.error().is(kM2Error)) << n;
+                continue;
+            }
+            (void)m2_read_view(*m, prefix, 0);
+            (void)m2_read_cameras(prefix);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvath::m2

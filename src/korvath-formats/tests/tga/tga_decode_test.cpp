@@ -128,3 +128,28 @@ TEST(TgaDecode, ColourMapEntriesAndRunLength) {
 
 }  // namespace
 }  // namespace korvath::formats
+
+namespace korvath::formats {
+namespace {
+
+TEST(TgaDecode, EveryPrefixOfEachKind) {
+    std::vector<TgaSpec> specs(3);
+    specs[0] = mapped(16, {1, 2, 3, 4}, 2, {0, 1, 1});
+    specs[1].type = 10;
+    specs[1].width = 4;
+    specs[1].pixels = {0x81, 1, 2, 3, 0x01, 4, 5, 6, 7, 8, 9};
+    specs[2].type = 3;
+    specs[2].depth = 8;
+    specs[2].width = 3;
+    specs[2].id = {9, 9};
+    specs[2].pixels = {1, 2, 3};
+    for (const auto& s : specs) {
+        const auto file = tga_file(s);
+        ASSERT_TRUE(tga_decode(file));
+        for (size_t n = 0; n < file.size(); ++n)
+            EXPECT_FALSE(tga_decode(std::span<const uint8_t>(file.data(), n))) << n;
+    }
+}
+
+}  // namespace
+}  // namespace korvath::formats
