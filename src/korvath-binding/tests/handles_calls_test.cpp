@@ -114,6 +114,19 @@ TEST(ScriptErrors, KeepTheThrownValue) {
     EXPECT_EQ(h.run("local ok, e = pcall(Rethrow) out(ok, e == err)"), "false\ttrue\n");
 }
 
+TEST(ScriptErrors, StoredValueLivesWithTheLastCopy) {
+    Harness h;
+    ASSERT_EQ(h.run("weak = setmetatable({}, {__mode = 'v'})"), "");
+    auto e = lua_chunk_exec(lua_chunk(h.lua, "local t = {} weak[1] = t error(t)", "=t"));
+    ASSERT_FALSE(e);
+    std::optional<LuaError> copy = e.error().clone();
+    e = LuaResult<void>();
+    EXPECT_EQ(h.run("collectgarbage() out(type(weak[1]))"), "table\n");
+    EXPECT_EQ(lua_error_value(h.lua, *copy)->kind(), Value::Kind::Table);
+    copy.reset();
+    EXPECT_EQ(h.run("collectgarbage() out(type(weak[1]))"), "nil\n");
+}
+
 TEST(TableAccess, MetamethodsRawAccessAndMethods) {
     Harness h;
     ASSERT_EQ(h.run("obj = setmetatable({}, {__index = {SetWidth = function(self, w) self.w = w end, "
