@@ -49,9 +49,7 @@ void function_plugin(App& app) {
 
 TEST(App, PluginsBuildOnceInAddOrderThenFinishAndCleanUp) {
     App app;
-    app.add_plugins(RecordPlugin("first"))
-        .add_plugins(Group{})
-        .add_plugins(app_test::function_plugin);
+    app.add_plugins(RecordPlugin("first"), Group{}, app_test::function_plugin);
     EXPECT_TRUE(app.is_plugin_added<OtherPlugin>());
     app.finish();
     app.cleanup();
