@@ -99,3 +99,42 @@ TEST(Heap, PoolResize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Table, AssigningOverADeadKeyMakesALiveNode) {
+    VmHeap heap;
+    VmTable t = table_new(0, 2);
+    VmValue obj = vm_table_value(12345);
+    table_set(t, obj, num(1));
+    table_set(t, obj, kNil);
+    SlotRef s = table_find_slot(t, obj);
+    ASSERT_EQ(s.kind, SlotRef::Hash);
+    t.nodes[s.index].dead_key = 1;  // as the collector marks it
+    ASSERT_FALSE(table_set(t, obj, num(2)).has_value());
+    EXPECT_EQ(table_get(t, obj).as_number(), 2);
+    EXPECT_EQ(t.nodes[table_find_slot(t, obj).index].dead_key, 0);
+}
+
+TEST(Table, RehashOrderAndArrayMigration) {
+    VmTable t = table_new(0, 0);
+    // Keys 1..4 inserted from the hash side end up in the array part after a rehash.
+    for (int i = 4; i >= 1; --i) table_set(t, num(i), num(i));
+    table_set(t, num(100), num(100));
+    EXPECT_GE(t.array_size(), 4u);
+    EXPECT_EQ(table_length(t), 4u);
+    int n = 0;
+    VmValue k = kNil;
+    for (;;) {
+        auto r = table_next(t, k);
+        if (r.kind != TableNextResult::Pair) break;
+        if (n < 4) {
+            EXPECT_EQ(r.key.as_number(), n + 1);  // the array part first, ascending
+        }
+        k = r.key;
+        ++n;
+    }
+    EXPECT_EQ(n, 5);
+}
+
+}  // namespace
