@@ -1,0 +1,34 @@
+#pragma once
+// LockType (cursor and name of each lock kind), PetLoyalty (loyalty level names) and
+// PetPersonality (the pet stat values of each personality).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "korvath/formats/game_data/game_data.hpp"
+
+namespace korvath::formats {
+
+struct LockTypeCatalog {
+    std::unordered_map<uint32_t, std::string> cursor_names;
+    std::unordered_map<uint32_t, std::string> names;  // localized, may be empty
+};
+
+struct PetPersonalityRecord {
+    std::array<uint32_t, 3> int_columns{};
+    std::array<float, 6> float_columns{};
+};
+
+using PetPersonalities = std::unordered_map<uint32_t, PetPersonalityRecord>;
+
+Result<LockTypeCatalog> lock_types_load(const GameData& data);
+Result<std::unordered_map<uint32_t, std::string>> pet_loyalty_load(const GameData& data);
+Result<PetPersonalities> pet_personalities_load(const GameData& data);
+
+// The given personality when held, else personality 1; none without either.
+const PetPersonalityRecord* pet_personality_get(const PetPersonalities& map, std::optional<uint32_t> id);
+
+}  // namespace korvath::formats
