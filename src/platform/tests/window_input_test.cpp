@@ -169,3 +169,48 @@ TEST(Window, ACloseRequestClosesThePrimaryWindowAndEndsTheLoop) {
     EXPECT_EQ(app.world().resource<Requests>().n, 1);
     EXPECT_EQ(Query<const Window>(app.world()).count(), 0u);
 }
+
+// SDL's offscreen video driver gives real SDL windows without a display.
+TEST(Window, RealWindowsThroughTheOffscreenDriver) {
+    NoDisplay no_display;
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    App app;
+    WindowPlugin window;
+    window.primary_window->title = "test";
+    window.primary_window->resolution.physical_width = 320;
+    window.primary_window->resolution.physical_height = 200;
+    app.add_plugins(TaskPoolPlugin{}, TimePlugin{}, InputPlugin{}, window);
+    if (app.world().contains_resource<Headless>()) GTEST_SKIP() << "no offscreen driver";
+    app.update();
+    auto primary = Query<Entity, With<PrimaryWindow>>(app.world()).single();
+    if (!primary) GTEST_SKIP() << "the offscreen driver could not make a window";
+    Entity win = *primary;
+    ASSERT_NE(sdl_window_handle(app.world(), win), nullptr);
+    EXPECT_EQ(app.world().get<Window>(win)->resolution.physical_width, 320u);
+
+    // Events come through the backend's pump.
+    SDL_Event down = key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE);
+    down.key.windowID = sdl_window_id(app.world(), win);
+    SDL_PushEvent(&down);
+    app.update();
+    EXPECT_TRUE(app.world().resource<ButtonInput<KeyCode>>().just_pressed(KeyCode::Space));
+
+    // A title change reaches SDL.
+    app.world().get_mut<Window>(win)->title = "renamed";
+    app.update();
+    EXPECT_STREQ(SDL_GetWindowTitle(static_cast<SDL_Window*>(sdl_window_handle(app.world(), win))),
+                 "renamed");
+
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = sdl_window_id(app.world(), win);
+    SDL_PushEvent(&close);
+    app.update();
+    EXPECT_FALSE(app.world().is_alive(win));
+    auto exit = app.should_exit();
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->code, 0);
+    app.update();  // the SDL window goes at the end of the frame
+    EXPECT_EQ(sdl_window_handle(app.world(), win), nullptr);
+}

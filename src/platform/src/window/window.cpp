@@ -77,6 +77,15 @@ Uint32 fullscreen_flag(WindowMode mode) {
     return 0;
 }
 
+// SDL sizes windows in the system's units: physical pixels divided by the system's scale
+// (not the override, which only changes the logical size the application sees).
+int system_width(const WindowResolution& r) {
+    return int(float(r.physical_width) / r.scale_factor);
+}
+int system_height(const WindowResolution& r) {
+    return int(float(r.physical_height) / r.scale_factor);
+}
+
 void refresh_size(World& world, Entity e, SDL_Window* sdl) {
     Window* w = window_component(world, e);
     if (!w || !sdl) return;
@@ -112,7 +121,7 @@ void create_windows(World& world) {
         if (!w.visible) flags |= SDL_WINDOW_HIDDEN;
         SDL_Window* sdl =
             SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             int(w.resolution.width()), int(w.resolution.height()), flags);
+                             system_width(w.resolution), system_height(w.resolution), flags);
         if (!sdl) {
             log().error("cannot create window \"{}\": {}", w.title, SDL_GetError());
             world.despawn(e);
@@ -139,7 +148,7 @@ void create_windows(World& world) {
         }
         if (w->mode == WindowMode::Windowed && (w->resolution.physical_width != a.width ||
                                                 w->resolution.physical_height != a.height)) {
-            SDL_SetWindowSize(sdl, int(w->resolution.width()), int(w->resolution.height()));
+            SDL_SetWindowSize(sdl, system_width(w->resolution), system_height(w->resolution));
             refresh_size(world, e, sdl);
         }
     }
