@@ -7,6 +7,7 @@
 #include <string>
 #include <memory>
 
+#include "korvath/protocol/any_box.hpp"
 #include "korvath/protocol/messages/battleground.hpp"
 #include "korvath/protocol/messages/character.hpp"
 #include "korvath/protocol/messages/chat.hpp"
@@ -40,7 +41,7 @@ public:
     template <typename T>
         requires requires { T::INDEX; }
     ServerMessage(T message)  // NOLINT: a message converts implicitly
-        : index_(T::INDEX), ptr_(new T(std::move(message)), [](void* p) { delete static_cast<T*>(p); }) {}
+        : index_(T::INDEX), box_(AnyBox::make(std::move(message))) {}
 
     ServerMessage(ServerMessage&&) noexcept = default;
     ServerMessage& operator=(ServerMessage&&) noexcept = default;
@@ -53,25 +54,27 @@ public:
     }
     template <typename T>
     T* get_if() {
-        return holds<T>() ? static_cast<T*>(ptr_.get()) : nullptr;
+        return holds<T>() ? &box_.get<T>() : nullptr;
     }
     template <typename T>
     const T* get_if() const {
-        return holds<T>() ? static_cast<const T*>(ptr_.get()) : nullptr;
+        return holds<T>() ? &box_.get<T>() : nullptr;
     }
     // The message as T; the caller has checked the index.
     template <typename T>
     T& get() {
-        return *static_cast<T*>(ptr_.get());
+        return box_.get<T>();
     }
     template <typename T>
     const T& get() const {
-        return *static_cast<const T*>(ptr_.get());
+        return box_.get<T>();
     }
+    // Hands the stored message over whole (the event expansion moves it into an event).
+    AnyBox release() && { return std::move(box_); }
 
 private:
     uint16_t index_;
-    std::unique_ptr<void, void (*)(void*)> ptr_;
+    AnyBox box_;
 };
 
 template <typename T>

@@ -1,0 +1,47 @@
+#pragma once
+// One owned value of any type, with the identity of its type: the storage of decoded
+// messages and session events, which move between threads as one pointer.
+
+#include <memory>
+#include <utility>
+
+namespace korvath::protocol {
+
+template <typename T>
+const void* type_tag() {
+    static const char tag = 0;
+    return &tag;
+}
+
+class AnyBox {
+public:
+    template <typename T>
+    static AnyBox make(T value) {
+        AnyBox b;
+        b.tag_ = type_tag<T>();
+        b.ptr_ = Ptr(new T(std::move(value)), [](void* p) { delete static_cast<T*>(p); });
+        return b;
+    }
+
+    template <typename T>
+    bool holds() const {
+        return tag_ == type_tag<T>();
+    }
+    template <typename T>
+    T* get_if() const {
+        return holds<T>() ? static_cast<T*>(ptr_.get()) : nullptr;
+    }
+    // The value as T; the caller knows the type.
+    template <typename T>
+    T& get() const {
+        return *static_cast<T*>(ptr_.get());
+    }
+
+private:
+    using Ptr = std::unique_ptr<void, void (*)(void*)>;
+    AnyBox() : ptr_(nullptr, [](void*) {}) {}
+    const void* tag_ = nullptr;
+    Ptr ptr_;
+};
+
+}  // namespace korvath::protocol
