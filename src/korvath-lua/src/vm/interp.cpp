@@ -85,9 +85,7 @@ static LoopOutcome run_loop(LuaVm& vm) {
     const VmValue* k;
     // Instruction counting (instrumented loop only).
     const Instruction* anchor = nullptr;
-    const Instruction* left = nullptr;
-    const Proto* run_proto = nullptr;
-    bool run_plain = false;  // the run's prototype has no zero-weight instructions
+    bool run_plain = false;  // the running prototype has no zero-weight instructions
 
 #define RELOAD()                                    \
     do {                                            \
@@ -106,7 +104,7 @@ static LoopOutcome run_loop(LuaVm& vm) {
             RELOAD();                                                                  \
         }                                                                              \
     } while (0)
-#define COUNT_TO(endpc) (run_plain ? uint64_t((endpc) - anchor) : count_run(anchor, (endpc), *run_proto))
+#define COUNT_TO(endpc) (run_plain ? uint64_t((endpc) - anchor) : count_run(anchor, (endpc), *ci->proto))
 // Adds n counted instructions; calls the hook (with saved_pc set) only when it is due.
 #define CHECKPOINT(n, savepc)                                                               \
     do {                                                                                    \
@@ -154,16 +152,6 @@ static LoopOutcome run_loop(LuaVm& vm) {
     uint32_t a;
 
 load_frame:
-    if constexpr (kInstr) {
-        if (vm.instrumented && left && left > anchor) {
-            uint64_t n = count_run(anchor, left, *run_proto);
-            if (n != 0) {
-                auto r = tick(vm, n);
-                if (!r) FAIL(r.error());
-            }
-        }
-        left = nullptr;
-    }
     if (vm.calls.empty()) vm_fatal("the interpreter loop has no call record");
     ci = &vm.calls.back();
     pc = ci->saved_pc;
@@ -171,8 +159,7 @@ load_frame:
     k = ci->constants;
     heap.current_owner = ci->owner;
     if constexpr (kInstr) {
-        run_proto = ci->proto;
-        run_plain = run_proto->zero_weight_pcs.empty();
+        run_plain = ci->proto->zero_weight_pcs.empty();
         anchor = pc;
         if (vm.instrumented && vm.profiler) vm_profiler_switch(ci->owner, vm.profiler.get());
     }
@@ -571,6 +558,10 @@ load_frame:
             if (Op(ins.op) == Op::Return1) n = 1;
             else n = ins.b() != 0 ? uint64_t(ins.b()) - 1 : vm.top - src;
             if (!vm.open_upvalues.empty()) vm_close_upvalues(vm, ci->base);
+            uint64_t counted = 0;  // the returning frame's straight run, ticked in the caller
+            if constexpr (kInstr) {
+                if (vm.instrumented) counted = COUNT_TO(pc);
+            }
             int32_t w = ci->wanted;
             uint8_t entry = ci->entry;
             uint64_t d = uint64_t(ci->base) - 1;
@@ -586,8 +577,8 @@ load_frame:
             if (entry) {
                 if (w == 1 && n >= 1) vm.top = d + 1;
                 if constexpr (kInstr) {
-                    if (vm.instrumented) {
-                        auto r = tick(vm, COUNT_TO(pc));
+                    if (counted != 0) {
+                        auto r = tick(vm, counted);
                         if (!r) FAIL(r.error());
                     }
                 }
@@ -597,7 +588,12 @@ load_frame:
                 const CallRecord& caller = vm.calls.back();
                 vm.top = uint64_t(caller.base) + caller.frame_size;
             }
-            if constexpr (kInstr) left = pc;
+            if constexpr (kInstr) {
+                if (counted != 0) {
+                    auto r = tick(vm, counted);
+                    if (!r) FAIL(r.error());
+                }
+            }
             goto load_frame;
         }
         L_ForLoopUp: {
