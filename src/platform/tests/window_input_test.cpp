@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "korvath/platform/default_plugins.hpp"
 #include "korvath/testing/temp_dir.hpp"
 
@@ -192,8 +194,26 @@ TEST(Window, RealWindowsThroughTheOffscreenDriver) {
     SDL_Event down = key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE);
     down.key.windowID = sdl_window_id(app.world(), win);
     SDL_PushEvent(&down);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = down.key.windowID;
+    std::strcpy(text.text.text, "\xC3\xA9t\xC3\xA9");
+    SDL_PushEvent(&text);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = down.key.windowID;
+    wheel.wheel.preciseY = -1.5f;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    SDL_PushEvent(&wheel);
     app.update();
     EXPECT_TRUE(app.world().resource<ButtonInput<KeyCode>>().just_pressed(KeyCode::Space));
+    const TextInput* typed = app.world().resource<Messages<TextInput>>().at(0);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->text, "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(typed->window, win);
+    const MouseWheel* scrolled = app.world().resource<Messages<MouseWheel>>().at(0);
+    ASSERT_TRUE(scrolled);
+    EXPECT_EQ(scrolled->y, 1.5f);  // flipped back to the usual direction
 
     // A title change reaches SDL.
     app.world().get_mut<Window>(win)->title = "renamed";

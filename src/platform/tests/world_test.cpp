@@ -264,4 +264,8 @@ TEST(World, ReservedEntitiesLiveFromTheNextFlushAndNeverCollide) {
     queue.apply(w);
     EXPECT_EQ(w.get<Pos>(spawned)->x, 4);
     EXPECT_EQ(w.entity_count(), 4u);
+    c.entity(spawned).insert(Vel{1}).remove<Pos>();
+    queue.apply(w);
+    EXPECT_FALSE(w.has<Pos>(spawned));
+    EXPECT_TRUE(w.has<Vel>(spawned));
 }
