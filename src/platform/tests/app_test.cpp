@@ -294,3 +294,35 @@ TEST(App, CustomSchedulesAreMadeOnFirstUseAndRunOnDemand) {
     EXPECT_DEATH(app.world().run_schedule(label_of(LeaveStep::Loot)),
                  "The schedule with the label LeaveStep::1 was not found");
 }
+
+TEST(App, ExtractQueriesSeeMainWorldChangesSinceTheirLastRun) {
+    struct Render {};
+    struct Model {
+        int id;
+    };
+    struct Seen {
+        std::vector<int> ids;
+    };
+    App app;
+    SubApp& render = app.insert_sub_app(Render{}, SubApp(label_of(Render{})));
+    render.world().init_resource<Seen>();
+    render.schedule(ExtractSchedule{})
+        .add_systems(system([](Extract<Query<const Model, Changed<Model>>> models, ResMut<Seen> s) {
+            for (auto& m : *models) s->ids.push_back(m.id);
+        }));
+    Entity a = app.world().spawn(Model{1});
+    app.world().spawn(Model{2});
+    app.update();  // both are new
+    app.update();  // nothing changed
+    app.world().get_mut<Model>(a)->id = 3;  // a change from outside any system
+    app.update();
+    app.add_systems(Update{}, [](Query<Model> q, Local<bool> done) {
+        if (!*done)
+            for (auto m : q)
+                if (m.get().id == 2) m->id = 4;
+        *done = true;
+    });
+    app.update();
+    app.update();
+    EXPECT_EQ(render.world().resource<Seen>().ids, (std::vector<int>{1, 2, 3, 4}));
+}

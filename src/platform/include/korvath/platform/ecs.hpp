@@ -32,6 +32,7 @@
 #include "korvath/platform/condition.hpp"
 #include "korvath/platform/config.hpp"
 #include "korvath/platform/entity.hpp"
+#include "korvath/platform/extract.hpp"
 #include "korvath/platform/label.hpp"
 #include "korvath/platform/message.hpp"
 #include "korvath/platform/observer.hpp"
