@@ -1,0 +1,142 @@
+// Client movement messages and the movement clock.
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+
+#include "korvath/protocol/world/session.hpp"
+#include "korvath/protocol/writers/body.hpp"
+#include "korvath/protocol/writers/custom.hpp"
+
+namespace korvath::protocol {
+namespace {
+
+std::once_flag clock_once;
+std::chrono::steady_clock::time_point clock_start;
+
+MovementInfo movement(uint32_t flags, Vector3 position, float orientation, float pitch, uint32_t fall_time,
+                      std::optional<JumpInfo> jump, std::optional<TransportPose> transport) {
+    MovementInfo m;
+    m.flags = flags;
+    m.position = position;
+    m.orientation = orientation;
+    m.pitch = pitch;
+    m.fall_time = fall_time;
+    m.jump = jump;
+    m.transport = transport;
+    return m;
+}
+
+}  // namespace
+
+uint32_t movement_clock_ms() {
+    std::call_once(clock_once, [] { clock_start = std::chrono::steady_clock::now(); });
+    auto elapsed = std::chrono::steady_clock::now() - clock_start;
+    auto s = std::chrono::duration_cast<std::chrono::seconds>(elapsed);
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed - s).count();
+    uint32_t t = static_cast<uint32_t>(static_cast<uint64_t>(s.count()) * 1000u + static_cast<uint64_t>(ns) / 1000000u);
+    return t == 0 ? 1 : t;
+}
+
+void write_movement_info(std::vector<uint8_t>& body, const MovementInfo& m) {
+    BodyWriter b;
+    std::swap(b.bytes(), body);
+    // No spline elevation is ever written, so its flag must not announce one.
+    b.u32(m.flags & ~MOVEFLAG_SPLINE_ELEVATION).u32(m.time);
+    b.f32(m.position.x).f32(m.position.y).f32(m.position.z).f32(m.orientation);
+    if (m.flags & MOVEFLAG_ON_TRANSPORT) {
+        TransportPose t = m.transport.value_or(TransportPose{});
+        b.guid(t.guid).f32(t.pos.x).f32(t.pos.y).f32(t.pos.z).f32(t.orientation);
+    }
+    if (m.flags & MOVEFLAG_PITCH) b.f32(m.pitch);
+    b.u32(m.fall_time);
+    if (m.flags & MOVEFLAG_JUMPING) {
+        JumpInfo j = m.jump.value_or(JumpInfo{});
+        b.f32(j.zspeed).f32(j.cos_angle).f32(j.sin_angle).f32(j.xy_speed);
+    }
+    std::swap(b.bytes(), body);
+}
+
+namespace {
+
+Result<void> send_with_movement(WorldWriter& w, uint16_t opcode, BodyWriter& head, MovementInfo m,
+                                const std::function<void(BodyWriter&)>& tail = {}) {
+    m.time = movement_clock_ms();
+    write_movement_info(head.bytes(), m);
+    if (tail) tail(head);
+    return head.send(w, opcode);
+}
+
+}  // namespace
+
+Result<void> send_move(WorldWriter& w, uint16_t opcode, uint32_t flags, Vector3 position, float orientation,
+                       float pitch, uint32_t fall_time, std::optional<JumpInfo> jump,
+                       std::optional<TransportPose> transport) {
+    BodyWriter b(72);
+    return send_with_movement(w, opcode, b, movement(flags, position, orientation, pitch, fall_time, jump, transport));
+}
+
+Result<void> send_move_spline_done(WorldWriter& w, uint32_t flags, Vector3 position, float orientation,
+                                   uint32_t spline_id) {
+    BodyWriter b(80);
+    return send_with_movement(w, 0x2C9, b, movement(flags, position, orientation, 0, 0, {}, {}),
+                              [&](BodyWriter& t) { t.u32(spline_id).f32(1.0f); });
+}
+
+Result<void> send_force_speed_ack(WorldWriter& w, SpeedKind kind, Guid guid, uint32_t counter, float speed,
+                                  uint32_t flags, Vector3 position, float orientation, float pitch,
+                                  uint32_t fall_time, std::optional<JumpInfo> jump,
+                                  std::optional<TransportPose> transport) {
+    static constexpr uint16_t opcodes[] = {0x2DB, 0x0E3, 0x0E5, 0x0E7, 0x2DD, 0x2DF};
+    auto k = static_cast<size_t>(kind);
+    BodyWriter b(88);
+    b.guid(guid).u32(counter);
+    return send_with_movement(w, opcodes[k < 6 ? k : 5], b,
+                              movement(flags, position, orientation, pitch, fall_time, jump, transport),
+                              [&](BodyWriter& t) { t.f32(speed); });
+}
+
+Result<void> send_move_time_skipped(WorldWriter& w, Guid guid, uint32_t lag_ms) {
+    return BodyWriter(12).guid(guid).u32(lag_ms).send(w, 0x2CE);
+}
+
+Result<void> send_set_active_mover(WorldWriter& w, Guid guid) { return BodyWriter(8).guid(guid).send(w, 0x26A); }
+
+Result<void> send_not_active_mover(WorldWriter& w, Guid guid, uint32_t flags, Vector3 position, float orientation,
+                                   uint32_t fall_time) {
+    BodyWriter b(80);
+    b.guid(guid);
+    return send_with_movement(w, 0x2D1, b, movement(flags, position, orientation, 0, fall_time, {}, {}));
+}
+
+Result<void> send_teleport_ack(WorldWriter& w, Guid guid, uint32_t counter) {
+    return BodyWriter(16).guid(guid).u32(counter).u32(movement_clock_ms()).send(w, 0x0C7);
+}
+
+Result<void> send_worldport_ack(WorldWriter& w) { return send_body(w, 0x0DC, {}); }
+
+Result<void> send_move_mode_ack(WorldWriter& w, Guid guid, uint32_t counter, MoveMode mode, bool apply,
+                                uint32_t flags, Vector3 position, float orientation) {
+    uint16_t opcode = 0;
+    switch (mode) {
+    case MoveMode::Root: opcode = apply ? 0x0E9 : 0x0EB; break;
+    case MoveMode::WaterWalk: opcode = 0x2D0; break;
+    case MoveMode::FeatherFall: opcode = 0x2CF; break;
+    case MoveMode::Hover: opcode = 0x0F6; break;
+    }
+    BodyWriter b(88);
+    b.guid(guid).u32(counter);
+    return send_with_movement(w, opcode, b, movement(flags, position, orientation, 0, 0, {}, {}),
+                              [&](BodyWriter& t) {
+                                  if (mode != MoveMode::Root) t.u32(apply ? 1 : 0);
+                              });
+}
+
+Result<void> send_knock_back_ack(WorldWriter& w, Guid guid, uint32_t counter, JumpInfo launch, uint32_t flags,
+                                 Vector3 position, float orientation, std::optional<TransportPose> transport) {
+    BodyWriter b(88);
+    b.guid(guid).u32(counter);
+    return send_with_movement(w, 0x0F0, b, movement(flags, position, orientation, 0, 0, launch, transport));
+}
+
+}  // namespace korvath::protocol
