@@ -3,6 +3,7 @@
 
 #include "korvath/blp/blp.hpp"
 #include "korvath/blp/dxt.hpp"
+#include "korvath/core/le_bytes.hpp"
 
 namespace korvath::blp {
 
@@ -11,10 +12,6 @@ namespace {
 constexpr size_t kHeader = 148;
 constexpr size_t kColorMapEnd = kHeader + 256 * 4;
 
-uint32_t u32(std::span<const uint8_t> d, size_t at) {
-    return static_cast<uint32_t>(d[at]) | (static_cast<uint32_t>(d[at + 1]) << 8) |
-           (static_cast<uint32_t>(d[at + 2]) << 16) | (static_cast<uint32_t>(d[at + 3]) << 24);
-}
 
 ErrorKind kind(BlpErrorCode code) { return {kBlpError, static_cast<int>(code)}; }
 
@@ -72,7 +69,7 @@ Result<BlpTexture> decode(std::span<const uint8_t> bytes, bool keep_blocks) {
     if (bytes.size() < kHeader || !(bytes[0] == 'B' && bytes[1] == 'L' && bytes[2] == 'P' && bytes[3] == '2'))
         return fail(kind(BlpErrorCode::BadMagic), "not a BLP2 file (bad magic)");
     const uint8_t compression = bytes[8], alpha_depth = bytes[9], alpha_type = bytes[10], has_mips = bytes[11];
-    const uint32_t width = u32(bytes, 12), height = u32(bytes, 16);
+    const uint32_t width = le_u32(bytes, 12), height = le_u32(bytes, 16);
     if (width > kBlpMaxSide || height > kBlpMaxSide)
         return fail(kind(BlpErrorCode::TooLarge), "BLP dimensions {}x{} exceed the {} sanity cap", width, height,
                     kBlpMaxSide);
@@ -89,7 +86,7 @@ Result<BlpTexture> decode(std::span<const uint8_t> bytes, bool keep_blocks) {
 
     for (uint32_t a = 0; a < count; ++a) {
         const uint32_t w = std::max(1u, width >> a), h = std::max(1u, height >> a);
-        const uint64_t offset = u32(bytes, 20 + 4 * a), size = u32(bytes, 84 + 4 * a);
+        const uint64_t offset = le_u32(bytes, 20 + 4 * a), size = le_u32(bytes, 84 + 4 * a);
         if (a >= 1 && (offset == 0 || size == 0)) break;
         if (offset + size > bytes.size())
             return fail(kind(BlpErrorCode::MipOutOfBounds), "BLP mip level {} out of bounds", a);

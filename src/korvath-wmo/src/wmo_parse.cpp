@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "korvath/wmo/wmo.hpp"
+#include "korvath/core/le_bytes.hpp"
 
 namespace korvath::wmo {
 
@@ -9,22 +10,6 @@ namespace {
 
 using Span = std::span<const uint8_t>;
 
-uint16_t u16(Span d, uint64_t at) { return static_cast<uint16_t>(d[at] | (d[at + 1] << 8)); }
-uint32_t u32(Span d, uint64_t at) {
-    return static_cast<uint32_t>(d[at]) | (static_cast<uint32_t>(d[at + 1]) << 8) |
-           (static_cast<uint32_t>(d[at + 2]) << 16) | (static_cast<uint32_t>(d[at + 3]) << 24);
-}
-float f32(Span d, uint64_t at) {
-    const uint32_t bits = u32(d, at);
-    float v;
-    std::memcpy(&v, &bits, 4);
-    return v;
-}
-
-constexpr uint32_t id(const char (&n)[5]) {
-    return (static_cast<uint32_t>(n[0]) << 24) | (static_cast<uint32_t>(n[1]) << 16) |
-           (static_cast<uint32_t>(n[2]) << 8) | static_cast<uint32_t>(n[3]);
-}
 
 // Walks the chunks of a region; the visitor returns false to stop.
 void walk(Span region, const std::function<bool(uint32_t, Span)>& visit) {
@@ -32,8 +17,8 @@ void walk(Span region, const std::function<bool(uint32_t, Span)>& visit) {
     uint64_t at = 0;
     while (n - at >= 8) {
         const uint64_t start = at + 8;
-        const uint64_t end = std::min<uint64_t>(n, start + u32(region, at + 4));
-        if (!visit(u32(region, at), region.subspan(start, end - start))) return;
+        const uint64_t end = std::min<uint64_t>(n, start + le_u32(region, at + 4));
+        if (!visit(le_u32(region, at), region.subspan(start, end - start))) return;
         at = end;
     }
 }
@@ -68,23 +53,23 @@ Result<WmoRoot> read_root(Span bytes) {
     WmoRoot root;
     std::optional<Error> failure;
     walk(bytes, [&](uint32_t chunk, Span d) {
-        if (chunk == id("MOHD")) {
+        if (chunk == chunk_id("MOHD")) {
             if (d.size() < 8) {
                 failure = truncated("MOHD").error();
                 return false;
             }
-            root.group_count = u32(d, 4);
-        } else if (chunk == id("MOTX")) {
+            root.group_count = le_u32(d, 4);
+        } else if (chunk == chunk_id("MOTX")) {
             read_motx(d, root);
-        } else if (chunk == id("MOMT")) {
+        } else if (chunk == chunk_id("MOMT")) {
             for (uint64_t at = 0; at + 64 <= d.size(); at += 64) {
                 WmoMaterial m;
-                m.flags = u32(d, at);
-                m.blend_mode = u32(d, at + 8);
-                m.texture_offset = u32(d, at + 12);
+                m.flags = le_u32(d, at);
+                m.blend_mode = le_u32(d, at + 8);
+                m.texture_offset = le_u32(d, at + 12);
                 m.color1_rgb = {d[at + 18], d[at + 17], d[at + 16]};
                 m.color2_rgb = {d[at + 30], d[at + 29], d[at + 28]};
-                m.extra_32 = u32(d, at + 32);
+                m.extra_32 = le_u32(d, at + 32);
                 root.materials.push_back(m);
             }
         }
@@ -97,23 +82,23 @@ Result<WmoRoot> read_root(Span bytes) {
 Result<std::optional<WmoLiquid>> read_liquid(Span d) {
     if (d.size() < 16) return std::nullopt;
     WmoLiquid l;
-    l.x_verts = u32(d, 0);
-    l.y_verts = u32(d, 4);
-    l.x_tiles = u32(d, 8);
-    l.y_tiles = u32(d, 12);
+    l.x_verts = le_u32(d, 0);
+    l.y_verts = le_u32(d, 4);
+    l.x_tiles = le_u32(d, 8);
+    l.y_tiles = le_u32(d, 12);
     const uint64_t verts = uint64_t{l.x_verts} * l.y_verts;
     const uint64_t tiles = uint64_t{l.x_tiles} * l.y_tiles;
     constexpr uint64_t kCap = 1u << 20;
     if (verts == 0 || verts > kCap || tiles == 0 || tiles > kCap) return std::nullopt;
     if (d.size() < 30) return truncated("MLIQ");
     if (d.size() < 30 + 8 * verts + tiles) return std::nullopt;
-    l.corner = {f32(d, 16), f32(d, 20), f32(d, 24)};
-    l.material = u16(d, 28);
+    l.corner = {le_f32(d, 16), le_f32(d, 20), le_f32(d, 24)};
+    l.material = le_u16(d, 28);
     l.vertex_bytes.reserve(verts);
     l.heights.reserve(verts);
     for (uint64_t i = 0; i < verts; ++i) {
         l.vertex_bytes.push_back(d[30 + 8 * i]);
-        l.heights.push_back(f32(d, 30 + 8 * i + 4));
+        l.heights.push_back(le_f32(d, 30 + 8 * i + 4));
     }
     const uint64_t flags_at = 30 + 8 * verts;
     l.tile_flags.assign(d.begin() + flags_at, d.begin() + flags_at + tiles);
@@ -128,27 +113,27 @@ void append_records(Span d, uint64_t size, std::vector<T>& out, Read read) {
 
 Result<WmoGroup> read_group(Span mogp) {
     WmoGroup g;
-    g.flags = mogp.size() >= 12 ? u32(mogp, 8) : 0;
-    g.liquid_type = mogp.size() >= 56 ? u32(mogp, 52) : 15;
+    g.flags = mogp.size() >= 12 ? le_u32(mogp, 8) : 0;
+    g.liquid_type = mogp.size() >= 56 ? le_u32(mogp, 52) : 15;
     if (mogp.size() < 68 + 8) return g;
     std::optional<Error> failure;
     walk(mogp.subspan(68), [&](uint32_t chunk, Span d) {
-        auto vec3 = [&](uint64_t at) { return std::array<float, 3>{f32(d, at), f32(d, at + 4), f32(d, at + 8)}; };
+        auto vec3 = [&](uint64_t at) { return std::array<float, 3>{le_f32(d, at), le_f32(d, at + 4), le_f32(d, at + 8)}; };
         switch (chunk) {
-            case id("MOVT"): append_records(d, 12, g.vertices, vec3); break;
-            case id("MONR"): append_records(d, 12, g.normals, vec3); break;
-            case id("MOTV"):
-                append_records(d, 8, g.uvs, [&](uint64_t at) { return std::array<float, 2>{f32(d, at), f32(d, at + 4)}; });
+            case chunk_id("MOVT"): append_records(d, 12, g.vertices, vec3); break;
+            case chunk_id("MONR"): append_records(d, 12, g.normals, vec3); break;
+            case chunk_id("MOTV"):
+                append_records(d, 8, g.uvs, [&](uint64_t at) { return std::array<float, 2>{le_f32(d, at), le_f32(d, at + 4)}; });
                 break;
-            case id("MOCV"): append_records(d, 4, g.colors, [&](uint64_t at) { return u32(d, at); }); break;
-            case id("MOVI"): append_records(d, 2, g.indices, [&](uint64_t at) { return u16(d, at); }); break;
-            case id("MOPY"):
+            case chunk_id("MOCV"): append_records(d, 4, g.colors, [&](uint64_t at) { return le_u32(d, at); }); break;
+            case chunk_id("MOVI"): append_records(d, 2, g.indices, [&](uint64_t at) { return le_u16(d, at); }); break;
+            case chunk_id("MOPY"):
                 append_records(d, 2, g.triangle_materials, [&](uint64_t at) { return std::pair{d[at], d[at + 1]}; });
                 break;
-            case id("MOBA"):
-                append_records(d, 24, g.batches, [&](uint64_t at) { return WmoBatch{u32(d, at + 12), u16(d, at + 16), d[at + 23]}; });
+            case chunk_id("MOBA"):
+                append_records(d, 24, g.batches, [&](uint64_t at) { return WmoBatch{le_u32(d, at + 12), le_u16(d, at + 16), d[at + 23]}; });
                 break;
-            case id("MLIQ"): {
+            case chunk_id("MLIQ"): {
                 auto liquid = read_liquid(d);
                 if (!liquid) {
                     failure = std::move(liquid).error();
@@ -181,11 +166,11 @@ Result<WmoFile> wmo_parse(std::span<const uint8_t> bytes) {
     bool root = false;
     std::optional<Span> group;
     walk(bytes, [&](uint32_t chunk, Span d) {
-        if (chunk == id("MOGP")) {
+        if (chunk == chunk_id("MOGP")) {
             group = d;
             return false;
         }
-        if (chunk == id("MOHD")) {
+        if (chunk == chunk_id("MOHD")) {
             root = true;
             return false;
         }

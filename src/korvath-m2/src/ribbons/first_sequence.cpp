@@ -1,7 +1,7 @@
 #include "korvath/m2/first_sequence.hpp"
 
 #include "bytes.hpp"
-#include "utf8_lossy.hpp"
+#include "korvath/core/utf8.hpp"
 
 namespace korvath::m2 {
 
@@ -56,7 +56,7 @@ std::vector<std::optional<std::string>> m2_texture_names(std::span<const M2Textu
     std::vector<std::optional<std::string>> out;
     out.reserve(textures.size());
     for (const auto& t : textures) {
-        std::string name = detail::utf8_lossy(
+        std::string name = utf8::lossy(
             std::span(reinterpret_cast<const uint8_t*>(t.name.data()), t.name.size()));
         while (!name.empty() && name.back() == '\0') name.pop_back();
         if (name.empty()) {
