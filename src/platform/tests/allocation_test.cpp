@@ -9,6 +9,11 @@
 #include "korvath/platform/ecs.hpp"
 #include "korvath/platform/tasks.hpp"
 
+// The replacement pair below is malloc/free underneath; GCC cannot see that through inlining.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
