@@ -210,7 +210,9 @@ TEST(Schedule, ValidationFailuresGoToTheErrorHandlerAndSkipTheBody) {
     EXPECT_NE(errors[0].find("Res<"), std::string::npos);
     EXPECT_NE(errors[0].find("failed validation: Resource does not exist"), std::string::npos);
     EXPECT_NE(errors[1].find(": Non-send resource does not exist"), std::string::npos);
-    EXPECT_NE(errors[2].find(": Message not initialized"), std::string::npos);
+    EXPECT_NE(errors[2].find("Lost>::messages` failed validation: Message not initialized"),
+              std::string::npos)
+        << errors[2];
     EXPECT_NE(errors[3].find("QuadParams::quads` failed validation: Resource does not exist"),
               std::string::npos)
         << errors[3];

@@ -128,7 +128,13 @@ EntityCommands& EntityCommands::insert(T&& value) {
 
 template <typename T>
 EntityCommands& EntityCommands::remove() {
-    commands_->queue([e = entity_](World& w) { w.erase<T>(e); });
+    commands_->queue([e = entity_](World& w) {
+        if (!w.is_alive(e)) {
+            detail::warn_missing_entity("remove", type_name<T>(), e);
+            return;
+        }
+        w.erase<T>(e);
+    });
     return *this;
 }
 

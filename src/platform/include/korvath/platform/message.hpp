@@ -176,7 +176,7 @@ struct MessageParam {
     }
     static std::optional<ParamError> validate(State&, World& w, SystemMeta&) {
         if (w.resource_slot(type_index<Messages<T>>())) return {};
-        return ParamError{std::string(type_name<P>()), "", "Message not initialized"};
+        return ParamError{std::string(type_name<P>()), "::messages", "Message not initialized"};
     }
     static P fetch(State& s, World& w, SystemMeta&, Tick) {
         auto* m = static_cast<Messages<T>*>(w.resource_slot(type_index<Messages<T>>())->value);
