@@ -164,6 +164,9 @@ VmResult<void> vm_grow_call_records(LuaVm& vm);
 void vm_restore_call_limit(LuaVm& vm);
 std::string vm_take_scratch(LuaVm& vm);
 void vm_return_scratch(LuaVm& vm, std::string buffer);
+inline void vm_return_buffers(LuaVm& vm, std::span<std::string> buffers) {
+    for (std::string& b : buffers) vm_return_scratch(vm, std::move(b));
+}
 VmResult<void> vm_buffer_reserve(LuaVm& vm, std::string& buffer, uint64_t additional);
 void vm_set_gc_threshold(LuaVm& vm, uint64_t kib);
 inline void vm_set_memory_limit(LuaVm& vm, uint64_t kib) { vm_set_gc_threshold(vm, kib); }
