@@ -134,7 +134,7 @@ std::string chunk_id(std::string_view source, size_t limit) {
     }
     size_t len = source.find('\n');
     if (len == std::string_view::npos) len = source.size();
-    size_t room = limit > 15 ? limit - 15 : 0;
+    size_t room = limit > 17 ? limit - 17 : 0;
     if (len > room) len = room;
     out = "[string \"";
     if (len < source.size()) {

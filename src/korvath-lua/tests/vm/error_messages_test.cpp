@@ -114,3 +114,18 @@ TEST(CompileLimits, ParametersLocalsUpvaluesAndLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChunkId, Forms) {
+    using korvath::lua::chunk_id;
+    EXPECT_EQ(chunk_id("=stdin", 60), "stdin");
+    EXPECT_EQ(chunk_id("=" + std::string(100, 'x'), 60), std::string(59, 'x'));
+    EXPECT_EQ(chunk_id("@" + std::string(100, 'f'), 60), "..." + std::string(52, 'f'));
+    EXPECT_EQ(chunk_id("print(1)", 60), "[string \"print(1)\"]");
+    EXPECT_EQ(chunk_id("a\nb", 60), "[string \"a...\"]");
+    EXPECT_EQ(chunk_id(std::string(100, 'y'), 60), "[string \"" + std::string(43, 'y') + "...\"]");
+    EXPECT_EQ(chunk_id("", 60), "[string \"\"]");
+}
+
+}  // namespace
