@@ -121,3 +121,41 @@ TEST(Values, WordsAndDebugForms) {
 }
 
 }  // namespace
+
+namespace {
+
+class CountingCallable : public HostCallable {
+public:
+    VmResult<uint32_t> call(LuaVm&, uint32_t) override { return 0u; }
+};
+
+TEST(Collector, DeadHostClosuresGoToTheFinalizer) {
+    auto vm = vm_new();
+    size_t finalized = 0;
+    vm->finalizer = std::make_shared<VmFinalizer>([&](LuaVm&, std::vector<VmFunction>& dead) {
+        for (VmFunction& f : dead) finalized += f.host_callable ? 1 : 0;
+    });
+    std::weak_ptr<HostCallable> watch;
+    {
+        auto c = std::make_shared<CountingCallable>();
+        watch = c;
+        vm_new_host_closure(*vm, "?", c);
+        vm_new_native_function(*vm, [](LuaVm&, uint32_t) -> VmResult<uint32_t> { return 0u; }, "plain");
+    }
+    vm_collect_garbage(*vm);
+    EXPECT_EQ(finalized, 1u);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(vm->heap.dead_natives.empty());
+}
+
+TEST(Collector, ThresholdSettingFromScripts) {
+    auto vm = vm_new();
+    vm_set_gc_threshold(*vm, 4194304);
+    EXPECT_EQ(vm->heap.threshold, std::numeric_limits<uint64_t>::max());
+    uint64_t before = vm->heap.collections;
+    vm_set_gc_threshold(*vm, 0);  // at or below the bytes in use: collects at once
+    EXPECT_EQ(vm->heap.collections, before + 1);
+    EXPECT_GE(vm->heap.threshold, vm->heap.bytes_in_use);
+}
+
+}  // namespace
