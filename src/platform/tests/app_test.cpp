@@ -81,6 +81,12 @@ TEST(AppDeathTest, DuplicatePluginsAndLatePluginsStopTheProgram) {
             app.add_plugins(OtherPlugin{});
         },
         "Plugins cannot be added after");
+    EXPECT_DEATH(
+        {
+            auto g = Group{}.build();
+            g.disable<RecordPlugin>();
+        },
+        "Cannot disable a plugin that does not exist.");
 }
 
 TEST(App, RunReturnsTheExitCodeOfTheFirstError) {

@@ -177,13 +177,26 @@ TEST(Schedule, LocalStateIsPerInstance) {
     EXPECT_EQ(f.run(), (Trace{"2", "2"}));
 }
 
-// Bundle of parameters whose failing member is named "::field".
+// Bundles of parameters whose failing member is named "::field"; a nested failure names
+// the outer field only.
+struct Inner {
+    Res<Hold> picks;
+    static constexpr auto fields() { return std::tuple{param_field("picks", &Inner::picks)}; }
+};
 struct QuadParams {
     Res<Flag> flag;
     Res<Hold> quads;
     static constexpr auto fields() {
         return std::tuple{param_field("flag", &QuadParams::flag),
                           param_field("quads", &QuadParams::quads)};
+    }
+};
+struct OuterParams {
+    Res<Flag> flag;
+    Inner front;
+    static constexpr auto fields() {
+        return std::tuple{param_field("flag", &OuterParams::flag),
+                          param_field("front", &OuterParams::front)};
     }
 };
 
@@ -200,13 +213,14 @@ TEST(Schedule, ValidationFailuresGoToTheErrorHandlerAndSkipTheBody) {
     f.schedule.add_systems(
         system([](MessageReader<Lost>, ResMut<Trace> t) { t->push_back("msg"); }));
     f.schedule.add_systems(system([](QuadParams, ResMut<Trace> t) { t->push_back("bundle"); }));
+    f.schedule.add_systems(system([](OuterParams, ResMut<Trace> t) { t->push_back("nested"); }));
     f.schedule.add_systems(system([](std::optional<Res<Missing>> m, ResMut<Trace> t) {
         t->push_back(m ? "present" : "absent");
     }));
     f.schedule.add_systems(
         system([](Single<const Flag>, ResMut<Trace> t) { t->push_back("single"); }));
     EXPECT_EQ(f.run(), (Trace{"absent"}));
-    ASSERT_EQ(errors.size(), 4u);  // Single skips silently
+    ASSERT_EQ(errors.size(), 5u);  // Single skips silently
     EXPECT_NE(errors[0].find("Res<"), std::string::npos);
     EXPECT_NE(errors[0].find("failed validation: Resource does not exist"), std::string::npos);
     EXPECT_NE(errors[1].find(": Non-send resource does not exist"), std::string::npos);
@@ -216,6 +230,9 @@ TEST(Schedule, ValidationFailuresGoToTheErrorHandlerAndSkipTheBody) {
     EXPECT_NE(errors[3].find("QuadParams::quads` failed validation: Resource does not exist"),
               std::string::npos)
         << errors[3];
+    EXPECT_NE(errors[4].find("OuterParams::front` failed validation: Resource does not exist"),
+              std::string::npos)
+        << errors[4];
 }
 
 TEST(Schedule, SingleRunsForExactlyOneMatch) {
@@ -358,4 +375,31 @@ TEST(Schedule, SystemsReturningAnErrorReportItWithItsChain) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].system, "loader");
     EXPECT_EQ(errors[0].message, "loading X.dbc: bad row 3");
+}
+
+TEST(ScheduleDeathTest, FetchingAMissingResourceWithoutValidationIsFatal) {
+    struct Gone {};
+    EXPECT_DEATH(
+        {
+            World w;
+            auto sys = make_system([](Res<Gone>) {}, "needs_gone");
+            sys->initialize(w);
+            sys->run({}, w);
+        },
+        "Resource requested by needs_gone does not exist: .*Gone");
+    EXPECT_DEATH(
+        {
+            World w;
+            auto sys = make_system([](Res<Gone>) {});
+            sys->run({}, w);
+        },
+        "System's state was not found");
+    EXPECT_DEATH(
+        {
+            World a, b;
+            auto sys = make_system([](Local<int>) {});
+            sys->initialize(a);
+            sys->run({}, b);
+        },
+        "Encountered a mismatched World");
 }

@@ -90,9 +90,13 @@ public:
     }
     template <typename P>
     PluginGroupBuilder& disable() {
-        for (auto& e : entries_)
-            if (e.key == type_index<P>()) e.enabled = false;
-        return *this;
+        for (auto& e : entries_) {
+            if (e.key == type_index<P>()) {
+                e.enabled = false;
+                return *this;
+            }
+        }
+        fatal("Cannot disable a plugin that does not exist.");
     }
     const std::string& name() const { return name_; }
     std::size_t size() const { return entries_.size(); }

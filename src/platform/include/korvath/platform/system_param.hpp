@@ -169,6 +169,12 @@ struct ResourceParam : ParamDefaults {
     }
     static Out fetch(State&, World& w, SystemMeta& m, Tick this_run) {
         ResourceSlot* slot = w.resource_slot(type_index<T>());
+        // Validation keeps this from happening; a resource that went away in between is a
+        // broken invariant.
+        if (!slot) {
+            if (MainThread) fatal("Non-send resource requested by {} does not exist: {}", m.name, type_name<T>());
+            fatal("Resource requested by {} does not exist: {}", m.name, type_name<T>());
+        }
         if constexpr (Mutable) {
             if (MainThread || slot->non_send) w.get_resource<T>();  // thread check
             return Out(static_cast<T*>(slot->value), &slot->ticks, m.last_run, this_run);
@@ -357,8 +363,10 @@ private:
     static std::optional<ParamError> check(State& s, World& w, SystemMeta& m) {
         using M = typename MemberOf<std::tuple_element_t<I, Fields>>::type;
         auto err = ParamTraits<M>::validate(std::get<I>(s), w, m);
+        // The failing member is named by its own field name; a failure inside a nested bundle
+        // (or a message store) still names only this outer field.
         if (err) {
-            err->field = std::string("::") + std::get<I>(S::fields()).name + err->field;
+            err->field = std::string("::") + std::get<I>(S::fields()).name;
             err->param = std::string(type_name<S>());
         }
         return err;
