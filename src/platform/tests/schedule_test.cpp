@@ -396,7 +396,8 @@ TEST(ScheduleDeathTest, FetchingAMissingResourceWithoutValidationIsFatal) {
         "System's state was not found");
     EXPECT_DEATH(
         {
-            World a, b;
+            World a;
+            World b;
             auto sys = make_system([](Local<int>) {});
             sys->initialize(a);
             sys->run({}, b);
