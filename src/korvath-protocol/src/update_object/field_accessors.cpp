@@ -66,3 +66,166 @@ float fields_unit_combat_reach(const UpdateFields& f) {
 }
 
 }  // namespace korvath::protocol
+
+#include "korvath/protocol/messages/group.hpp"
+
+namespace korvath::protocol {
+namespace {
+
+uint32_t zword(const UpdateFields& f, uint16_t i) { return fields_zero(f, i); }
+
+uint64_t plain_guid(const UpdateFields& f, uint16_t low) {
+    if (!fields_is_set(f, low)) return 0;
+    return fields_u64(f, low).value_or(0);
+}
+
+}  // namespace
+
+bool fields_player_dead_or_ghost(const UpdateFields& f) {
+    return fields_unit_dead_by_health(f) || fields_player_is_ghost(f);
+}
+
+uint64_t fields_player_duel_arbiter(const UpdateFields& f) { return plain_guid(f, 188); }
+uint64_t fields_player_combo_target(const UpdateFields& f) { return plain_guid(f, 714); }
+
+std::optional<QuestLogSlot> fields_player_quest_log_slot(const UpdateFields& f, uint8_t s) {
+    if (s >= 20) return std::nullopt;
+    auto base = static_cast<uint16_t>(198 + 3 * s);
+    auto id = fields_u32(f, base);
+    if (!id) return std::nullopt;
+    uint32_t counters = zword(f, static_cast<uint16_t>(base + 1));
+    QuestLogSlot q;
+    q.quest_id = *id;
+    for (int i = 0; i < 4; ++i) q.counters[i] = static_cast<uint8_t>(counters >> (6 * i) & 0x3F);
+    q.state = static_cast<uint8_t>(counters >> 24);
+    q.timer = zword(f, static_cast<uint16_t>(base + 2));
+    return q;
+}
+
+std::array<uint32_t, 60> fields_player_quest_log_words(const UpdateFields& f) {
+    std::array<uint32_t, 60> out{};
+    for (uint16_t i = 0; i < 60; ++i) out[i] = zword(f, static_cast<uint16_t>(198 + i));
+    return out;
+}
+
+std::optional<SkillSlot> fields_player_skill(const UpdateFields& f, uint8_t s) {
+    if (s >= 128) return std::nullopt;
+    auto base = static_cast<uint16_t>(718 + 3 * s);
+    auto first = fields_u32(f, base);
+    if (!first) return std::nullopt;
+    uint32_t second = zword(f, static_cast<uint16_t>(base + 1)), third = zword(f, static_cast<uint16_t>(base + 2));
+    return SkillSlot{static_cast<uint16_t>(*first), static_cast<uint16_t>(*first >> 16), static_cast<uint16_t>(second),
+                     static_cast<uint16_t>(second >> 16), static_cast<uint16_t>(third), static_cast<uint16_t>(third >> 16)};
+}
+
+std::optional<std::array<float, 4>> fields_gameobject_rotation(const UpdateFields& f) {
+    bool any = false;
+    std::array<float, 4> q{};
+    for (uint16_t i = 0; i < 4; ++i) {
+        if (fields_is_set(f, static_cast<uint16_t>(10 + i))) {
+            any = true;
+            q[i] = fields_bits_to_f32(f.values[10 + i]);
+        }
+    }
+    if (!any) return std::nullopt;
+    return q;
+}
+
+std::optional<std::array<float, 4>> fields_dynobject_position(const UpdateFields& f) {
+    auto x = fields_u32(f, 11), y = fields_u32(f, 12), z = fields_u32(f, 13);
+    if (!x || !y || !z) return std::nullopt;
+    return std::array<float, 4>{fields_bits_to_f32(*x), fields_bits_to_f32(*y), fields_bits_to_f32(*z),
+                                fields_bits_to_f32(zword(f, 14))};
+}
+
+std::optional<std::pair<uint32_t, uint8_t>> fields_corpse_item(const UpdateFields& f, uint8_t slot) {
+    auto index = static_cast<uint16_t>(13 + slot);
+    if (!fields_is_set(f, index)) return std::nullopt;
+    uint32_t w = f.values[index];
+    if ((w & 0xFFFFFF) == 0) return std::nullopt;
+    return std::pair<uint32_t, uint8_t>{w & 0xFFFFFF, static_cast<uint8_t>(w >> 24)};
+}
+
+std::optional<std::array<uint8_t, 7>> fields_corpse_appearance(const UpdateFields& f) {
+    auto a = fields_u32(f, 32), b = fields_u32(f, 33);
+    if (!a || !b) return std::nullopt;
+    return std::array<uint8_t, 7>{static_cast<uint8_t>(*a >> 8), static_cast<uint8_t>(*a >> 16),
+                                  static_cast<uint8_t>(*a >> 24), static_cast<uint8_t>(*b),
+                                  static_cast<uint8_t>(*b >> 8), static_cast<uint8_t>(*b >> 16),
+                                  static_cast<uint8_t>(*b >> 24)};
+}
+
+namespace {
+
+struct PowerParts {
+    uint8_t type = 0;
+    uint16_t current = 0, max = 0;
+};
+
+PowerParts power_of(const UpdateFields& f) {
+    PowerParts p;
+    p.type = fields_detail::byte_of(fields_u32(f, 36), 3).value_or(0);
+    if (p.type <= 4) {
+        p.current = static_cast<uint16_t>(zword(f, static_cast<uint16_t>(23 + p.type)));
+        p.max = static_cast<uint16_t>(zword(f, static_cast<uint16_t>(29 + p.type)));
+    }
+    return p;
+}
+
+void auras_of(const UpdateFields& f, std::optional<std::vector<PartyAura>>& low,
+              std::optional<std::vector<PartyAura>>& high) {
+    low.emplace();
+    high.emplace();
+    for (uint8_t s = 0; s < 48; ++s) {
+        auto a = fields_unit_aura(f, s);
+        if (!a || (a->spell_id & 0xFFFF) == 0) continue;
+        (s < 32 ? *low : *high).push_back({s, static_cast<uint16_t>(a->spell_id)});
+    }
+}
+
+}  // namespace
+
+void fields_party_member_stats(PartyMemberStats& st, const UpdateFields& m, const UpdateFields* pet,
+                               const std::string* pet_name) {
+    uint8_t status = 0x01;
+    if (zword(m, 190) & 0x10) status |= 0x08;
+    if (zword(m, 46) & 0x1000) status |= 0x02;
+    if (zword(m, 190) & 0x80) status |= 0x10;
+    if (zword(m, 22) == 0) status |= 0x04;
+    st.status = status;
+    st.current_health = static_cast<uint16_t>(zword(m, 22));
+    st.max_health = static_cast<uint16_t>(zword(m, 28));
+    st.level = static_cast<uint16_t>(zword(m, 34));
+    auto power = power_of(m);
+    st.power_type = power.type;
+    st.current_power = power.current;
+    st.max_power = power.max;
+    auras_of(m, st.auras, st.more_auras);
+
+    auto pet_guid = fields_unit_charm_or_summon(m);
+    if (pet_guid && pet) {
+        st.pet_guid = *pet_guid;
+        if (pet_name) st.pet_name = *pet_name;
+        st.pet_model = static_cast<uint16_t>(zword(*pet, 131));
+        st.pet_current_health = static_cast<uint16_t>(zword(*pet, 22));
+        st.pet_max_health = static_cast<uint16_t>(zword(*pet, 28));
+        auto pp = power_of(*pet);
+        st.pet_power_type = pp.type;
+        st.pet_current_power = pp.current;
+        st.pet_max_power = pp.max;
+        auras_of(*pet, st.pet_auras, st.pet_more_auras);
+    } else {
+        st.pet_guid.reset();
+        st.pet_name.reset();
+        st.pet_model.reset();
+        st.pet_current_health.reset();
+        st.pet_max_health.reset();
+        st.pet_power_type.reset();
+        st.pet_current_power.reset();
+        st.pet_max_power.reset();
+        st.pet_auras.reset();
+        st.pet_more_auras.reset();
+    }
+}
+
+}  // namespace korvath::protocol

@@ -96,8 +96,9 @@ std::vector<uint8_t> frame_server_packet(HeaderCipher* cipher, uint16_t opcode,
     std::array<uint8_t, 4> header{static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size),
                                   static_cast<uint8_t>(opcode), static_cast<uint8_t>(opcode >> 8)};
     if (cipher) srp::header_encrypt(*cipher, header);
-    std::vector<uint8_t> out(header.begin(), header.end());
-    out.insert(out.end(), body.begin(), body.end());
+    std::vector<uint8_t> out(body.size() + 4);
+    std::memcpy(out.data(), header.data(), 4);
+    if (!body.empty()) std::memcpy(out.data() + 4, body.data(), body.size());
     return out;
 }
 

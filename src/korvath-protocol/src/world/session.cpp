@@ -74,10 +74,9 @@ std::vector<uint8_t> addon_block(std::span<const std::string_view> addons) {
         put_u32(list, ADDON_SIGNATURE_CRC);
         put_u32(list, 0);
     }
-    std::vector<uint8_t> out;
-    put_u32(out, static_cast<uint32_t>(list.size()));
     uLongf bound = compressBound(static_cast<uLong>(list.size()));
-    out.resize(4 + bound);
+    std::vector<uint8_t> out(4 + bound);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(list.size() >> (8 * i));
     // Compressing a buffer in memory into a bound-sized buffer cannot fail.
     compress2(out.data() + 4, &bound, list.data(), static_cast<uLong>(list.size()), 6);
     out.resize(4 + bound);
