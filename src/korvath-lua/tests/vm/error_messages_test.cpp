@@ -129,3 +129,24 @@ TEST(ChunkId, Forms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CompileLimits, WhileConditionJumpsAndConstants) {
+    ScriptHost h;
+    std::string cond = "while a0";
+    for (int i = 1; i < 60; ++i) cond += " and a" + std::to_string(i);
+    EXPECT_EQ(h.compile_error(cond + " do end").substr(0, 45), "test:1: `while' condition too complex near `d");
+    EXPECT_EQ(h.compile_error("while a and b and c do end"), "");
+
+    std::string body = "if x then\n";
+    for (int i = 0; i < 70000; ++i) body += "y = 1\n";
+    EXPECT_EQ(h.compile_error(body + "end"), "test:70002: control structure too long near `<eof>'");
+    EXPECT_EQ(h.compile_error("if x then\n" + std::string(body.begin() + 10, body.begin() + 10 + 6 * 1000) + "end"), "");
+
+    std::string consts = "local t = {";
+    for (int i = 0; i < 262144; ++i) consts += std::to_string(i) + ".5;";
+    EXPECT_EQ(h.compile_error(consts + "}"), "constant table overflow");
+}
+
+}  // namespace
