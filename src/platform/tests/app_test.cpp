@@ -332,3 +332,27 @@ TEST(App, ExtractQueriesSeeMainWorldChangesSinceTheirLastRun) {
     app.update();
     EXPECT_EQ(render.world().resource<Seen>().ids, (std::vector<int>{1, 2, 3, 4}));
 }
+
+TEST(Messages, RemovalNoticesListEntitiesThatLostAComponent) {
+    struct Chunk {
+        int id;
+    };
+    struct Seen {
+        std::vector<Entity> gone;
+    };
+    App app;
+    app.init_resource<Seen>();
+    app.add_systems(Update{}, [](RemovedComponents<Chunk> removed, ResMut<Seen> s) {
+        for (Entity e : removed.read()) s->gone.push_back(e);
+    });
+    Entity a = app.world().spawn(Chunk{1});
+    Entity b = app.world().spawn(Chunk{2});
+    Entity c = app.world().spawn(Chunk{3});
+    app.update();  // the reader starts tracking
+    app.world().remove<Chunk>(a);
+    app.world().despawn(b);
+    app.world().insert(c, Chunk{4});  // a replacement is not a removal
+    app.update();
+    app.update();
+    EXPECT_EQ(app.world().resource<Seen>().gone, (std::vector<Entity>{a, b}));
+}

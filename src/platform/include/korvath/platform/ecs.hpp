@@ -35,6 +35,7 @@
 #include "korvath/platform/extract.hpp"
 #include "korvath/platform/label.hpp"
 #include "korvath/platform/message.hpp"
+#include "korvath/platform/message_store.hpp"
 #include "korvath/platform/observer.hpp"
 #include "korvath/platform/one_shot.hpp"
 #include "korvath/platform/query.hpp"

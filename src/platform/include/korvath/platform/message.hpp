@@ -15,74 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "korvath/platform/message_store.hpp"
 #include "korvath/platform/system_param.hpp"
 #include "korvath/platform/world.hpp"
 
 namespace korvath::platform {
-
-template <typename T>
-class Messages {
-public:
-    void write(T message) {
-        newer_.push_back(std::move(message));
-        ++count_;
-    }
-    // Drops the older buffer; the newer one becomes the older.
-    void update() {
-        older_.swap(newer_);
-        newer_.clear();
-        older_start_ = newer_start_;
-        newer_start_ = count_;
-    }
-    void clear() {
-        older_.clear();
-        newer_.clear();
-        older_start_ = newer_start_ = count_;
-    }
-    // Ids: every message written has the next number; `count()` is the next id to give out.
-    std::uint64_t count() const { return count_; }
-    std::uint64_t oldest_id() const { return older_start_; }
-    std::size_t len() const { return older_.size() + newer_.size(); }
-    bool is_empty() const { return len() == 0; }
-    // The message with this id; nullptr when dropped or not written yet.
-    const T* at(std::uint64_t id) const {
-        if (id >= count_ || id < older_start_) return nullptr;
-        if (id >= newer_start_) return &newer_[std::size_t(id - newer_start_)];
-        return &older_[std::size_t(id - older_start_)];
-    }
-
-private:
-    std::vector<T> older_, newer_;
-    std::uint64_t older_start_ = 0, newer_start_ = 0, count_ = 0;
-};
-
-// A cursor over Messages<T>; usable outside systems too.
-template <typename T>
-class MessageCursor {
-public:
-    // Every message not yet read, oldest first; all count as read afterwards.
-    template <typename F>
-    void read_each(const Messages<T>& m, F&& f) {
-        catch_up(m);
-        for (; next_ < m.count(); ++next_) f(*m.at(next_));
-    }
-    const T* read_one(const Messages<T>& m) {
-        catch_up(m);
-        if (next_ >= m.count()) return nullptr;
-        return m.at(next_++);
-    }
-    std::size_t unread(const Messages<T>& m) {
-        catch_up(m);
-        return std::size_t(m.count() - next_);
-    }
-    void clear(const Messages<T>& m) { next_ = m.count(); }
-
-private:
-    void catch_up(const Messages<T>& m) {
-        if (next_ < m.oldest_id()) next_ = m.oldest_id();
-    }
-    std::uint64_t next_ = 0;
-};
 
 template <typename T>
 class MessageReader {
@@ -194,6 +131,35 @@ template <typename T>
 struct ParamTraits<MessageReader<T>> : detail::MessageParam<T, MessageReader<T>, false> {};
 template <typename T>
 struct ParamTraits<MessageWriter<T>> : detail::MessageParam<T, MessageWriter<T>, true> {};
+
+// The entities that lost component T (removed or despawned) since this reader last ran.
+template <typename T>
+class RemovedComponents {
+public:
+    RemovedComponents(const Messages<Entity>* m, MessageCursor<Entity>* c) : reader_(m, c) {}
+    auto read() { return reader_.read(); }
+    bool is_empty() const { return reader_.is_empty(); }
+    std::size_t len() const { return reader_.len(); }
+    void clear() { reader_.clear(); }
+
+private:
+    MessageReader<Entity> reader_;
+};
+
+template <typename T>
+struct ParamTraits<RemovedComponents<T>> {
+    using State = MessageCursor<Entity>;
+    static State init(World& w, SystemMeta& m) {
+        w.storage_or_create<T>().track_removals();
+        m.access.read_component(type_index<T>());
+        return {};
+    }
+    static std::optional<ParamError> validate(State&, World&, SystemMeta&) { return {}; }
+    static RemovedComponents<T> fetch(State& s, World& w, SystemMeta&, Tick) {
+        return RemovedComponents<T>(&w.storage_or_create<T>().removed(), &s);
+    }
+    static void apply(State&, World&) {}
+};
 
 // The update steps of every registered message type, run in First.
 struct MessageRegistry {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "korvath/platform/entity.hpp"
+#include "korvath/platform/message_store.hpp"
 #include "korvath/platform/tick.hpp"
 #include "korvath/platform/type_info.hpp"
 
@@ -45,6 +46,14 @@ public:
     Tick* changed_ticks() { return changed_.data(); }
 
     virtual bool erase(Entity e) = 0;
+
+    // Removal notices: once a reader asked for them, every removal of this component (by
+    // remove, replacement does not count, or despawn) is noted for two frames.
+    void track_removals() { track_removals_ = true; }
+    const Messages<Entity>& removed() const { return removed_; }
+    void update_removed() {
+        if (track_removals_) removed_.update();
+    }
     void check_ticks(Tick now) {
         for (auto& t : added_) t.check(now);
         for (auto& t : changed_) t.check(now);
@@ -60,8 +69,9 @@ protected:
         changed_.push_back(now);
         return s;
     }
-    // Moves the last slot into s; returns the slot that was last.
+    // Moves the last slot into s.
     void pop_slot(std::uint32_t s) {
+        if (track_removals_) removed_.write(entities_[s]);
         std::uint32_t last = std::uint32_t(entities_.size() - 1);
         sparse_[entities_[s].index] = kNone;
         if (s != last) {
@@ -80,6 +90,8 @@ protected:
     std::vector<Entity> entities_;
     std::vector<Tick> added_;
     std::vector<Tick> changed_;
+    bool track_removals_ = false;
+    Messages<Entity> removed_;
 };
 
 template <typename T>

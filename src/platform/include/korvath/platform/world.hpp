@@ -239,6 +239,10 @@ public:
     void set_change_tick(Tick t) { change_tick_.store(t.value, std::memory_order_relaxed); }
     Tick last_change_tick() const { return last_change_tick_; }
     void set_last_change_tick(Tick t) { last_change_tick_ = t; }
+    // Moves the removal notices of every component type on by one frame (in First).
+    void update_removed_components() {
+        for (auto* st : storage_list_) st->update_removed();
+    }
     // Clamps every stored stamp when kCheckTickThreshold ticks have passed since the last
     // check; true when it did (schedules then clamp their systems' last-run ticks).
     bool check_change_ticks();
