@@ -23,7 +23,7 @@ const char* table_set_error_text(TableSetError e) {
 VmTable table_new(uint32_t n, uint8_t k) {
     VmTable t;
     t.array.assign(n, kNil);
-    t.nodes.assign(size_t(1) << k, TableNode{});
+    t.nodes.assign(size_t(1) << k);
     t.node_log2 = k;
     t.free_pos = (uint64_t(1) << k) - 1;
     return t;
@@ -220,9 +220,9 @@ bool rehash(VmTable& t) {
         return false;
     }
     t.next_key = kNil;
-    std::vector<TableNode> old_nodes = std::move(t.nodes);
+    NodeStore old_nodes = std::move(t.nodes);
     if (new_array > old_array) t.array.resize(new_array, kNil);
-    t.nodes.assign(size_t(1) << new_log2, TableNode{});
+    t.nodes.assign(size_t(1) << new_log2);
     t.node_log2 = new_log2;
     t.free_pos = t.nodes.size() - 1;
     if (new_array < old_array) {

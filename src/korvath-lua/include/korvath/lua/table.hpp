@@ -3,6 +3,8 @@
 // raw operations of Lua 5.0 tables (main positions, collision rule, free pointer, array-size
 // computation, iteration order). No metamethods here.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <variant>
@@ -19,6 +21,76 @@ struct TableNode {
     VmValue value = kNil;
     int32_t next = -1;
     uint8_t dead_key = 0;
+};
+
+// The hash part's nodes: one node inline (the placeholder hash part of most tables costs no
+// allocation), larger parts in one heap block.
+class NodeStore {
+public:
+    NodeStore() = default;
+    NodeStore(const NodeStore& o) { copy_from(o); }
+    NodeStore(NodeStore&& o) noexcept { take(o); }
+    NodeStore& operator=(const NodeStore& o) {
+        if (this != &o) {
+            release();
+            copy_from(o);
+        }
+        return *this;
+    }
+    NodeStore& operator=(NodeStore&& o) noexcept {
+        if (this != &o) {
+            release();
+            take(o);
+        }
+        return *this;
+    }
+    ~NodeStore() { release(); }
+
+    // n empty nodes (n >= 1).
+    void assign(size_t n) {
+        release();
+        size_ = n;
+        if (n > 1) heap_ = new TableNode[n];
+        else inline_ = TableNode{};
+    }
+    size_t size() const { return size_; }
+    TableNode* data() { return heap_ ? heap_ : &inline_; }
+    const TableNode* data() const { return heap_ ? heap_ : &inline_; }
+    TableNode& operator[](size_t i) { return data()[i]; }
+    const TableNode& operator[](size_t i) const { return data()[i]; }
+    TableNode* begin() { return data(); }
+    TableNode* end() { return data() + size_; }
+    const TableNode* begin() const { return data(); }
+    const TableNode* end() const { return data() + size_; }
+
+private:
+    void release() {
+        delete[] heap_;
+        heap_ = nullptr;
+        size_ = 1;
+        inline_ = TableNode{};
+    }
+    void copy_from(const NodeStore& o) {
+        size_ = o.size_;
+        if (o.heap_) {
+            heap_ = new TableNode[size_];
+            std::copy(o.heap_, o.heap_ + size_, heap_);
+        } else {
+            inline_ = o.inline_;
+        }
+    }
+    void take(NodeStore& o) {
+        size_ = o.size_;
+        heap_ = o.heap_;
+        inline_ = o.inline_;
+        o.heap_ = nullptr;
+        o.size_ = 1;
+        o.inline_ = TableNode{};
+    }
+
+    TableNode inline_{};
+    TableNode* heap_ = nullptr;
+    size_t size_ = 1;
 };
 
 // Where a key lives: an array slot, a hash node, or nowhere.
@@ -42,7 +114,7 @@ struct PoolState {
 
 struct VmTable {
     std::vector<VmValue> array;
-    std::vector<TableNode> nodes{1};
+    NodeStore nodes;
     bool has_metatable = false;
     uint32_t metatable = 0;
     std::optional<uint32_t> explicit_size;
