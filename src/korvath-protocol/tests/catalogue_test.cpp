@@ -158,6 +158,43 @@ std::vector<Case> cases() {
         {"weather", 0x2F4, w().u32(1).f32(0.5f).u32(3).u8(7).take(), 66},
         {"raid info", 0x2CC, w().u32(1).u32(409).u32(100).u32(3).take(), 213},
         {"defense message", 0x33B, w().u32(1).u32(5).str("ab").u8(0).str("cd").take(), 79},
+        {"pet name query", 0x053, w().u32(3).cstr("Rex").u32(0).take(), 53},
+        {"page text", 0x05B, w().u32(1).cstr("Once upon").u32(2).take(), 55},
+        {"quest query", 0x05D,
+         w().zeros(15 * 4).zeros(8 * 4).zeros(12 * 4).u32(0).f32(0).f32(0).u32(0).cstr("T").cstr("O").cstr("D")
+             .cstr("E").zeros(64).cstr("a").cstr("b").cstr("c").cstr("d").take(),
+         150},
+        {"gameobject query", 0x05F,
+         w().u32(5).u32(3).u32(9).cstr("Chest").cstr("").cstr("").cstr("").cstr("").zeros(96).take(), 54, false},
+        {"ignore list", 0x06B, w().u8(2).u64(1).u64(2).take(), 232},
+        {"friend status", 0x068, w().u8(2).u64(1).u8(1).u32(12).u32(60).u32(1).take(), 233, false},
+        {"guild invite", 0x083, w().cstr("Ann").cstr("Guild").take(), 239},
+        {"guild info", 0x088, w().cstr("G").u32(1).u32(2).u32(2000).u32(10).u32(5).take(), 241},
+        {"trade status extended", 0x121,
+         [] {
+             ByteWriter b;
+             b.u8(1).u32(7).u32(7).u32(100).u32(0);
+             for (int i = 0; i < 7; ++i) b.u8(static_cast<uint8_t>(i)).u32(i == 9 ? 0 : 25).zeros(56);
+             return b.take();
+         }(),
+         272},
+        {"initialize factions", 0x122, w().u32(2).u8(1).i32(-5).u8(0).i32(3000).take(), 47},
+        {"set faction standing", 0x124, w().u32(1).u32(5).i32(100).take(), 48},
+        {"action buttons", 0x129, w().u32(0x01000085).u32(0).u32(0x80000001).take(), 85, false, true},
+        {"chain targets", 0x330, w().u64(1).u32(2).u32(2).u64(3).u64(4).take(), 108},
+        {"spell log miss", 0x24B, w().u32(1).u64(2).u8(1).u32(1).u64(3).u8(2).u32(0).u32(0).take(), 130},
+        {"dispel log", 0x27B, w().u8(1).u8(1).u8(1).u8(2).u32(2).u32(5).u32(6).take(), 135},
+        {"summon request", 0x2AB, w().u64(1).u32(12).u32(120000).take(), 44},
+        {"duel requested", 0x167, w().u64(1).u64(2).take(), 220},
+        {"petition signatures", 0x1BF, w().u64(1).u64(2).u32(3).u8(1).u64(4).u32(0).take(), 243},
+        {"petition showlist", 0x1BC, w().u64(1).u8(1).u32(1).u32(5863).u32(16161).u32(1000).u32(0).take(), 242},
+        {"auction command", 0x25B, w().u32(1).u32(0).u32(5).u64(2).u32(3).u32(4).take(), 264, false},
+        {"loot master list", 0x2A4, w().u8(2).u64(1).u64(2).take(), 185},
+        {"bidder notification", 0x25E, w().u32(1).u32(2).u64(3).u32(4).u32(5).u32(6).u32(7).take(), 268},
+        {"meetingstone added", 0x299, w().u64(5).take(), 42},
+        {"raid target list", 0x321, w().u8(1).u8(1).u64(2).u8(2).u64(3).take(), 210, false, true},
+        {"chat bad utf8", 0x096, w().u8(0).u32(0).u64(1).u64(0).u32(3).u8(0xFF).u8(0xFE).u8(0).u8(0).take(), 70},
+        {"forced reactions", 0x2A5, w().u32(2).u32(1).u32(2).u32(3).u32(4).take(), 49},
     };
 }
 
@@ -216,12 +253,20 @@ TEST(ServerMessageCatalogue, ArmSpecificErrorsAndForms) {
          {K::UnexpectedEof, "SMSG_DEFENSE_MESSAGE: length 10 overruns the 6 body bytes left"}},
         {0x063, w().u32(1'000'000).u32(0).cstr("a").cstr("b").zeros(16).take(),
          {K::UnexpectedEof, "failed to fill whole buffer"}},
+        {0x330, w().u64(1).u32(2).u32(0xFFFFFFFF).u64(3).take(), {K::UnexpectedEof, "failed to fill whole buffer"}},
+        {0x2C2, w().u32(1).u32(2).u16(0xFFFF).u32(3).take(), {K::UnexpectedEof, "failed to fill whole buffer"}},
+        {0x2E0, w().u8(0).u32(1).u64(1).zeros(20).u32(0xFFFFFFFF).take(),
+         {K::UnexpectedEof, "failed to fill whole buffer"}},
+        {0x2E9, w().u32(0xFFFFFFFF).u64(1).f32(0).f32(0).take(), {K::UnexpectedEof, "failed to fill whole buffer"}},
     };
     for (const auto& e : errors) {
         auto m = server_message_decode(e.opcode, e.body);
         ASSERT_FALSE(m) << e.error.message;
         EXPECT_EQ(m.error(), e.error);
     }
+    auto bad_utf8 = server_message_decode(0x096, w().u8(0).u32(0).u64(1).u64(0).u32(3).u8(0xFF).u8(0xFE).u8(0)
+                                                      .u8(0).take());
+    EXPECT_EQ(msg_as<Messagechat>(*bad_utf8).text, "\xEF\xBF\xBD\xEF\xBF\xBD");
     auto empty_effect = server_message_decode(0x24C, w().u8(0).u32(1).u32(1).u32(77).u32(0).take());
     EXPECT_EQ(msg_as<Spelllogexecute>(*empty_effect).effects[0].effect, 77u);
 }

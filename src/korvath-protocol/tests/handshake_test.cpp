@@ -222,6 +222,11 @@ TEST(WorldSessionBodies, ChatLanguageByRaceAndTutorialFlags) {
     world_session_keep_tutorial_flags(s, TutorialFlags{{3, 0, 0, 0}});
     world_session_keep_tutorial_flags(s, Unhandled{0x43});
     EXPECT_EQ(s.tutorial_flags, (std::vector<uint32_t>{3}));
+    world_session_keep_addon_info(s, Unhandled{0x43});
+    EXPECT_FALSE(s.addon_info);
+    world_session_keep_addon_info(s, AddonInfo{{AddonInfoEntry{2, false, false, std::nullopt, std::nullopt}}});
+    ASSERT_TRUE(s.addon_info);
+    EXPECT_EQ(s.addon_info->size(), 1u);
     EXPECT_TRUE(world_session_set_read_timeout(s, 5, 0));  // nothing to do on a local link
 }
 

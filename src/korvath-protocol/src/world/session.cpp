@@ -198,6 +198,10 @@ void world_session_keep_tutorial_flags(WorldSession& s, const ServerMessage& mes
     s.tutorial_flags = std::move(words);
 }
 
+void world_session_keep_addon_info(WorldSession& s, const ServerMessage& message) {
+    if (auto* a = message.get_if<AddonInfo>()) s.addon_info = a->entries;
+}
+
 void world_session_note_characters(WorldSession& s, std::span<const std::pair<Guid, uint8_t>> races) {
     for (const auto& [guid, race] : races) s.characters[guid] = race;
 }

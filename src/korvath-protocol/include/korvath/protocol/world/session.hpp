@@ -90,6 +90,9 @@ Result<RawPacket> world_session_read(WorldSession& session);
 Result<void> world_session_set_read_timeout(WorldSession& session, uint64_t seconds, uint32_t nanoseconds);
 Result<void> world_session_enter(WorldSession& session, Guid character);
 void world_session_keep_tutorial_flags(WorldSession& session, const ServerMessage& message);
+// Stores the entries of an SMSG_ADDON_INFO that arrives at the character screen; any other
+// message leaves the session unchanged.
+void world_session_keep_addon_info(WorldSession& session, const ServerMessage& message);
 // Remembers the races of a character list for world_session_enter.
 void world_session_note_characters(WorldSession& session, std::span<const std::pair<Guid, uint8_t>> races);
 Result<std::pair<WorldReader, WorldWriter>> world_session_split(WorldSession session);
