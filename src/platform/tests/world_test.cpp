@@ -269,3 +269,30 @@ TEST(World, ReservedEntitiesLiveFromTheNextFlushAndNeverCollide) {
     EXPECT_FALSE(w.has<Pos>(spawned));
     EXPECT_TRUE(w.has<Vel>(spawned));
 }
+
+TEST(World, ComponentHooksRunOnAddAndBeforeRemoval) {
+    World w;
+    struct Lit {};
+    struct Pending {
+        std::vector<Entity> added, removed;
+        std::vector<bool> still_there;
+    };
+    w.insert_resource(Pending{});
+    w.set_on_add<Lit>([](World& world, Entity e) { world.resource<Pending>().added.push_back(e); });
+    w.set_on_remove<Lit>([](World& world, Entity e) {
+        auto& p = world.resource<Pending>();
+        p.removed.push_back(e);
+        p.still_there.push_back(world.has<Lit>(e));
+    });
+    Entity a = w.spawn(Lit{});
+    w.insert(a, Lit{});  // a replacement: no second add
+    Entity b = w.spawn(Pos{1});
+    w.insert(b, Lit{});
+    w.remove<Lit>(a);
+    w.erase<Lit>(a);  // nothing left to remove
+    w.despawn(b);
+    auto& p = w.resource<Pending>();
+    EXPECT_EQ(p.added, (std::vector<Entity>{a, b}));
+    EXPECT_EQ(p.removed, (std::vector<Entity>{a, b}));
+    EXPECT_EQ(p.still_there, (std::vector<bool>{true, true}));
+}

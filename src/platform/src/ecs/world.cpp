@@ -87,6 +87,14 @@ bool World::is_alive(Entity e) const {
 
 bool World::despawn(Entity e) {
     if (!is_alive(e)) return false;
+    // Removal hooks first, while every component is still there; a hook may add storages.
+    if (has_remove_hooks_) {
+        for (std::size_t i = 0; i < storage_list_.size(); ++i) {
+            StorageBase* s = storage_list_[i];
+            if (s->on_remove && s->contains(e)) s->on_remove(*this, e);
+        }
+        if (!is_alive(e)) return true;  // a hook despawned it
+    }
     for (auto* s : storage_list_) s->erase(e);
     if (!observers_->by_entity.empty()) observers_->remove_entity(e);
     alive_[e.index] = 0;

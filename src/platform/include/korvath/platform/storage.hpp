@@ -4,6 +4,7 @@
 // them straight through.
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@
 #include "korvath/platform/type_info.hpp"
 
 namespace korvath::platform {
+
+class World;
 
 class StorageBase {
 public:
@@ -46,6 +49,10 @@ public:
     Tick* changed_ticks() { return changed_.data(); }
 
     virtual bool erase(Entity e) = 0;
+
+    // Component hooks, run by the world with exclusive access: after the component is added
+    // to an entity that lacked it, and before it is removed (or its entity despawned).
+    std::function<void(World&, Entity)> on_add, on_remove;
 
     // Removal notices: once a reader asked for them, every removal of this component (by
     // remove, replacement does not count, or despawn) is noted for two frames.

@@ -92,18 +92,35 @@ public:
     std::decay_t<T>* insert(Entity e, T&& value) {
         using U = std::decay_t<T>;
         if (!is_alive(e)) return nullptr;
-        return &storage_or_create<U>().insert(e, U(std::forward<T>(value)), change_tick());
+        auto& st = storage_or_create<U>();
+        if (!st.on_add || st.contains(e)) return &st.insert(e, U(std::forward<T>(value)), change_tick());
+        st.insert(e, U(std::forward<T>(value)), change_tick());
+        st.on_add(*this, e);
+        return st.get(e);
     }
     template <typename T>
     std::optional<T> remove(Entity e) {
         auto* s = storage<T>();
-        if (!s) return std::nullopt;
+        if (!s || !s->contains(e)) return std::nullopt;
+        if (s->on_remove) s->on_remove(*this, e);
         return s->take(e);
     }
     template <typename T>
     bool erase(Entity e) {
         auto* s = storage<T>();
-        return s && s->erase(e);
+        if (!s || !s->contains(e)) return false;
+        if (s->on_remove) s->on_remove(*this, e);
+        return s->erase(e);
+    }
+    // Hooks of a component type (see StorageBase::on_add / on_remove); one of each per type.
+    template <typename T>
+    void set_on_add(std::function<void(World&, Entity)> hook) {
+        storage_or_create<T>().on_add = std::move(hook);
+    }
+    template <typename T>
+    void set_on_remove(std::function<void(World&, Entity)> hook) {
+        storage_or_create<T>().on_remove = std::move(hook);
+        has_remove_hooks_ = true;
     }
     template <typename T>
     bool has(Entity e) {
@@ -320,6 +337,7 @@ private:
     // components and resources, indexed by type index
     std::vector<std::unique_ptr<StorageBase>> storages_;
     std::vector<StorageBase*> storage_list_;
+    bool has_remove_hooks_ = false;
     std::vector<ResourceSlot> resources_;
     // ticks
     std::atomic<std::uint32_t> change_tick_{1};
