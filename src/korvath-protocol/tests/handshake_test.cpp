@@ -202,6 +202,14 @@ TEST(WorldSessionBodies, MergeAddonInfo) {
     EXPECT_TRUE(merge_addon_info({}, BUILTIN_ADDONS).empty());
 }
 
+TEST(WorldSessionBodies, DecodeErrorsNameTheOpcode) {
+    auto bad = decode_world_packet(RawPacket{0x1EE, {}});
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error().message(), "parsing opcode 0x1ee: failed to fill whole buffer");
+    EXPECT_EQ(bad.error().kind().code, 0x1EE);
+    EXPECT_TRUE(decode_world_packet(RawPacket{0x1EE, {0x0C}}));
+}
+
 TEST(WorldSessionBodies, HexPreview) {
     std::vector<uint8_t> two{0x01, 0xAB};
     EXPECT_EQ(hex_preview(two, 64), "01 ab");

@@ -32,6 +32,13 @@ TEST(ParseHostPort, Table) {
     }
 }
 
+TEST(ParseHostPort, FirstIpv4AddressSkipsIpv6) {
+    ResolvedAddress v6{10, {}}, v4{2, {127, 0, 0, 9}}, v4b{2, {10, 0, 0, 1}};
+    std::vector<ResolvedAddress> list{v6, v4, v4b};
+    EXPECT_EQ(first_ipv4_address(list), (std::array<uint8_t, 4>{127, 0, 0, 9}));
+    EXPECT_EQ(first_ipv4_address(std::span(list).first(1)), std::nullopt);
+}
+
 TEST(LocalLink, ReadWaitsForTheWholeCountThenDrainsAfterClose) {
     auto [a, b] = local_pipe_new();
     Connection client = Connection::local({a, b});

@@ -76,6 +76,12 @@ std::pair<std::string, uint16_t> parse_host_port(std::string_view text, uint16_t
     return {std::string(text.substr(0, colon)), static_cast<uint16_t>(value)};
 }
 
+std::optional<std::array<uint8_t, 4>> first_ipv4_address(std::span<const ResolvedAddress> addresses) {
+    for (const auto& a : addresses)
+        if (a.family == AF_INET) return std::array<uint8_t, 4>{a.bytes[0], a.bytes[1], a.bytes[2], a.bytes[3]};
+    return std::nullopt;
+}
+
 Result<Connection> connect_tcp(std::string_view host, uint16_t port) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -84,18 +90,20 @@ Result<Connection> connect_tcp(std::string_view host, uint16_t port) {
     std::string host_text(host);
     if (::getaddrinfo(host_text.c_str(), nullptr, &hints, &list) != 0 || !list)
         return fail(connect_error(host, port, true));
-    // The first IPv4 address in the resolver's order; IPv6 ones are skipped.
-    sockaddr_in addr{};
-    bool found = false;
+    std::vector<ResolvedAddress> resolved;
     for (auto* a = list; a; a = a->ai_next) {
-        if (a->ai_family == AF_INET) {
-            std::memcpy(&addr, a->ai_addr, sizeof addr);
-            found = true;
-            break;
-        }
+        ResolvedAddress r;
+        r.family = a->ai_family;
+        if (a->ai_family == AF_INET)
+            std::memcpy(r.bytes.data(), &reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr, 4);
+        resolved.push_back(r);
     }
     ::freeaddrinfo(list);
-    if (!found) return fail(connect_error(host, port, true));
+    auto ipv4 = first_ipv4_address(resolved);
+    if (!ipv4) return fail(connect_error(host, port, true));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    std::memcpy(&addr.sin_addr, ipv4->data(), 4);
     addr.sin_port = htons(port);
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return fail(connect_error(host, port, false));

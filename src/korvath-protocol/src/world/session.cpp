@@ -27,13 +27,13 @@ std::span<const uint8_t> bytes_of(std::string_view s) {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-Result<ServerMessage> decode_packet(const RawPacket& p) {
+}  // namespace
+
+Result<ServerMessage> decode_world_packet(const RawPacket& p) {
     auto m = server_message_decode(p.opcode, p.body);
-    if (!m) return fail(kWorldError, "parsing opcode {:#x}: {}", p.opcode, m.error().message);
+    if (!m) return fail(ErrorKind{WORLD_ERROR, p.opcode}, "parsing opcode {:#x}: {}", p.opcode, m.error().message);
     return std::move(*m);
 }
-
-}  // namespace
 
 const std::array<std::string_view, 12> BUILTIN_ADDONS = {
     "Kestrane_AuctionUI",  "Kestrane_BattlefieldMinimap", "Kestrane_BindingUI",
@@ -144,7 +144,7 @@ Result<WorldSession> world_session_open(Connection connection, std::string_view 
     KORVATH_TRY(connection_set_nodelay(connection, true));
     KORVATH_TRY(connection_set_read_timeout(connection, HANDSHAKE_READ_TIMEOUT));
     auto first = KORVATH_TRY(read_world_packet(connection, nullptr));
-    auto challenge_msg = KORVATH_TRY(decode_packet(first));
+    auto challenge_msg = KORVATH_TRY(decode_world_packet(first));
     auto* challenge = challenge_msg.get_if<AuthChallenge>();
     if (!challenge)
         return fail(kWorldError, "expected SMSG_AUTH_CHALLENGE, got {}", server_message_name(challenge_msg));
@@ -159,7 +159,7 @@ Result<WorldSession> world_session_open(Connection connection, std::string_view 
     bool queued = false;
     for (;;) {
         auto packet = KORVATH_TRY(world_session_read(s));
-        auto msg = KORVATH_TRY(decode_packet(packet));
+        auto msg = KORVATH_TRY(decode_world_packet(packet));
         auto* resp = msg.get_if<AuthResponse>();
         if (!resp) continue;  // nothing else is expected before the answer
         if (resp->result == AUTH_OK) {

@@ -2,6 +2,7 @@
 // The connection under the realm logon and the world session: a TCP socket or an in-process
 // link to the built-in server, with the host table through which that server is dialled.
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -116,6 +117,13 @@ Result<Connection> connect_tcp(std::string_view host, uint16_t port);
 Result<Connection> connection_dial(std::string_view address, uint16_t default_port);
 
 std::pair<std::string, uint16_t> parse_host_port(std::string_view text, uint16_t default_port);
+
+// The first IPv4 address of a resolver answer, in the resolver's order; IPv6 ones are skipped.
+struct ResolvedAddress {
+    int family = 0;
+    std::array<uint8_t, 16> bytes{};  // IPv4 uses the first 4
+};
+std::optional<std::array<uint8_t, 4>> first_ipv4_address(std::span<const ResolvedAddress> addresses);
 
 inline constexpr uint16_t DEFAULT_REALM_PORT = 3724;
 inline constexpr uint16_t DEFAULT_WORLD_PORT = 8085;

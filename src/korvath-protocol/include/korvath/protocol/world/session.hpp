@@ -80,6 +80,10 @@ struct NamedAddonInfo {
 std::vector<NamedAddonInfo> merge_addon_info(std::span<const AddonInfoEntry> server,
                                              std::span<const std::string_view> builtin);
 
+// Decodes a read packet: "parsing opcode {:#x}: {}" on a body the decoder rejects, with the
+// opcode as the error's code.
+Result<ServerMessage> decode_world_packet(const RawPacket& packet);
+
 // Steps 2-6 of the handshake on a dialled connection: no-delay and the 10 s read timeout,
 // the challenge, the authentication message, then the responses (queue included).
 Result<WorldSession> world_session_open(Connection connection, std::string_view account,
