@@ -234,7 +234,7 @@ uint64_t heap_collect(VmHeap& h, const std::vector<VmValue>& roots, const std::v
             if (t.array_pool.kind == 1) m.counts[t.array_pool.klass] += 1;
             if (t.node_log2 > 0) m.tally(uint64_t(40) << t.node_log2);
         },
-        [&](VmTable& t) { t = table_new(0, 0); });
+        [&](VmTable& t) { table_reset(t); });
     sweep_arena(
         h.functions,
         [&](VmFunction& f) {

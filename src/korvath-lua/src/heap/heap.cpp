@@ -201,17 +201,21 @@ uint32_t heap_new_userdata(VmHeap& h, VmUserdata u) {
 }
 
 uint32_t heap_new_table(VmHeap& h, uint32_t n, uint8_t k) {
-    VmTable t = table_new(n, k);
+    static const VmTable kEmpty = table_new(0, 0);
+    uint32_t slot = arena_take(h.tables, kEmpty);
+    // A free slot holds the empty table: fill it in place.
+    VmTable& t = h.tables.slots[slot];
+    t.array.assign(n, kNil);
+    if (k > 0) t.nodes.assign(size_t(1) << k);
+    t.node_log2 = k;
+    t.free_pos = (uint64_t(1) << k) - 1;
     t.owner = h.current_owner;
     t.pool_stats = h.pool_stats.get();
     h.bytes_in_use += table_accounted_size(n, k);
     PoolStats& p = *h.pool_stats;
     pool_tally(p, 1);
-    t.array_pool = pool_resize(p, PoolState{0, 0}, uint64_t(16) * n);
-    if (n == 0) t.array_pool = {0, 5};
+    t.array_pool = n == 0 ? PoolState{0, 5} : pool_resize(p, PoolState{0, 0}, uint64_t(16) * n);
     if (k > 0) pool_tally_bytes(p, uint64_t(40) << k);
-    uint32_t slot = arena_take(h.tables, VmTable{});
-    h.tables.slots[slot] = std::move(t);
     return slot;
 }
 

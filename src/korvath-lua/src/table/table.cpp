@@ -29,6 +29,23 @@ VmTable table_new(uint32_t n, uint8_t k) {
     return t;
 }
 
+void table_reset(VmTable& t) {
+    t.array.clear();
+    if (t.array.capacity() > 16) t.array.shrink_to_fit();
+    t.nodes.assign(1);
+    t.has_metatable = false;
+    t.metatable = 0;
+    t.explicit_size.reset();
+    t.free_pos = 0;
+    t.next_key = kNil;
+    t.pool_stats = nullptr;
+    t.owner = 0;
+    t.next_pos = 0;
+    t.array_pool = {};
+    t.node_log2 = 0;
+    t.weak_mode = 0;
+}
+
 uint8_t size_bits(uint64_t n) {
     if (n == 0) return 0;
     if (n > 0xFFFFFFFFull) n = 0xFFFFFFFFull;

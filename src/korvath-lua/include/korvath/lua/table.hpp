@@ -133,6 +133,9 @@ struct VmTable {
 };
 
 VmTable table_new(uint32_t array_size, uint8_t node_log2);
+// Turns a table back into the empty table of table_new(0, 0) in place (small array storage is
+// kept for the next table made in the slot).
+void table_reset(VmTable& t);
 uint8_t size_bits(uint64_t n);
 // Accounted bytes of a table of this shape (Lua 5.0, 32-bit).
 uint64_t table_accounted_size(uint32_t array_size, uint8_t node_log2);
