@@ -101,3 +101,49 @@ TEST(Connect, ErrorsNameTheAddress) {
 
 }  // namespace
 }  // namespace korvath::protocol
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace korvath::protocol {
+namespace {
+
+TEST(TcpConnection, PollReadsAndCloseOverLoopback) {
+    int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    auto client = connect_tcp("127.0.0.1", ntohs(a.sin_port));
+    ASSERT_TRUE(client);
+    Connection server = Connection::tcp(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+    ::close(listener);
+
+    EXPECT_EQ(connection_poll_readable(*client).value(), Readiness::Nothing);
+    const uint8_t two[] = {1, 2};
+    ASSERT_TRUE(connection_write_all(server, two));
+    // The bytes may take a moment to cross loopback; the poll itself never blocks.
+    Readiness seen = Readiness::Nothing;
+    for (int i = 0; i < 100000 && seen == Readiness::Nothing; ++i) seen = connection_poll_readable(*client).value();
+    EXPECT_EQ(seen, Readiness::Ready);
+    ASSERT_TRUE(connection_set_read_timeout(*client, std::chrono::seconds(3)));
+    EXPECT_EQ(connection_read_timeout(*client).value(), std::chrono::seconds(3));
+    ASSERT_TRUE(connection_set_read_timeout(*client, std::nullopt));
+    EXPECT_EQ(connection_read_timeout(*client).value(), std::nullopt);
+
+    { Connection drop = std::move(server); }
+    std::array<uint8_t, 4> four{};
+    auto r = connection_read_exact(*client, four);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message(), "failed to fill whole buffer");
+    EXPECT_EQ(r.error().kind().code, static_cast<int>(IoErrorKind::UnexpectedEof));
+    EXPECT_EQ(connection_poll_readable(*client).value(), Readiness::Closed);
+}
+
+}  // namespace
+}  // namespace korvath::protocol
