@@ -151,6 +151,7 @@ std::shared_ptr<Proto> Parser::close_function(std::unique_ptr<FunctionState> fp)
     p->children = std::move(f.children);
     p->upvalue_descs = std::move(f.upvalue_descs);
     p->upvalue_names = std::move(f.upvalue_names);
+    p->upvalue_identities = std::move(f.upvalue_identities);
     p->local_vars = std::move(f.local_vars);
     p->source = f.source;
     p->identity = f.identity;

@@ -428,6 +428,12 @@ ExprDesc Parser::find_variable(size_t level, std::string_view name, bool base) {
     return e;
 }
 
+UpvalueIdentity Parser::local_identity(FunctionState& f, uint8_t reg) {
+    if (reg >= f.active_locals) vm_fatal("a register that holds no active local");
+    uint16_t idx = f.active_vars[reg];
+    return UpvalueIdentity{f.local_vars[idx].name, f.identity, f.local_occurrence[idx]};
+}
+
 int Parser::search_upvalue(size_t level, const ExprDesc& v, std::string_view name) {
     FunctionState& f = *funcs_[level];
     uint8_t from = v.kind == ExprKind::Local ? 1 : 0;
@@ -437,6 +443,8 @@ int Parser::search_upvalue(size_t level, const ExprDesc& v, std::string_view nam
     if (f.upvalue_descs.size() >= 32) error_too_many(32, "upvalues");
     f.upvalue_descs.push_back(UpvalueDesc{from, index});
     f.upvalue_names.push_back(std::make_shared<const std::string>(name));
+    FunctionState& enclosing = *funcs_[level - 1];
+    f.upvalue_identities.push_back(from ? local_identity(enclosing, v.reg) : enclosing.upvalue_identities[index]);
     return int(f.upvalue_descs.size() - 1);
 }
 

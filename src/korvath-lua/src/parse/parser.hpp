@@ -71,6 +71,7 @@ struct FunctionState {
     std::vector<std::shared_ptr<Proto>> children;
     std::vector<UpvalueDesc> upvalue_descs;
     std::vector<std::shared_ptr<const std::string>> upvalue_names;
+    std::vector<UpvalueIdentity> upvalue_identities;
     std::vector<LocalVarRecord> local_vars;
     std::vector<uint16_t> active_vars;
     std::vector<BlockScope> blocks;
@@ -197,6 +198,7 @@ public:
     std::shared_ptr<FunctionIdentity> name_child_function(const std::optional<std::string>& hint);
     ExprDesc parse_function_body(bool has_self, uint32_t line, std::optional<std::string> hint);
     void declare_local(std::string_view name, uint32_t n);
+    UpvalueIdentity local_identity(FunctionState& f, uint8_t reg);
     void activate_locals(uint32_t n);
     ExprDesc parse_constructor(std::optional<std::string> hint);
 

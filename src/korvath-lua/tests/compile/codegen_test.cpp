@@ -83,6 +83,19 @@ TEST(Codegen, FunctionIdentities) {
     EXPECT_EQ(p->children[6]->identity->sibling_count, 2u);
 }
 
+TEST(Codegen, UpvalueIdentitiesNameTheCapturedLocal) {
+    auto vm = vm_new();
+    auto p = compile(*vm, "local x local x local function f() return function() return x end end");
+    ASSERT_TRUE(p);
+    const Proto& f = *p->children[0];
+    ASSERT_EQ(f.upvalue_identities.size(), 1u);
+    EXPECT_EQ(*f.upvalue_identities[0].name, "x");
+    EXPECT_EQ(f.upvalue_identities[0].occurrence, 2);
+    EXPECT_EQ(f.upvalue_identities[0].function, nullptr);  // the main chunk has no identity
+    const Proto& inner = *f.children[0];
+    EXPECT_EQ(inner.upvalue_identities[0].occurrence, 2);  // copied from the enclosing upvalue
+}
+
 TEST(Codegen, GenericForWithMoreExpressionsRaisesTheStackMark) {
     auto vm = vm_new();
     EXPECT_EQ(compile(*vm, "for k in a, b, c do end")->raises_stack_mark, 0);

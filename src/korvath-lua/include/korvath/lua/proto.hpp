@@ -74,6 +74,14 @@ struct FunctionIdentity {
     uint32_t occurrence = 1;
     uint32_t sibling_count = 0;
 };
+// Which variable of which function an upvalue captures: the n-th local of that name declared
+// in its function (from 1).
+struct UpvalueIdentity {
+    std::shared_ptr<const std::string> name;
+    std::shared_ptr<FunctionIdentity> function;
+    int32_t occurrence = 0;
+};
+
 // "outer/inner#2/anon".
 std::string identity_path(const FunctionIdentity* id);
 
@@ -84,6 +92,7 @@ struct Proto {
     std::vector<std::shared_ptr<Proto>> children;
     std::vector<UpvalueDesc> upvalue_descs;
     std::vector<std::shared_ptr<const std::string>> upvalue_names;
+    std::vector<UpvalueIdentity> upvalue_identities;
     std::vector<LocalVarRecord> local_vars;
     std::shared_ptr<const std::string> source;
     std::vector<VmValue> debug_names;
