@@ -163,6 +163,40 @@ TEST(SpellText, OtherTokens) {
     EXPECT_EQ(f.render("$l one : two ;", s), " two ");
 }
 
+// Records every call; points double, integers add one, floats add a half.
+struct RecordingModifiers : SpellModifierSource {
+    mutable std::vector<std::pair<char, int>> calls;
+    int32_t modify_int(const SpellRecord&, uint8_t kind, int32_t v) const override {
+        calls.emplace_back('i', kind);
+        return v + 1;
+    }
+    float modify_float(const SpellRecord&, uint8_t kind, float v) const override {
+        calls.emplace_back('f', kind);
+        return v + 0.5f;
+    }
+    float modify_points(const SpellRecord&, uint8_t kind, float v) const override {
+        calls.emplace_back('p', kind);
+        return v * 2.0f;
+    }
+};
+
+TEST(SpellText, ModifiersInTheirOrderAndNotOnAuraTexts) {
+    Fixture f;
+    RecordingModifiers mods;
+    f.ctx.modifiers = &mods;
+    auto dot = spell_with_points(4, 1, 6, 3);  // periodic damage aura: 5 points
+    EXPECT_EQ(f.render("$s1", dot), "20");  // x2 by kind 8, then x2 by kind 22 (aura 3 damage)
+    EXPECT_EQ(mods.calls, (std::vector<std::pair<char, int>>{{'p', 8}, {'p', 8}, {'p', 22}, {'p', 22}}));
+    mods.calls.clear();
+    f.durations[9] = {59500, 0, 59500};
+    EXPECT_EQ(f.render("$d", dot), "59.5 sec");  // 59501 ms
+    EXPECT_EQ(mods.calls, (std::vector<std::pair<char, int>>{{'i', 1}}));
+    mods.calls.clear();
+    f.ctx.aura_text = true;
+    EXPECT_EQ(f.render("$s1 $d", dot), "5 59.5 sec");
+    EXPECT_TRUE(mods.calls.empty());
+}
+
 TEST(SpellText, SnapToEighths) {
     EXPECT_EQ(det_f32_snap128(2.5f), 2.5f);
     EXPECT_EQ(det_f32_snap128(1.0f / 3.0f), 43.0f / 128.0f);
