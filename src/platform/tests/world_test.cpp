@@ -296,3 +296,38 @@ TEST(World, ComponentHooksRunOnAddAndBeforeRemoval) {
     EXPECT_EQ(p.removed, (std::vector<Entity>{a, b}));
     EXPECT_EQ(p.still_there, (std::vector<bool>{true, true}));
 }
+
+TEST(Hierarchy, ChildListsFollowTheLinksAndDespawnTakesTheSubtree) {
+    World w;
+    install_hierarchy(w);
+    Entity root = w.spawn(Pos{0});
+    Entity other = w.spawn(Pos{9});
+    Entity a = w.spawn(Pos{1}, ChildOf{root});
+    Entity b = w.spawn(Pos{2}, ChildOf{root});
+    Entity grandchild = w.spawn(Pos{3}, ChildOf{a});
+    ASSERT_TRUE(w.get<Children>(root));
+    EXPECT_EQ(w.get<Children>(root)->list, (std::vector<Entity>{a, b}));
+
+    w.insert(b, ChildOf{other});  // re-parented
+    EXPECT_EQ(w.get<Children>(root)->list, (std::vector<Entity>{a}));
+    EXPECT_EQ(w.get<Children>(other)->list, (std::vector<Entity>{b}));
+    w.remove<ChildOf>(b);  // detached: it stays, the empty list goes
+    EXPECT_TRUE(w.is_alive(b));
+    EXPECT_FALSE(w.has<Children>(other));
+
+    w.despawn(root);
+    EXPECT_FALSE(w.is_alive(a));
+    EXPECT_FALSE(w.is_alive(grandchild));
+    EXPECT_TRUE(w.is_alive(b));
+    EXPECT_TRUE(w.is_alive(other));
+
+    // Children despawned on their own leave their parent's list.
+    Entity p = w.spawn(Pos{0});
+    Entity c1 = w.spawn(Pos{1}, ChildOf{p});
+    Entity c2 = w.spawn(Pos{2}, ChildOf{p});
+    w.despawn(c1);
+    EXPECT_EQ(w.get<Children>(p)->list, (std::vector<Entity>{c2}));
+    despawn_children(w, p);
+    EXPECT_FALSE(w.is_alive(c2));
+    EXPECT_TRUE(w.is_alive(p));
+}

@@ -88,10 +88,11 @@ bool World::is_alive(Entity e) const {
 bool World::despawn(Entity e) {
     if (!is_alive(e)) return false;
     // Removal hooks first, while every component is still there; a hook may add storages.
-    if (has_remove_hooks_) {
+    if (hooks_set_) {
         for (std::size_t i = 0; i < storage_list_.size(); ++i) {
             StorageBase* s = storage_list_[i];
-            if (s->on_remove && s->contains(e)) s->on_remove(*this, e);
+            if ((s->hooks.on_replace || s->hooks.on_remove) && s->contains(e))
+                run_removal_hooks(*s, e);
         }
         if (!is_alive(e)) return true;  // a hook despawned it
     }

@@ -33,6 +33,7 @@
 #include "korvath/platform/config.hpp"
 #include "korvath/platform/entity.hpp"
 #include "korvath/platform/extract.hpp"
+#include "korvath/platform/hierarchy.hpp"
 #include "korvath/platform/label.hpp"
 #include "korvath/platform/message.hpp"
 #include "korvath/platform/message_store.hpp"

@@ -21,6 +21,16 @@ namespace korvath::platform {
 
 class World;
 
+// Component hooks, run by the world with exclusive access, in this order:
+//   on_replace: before a value is overwritten or removed (the old value still there);
+//   on_add:     after the component is added to an entity that lacked it;
+//   on_insert:  after every insertion, a replacement too;
+//   on_remove:  before the component is removed or its entity despawned (after on_replace).
+struct ComponentHooks {
+    std::function<void(World&, Entity)> on_add, on_insert, on_replace, on_remove;
+    bool any() const { return on_add || on_insert || on_replace || on_remove; }
+};
+
 class StorageBase {
 public:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
@@ -50,9 +60,7 @@ public:
 
     virtual bool erase(Entity e) = 0;
 
-    // Component hooks, run by the world with exclusive access: after the component is added
-    // to an entity that lacked it, and before it is removed (or its entity despawned).
-    std::function<void(World&, Entity)> on_add, on_remove;
+    ComponentHooks hooks;
 
     // Removal notices: once a reader asked for them, every removal of this component (by
     // remove, replacement does not count, or despawn) is noted for two frames.

@@ -93,34 +93,44 @@ public:
         using U = std::decay_t<T>;
         if (!is_alive(e)) return nullptr;
         auto& st = storage_or_create<U>();
-        if (!st.on_add || st.contains(e)) return &st.insert(e, U(std::forward<T>(value)), change_tick());
-        st.insert(e, U(std::forward<T>(value)), change_tick());
-        st.on_add(*this, e);
+        if (!st.hooks.any()) return &st.insert(e, U(std::forward<T>(value)), change_tick());
+        U v(std::forward<T>(value));
+        bool existed = st.contains(e);
+        if (existed && st.hooks.on_replace) st.hooks.on_replace(*this, e);
+        if (!is_alive(e)) return nullptr;  // a hook despawned it
+        existed = st.contains(e);
+        st.insert(e, std::move(v), change_tick());
+        if (!existed && st.hooks.on_add) st.hooks.on_add(*this, e);
+        if (st.hooks.on_insert && st.contains(e)) st.hooks.on_insert(*this, e);
         return st.get(e);
     }
     template <typename T>
     std::optional<T> remove(Entity e) {
         auto* s = storage<T>();
         if (!s || !s->contains(e)) return std::nullopt;
-        if (s->on_remove) s->on_remove(*this, e);
+        run_removal_hooks(*s, e);
         return s->take(e);
     }
     template <typename T>
     bool erase(Entity e) {
         auto* s = storage<T>();
         if (!s || !s->contains(e)) return false;
-        if (s->on_remove) s->on_remove(*this, e);
+        run_removal_hooks(*s, e);
         return s->erase(e);
     }
-    // Hooks of a component type (see StorageBase::on_add / on_remove); one of each per type.
+    // The hooks of a component type (see ComponentHooks).
+    template <typename T>
+    ComponentHooks& hooks() {
+        hooks_set_ = true;
+        return storage_or_create<T>().hooks;
+    }
     template <typename T>
     void set_on_add(std::function<void(World&, Entity)> hook) {
-        storage_or_create<T>().on_add = std::move(hook);
+        hooks<T>().on_add = std::move(hook);
     }
     template <typename T>
     void set_on_remove(std::function<void(World&, Entity)> hook) {
-        storage_or_create<T>().on_remove = std::move(hook);
-        has_remove_hooks_ = true;
+        hooks<T>().on_remove = std::move(hook);
     }
     template <typename T>
     bool has(Entity e) {
@@ -322,6 +332,10 @@ private:
         return slot;
     }
     void check_thread(const ResourceSlot& slot) const;
+    void run_removal_hooks(StorageBase& s, Entity e) {
+        if (s.hooks.on_replace) s.hooks.on_replace(*this, e);
+        if (s.hooks.on_remove && s.contains(e)) s.hooks.on_remove(*this, e);
+    }
 
     std::uint32_t id_;
     std::thread::id main_thread_;
@@ -337,7 +351,7 @@ private:
     // components and resources, indexed by type index
     std::vector<std::unique_ptr<StorageBase>> storages_;
     std::vector<StorageBase*> storage_list_;
-    bool has_remove_hooks_ = false;
+    bool hooks_set_ = false;
     std::vector<ResourceSlot> resources_;
     // ticks
     std::atomic<std::uint32_t> change_tick_{1};
