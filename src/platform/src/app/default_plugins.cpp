@@ -1,5 +1,7 @@
 #include "korvath/platform/default_plugins.hpp"
 
+#include "korvath/platform/hierarchy.hpp"
+
 namespace korvath::platform {
 
 void TaskPoolPlugin::build(App& app) {
@@ -16,7 +18,8 @@ void TaskPoolPlugin::build(App& app) {
 
 PluginGroupBuilder DefaultPlugins::build() {
     PluginGroupBuilder b("korvath::platform::DefaultPlugins");
-    b.add(TaskPoolPlugin{}).add(TimePlugin{}).add(InputPlugin{}).add(std::move(window));
+    b.add(TaskPoolPlugin{}).add(TimePlugin{}).add(HierarchyPlugin{}).add(InputPlugin{});
+    b.add(std::move(window));
     return b;
 }
 

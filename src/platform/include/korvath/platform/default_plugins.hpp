@@ -1,6 +1,6 @@
 #pragma once
-// The framework's plugins: task pools, time, input and the window (SDL2; headless without a
-// display). DefaultPlugins adds them in this order.
+// The framework's plugins: task pools, time, the hierarchy hooks, input and the window
+// (SDL2; headless without a display). DefaultPlugins adds them in this order.
 
 #include "korvath/platform/app.hpp"
 #include "korvath/platform/input.hpp"
