@@ -119,8 +119,6 @@ PrecallResult vm_precall(LuaVm& vm, uint64_t func, uint32_t nargs, int32_t wante
     if (p.is_vararg) {
         uint64_t e = nargs > np ? nargs - np : 0;
         uint32_t ti = heap_new_table(vm.heap, uint32_t(e), 1);
-        VmFunction& f2 = vm.heap.functions.at(fi);  // the arena may not move, but stay safe
-        (void)f2;
         VmTable& t = vm.heap.table(ti);
         for (uint64_t i = 0; i < e; ++i) t.array[i] = vm.stack[base + np + i];
         table_set(t, vm.event(EvN), vm_number(double(e)));
