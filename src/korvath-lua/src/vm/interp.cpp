@@ -56,6 +56,10 @@ inline VmValue* raw_slot(VmTable& t, VmValue key) {
 
 inline bool is_nan_key(VmValue k) { return k.is_number() && k.as_number() != k.as_number(); }
 
+// Arithmetic on two VM numbers needs no NaN canonicalisation: every NaN in the VM is already
+// canonical, and IEEE operations on canonical NaNs, or invalid operations, give a quiet NaN
+// with an empty payload (0x7FF8... or 0xFFF8...), which is below the tagged range.
+
 // Counted instructions of a straight run, without the search when nothing has weight 0.
 inline uint64_t count_run(const Instruction* from, const Instruction* to, const Proto& p) {
     const Instruction* code = p.code.data();
@@ -323,7 +327,7 @@ load_frame:
         VmValue x = (XV), y = (YV);                                                      \
         if (x.is_number() && y.is_number()) {                                            \
             double l = x.as_number(), r = y.as_number();                                 \
-            base[a] = vm_number(EXPR);                                                   \
+            base[a] = VmValue{std::bit_cast<uint64_t>(EXPR)}; /* canonical, see above */    \
             DISPATCH();                                                                       \
         }                                                                                \
         ci->saved_pc = pc;                                                               \

@@ -87,6 +87,8 @@ const ScriptCase kCases[] = {
     {"equality", "print(1 == 1.0, '1' == 1, nil == false, {} == {})", "true\tfalse\tfalse\tfalse\n"},
     {"long_strings", "print([[a\nb]], [==[x]]y]==], [[\nz]])", "a\nb\tx]]y\tz\n"},
     {"escapes", "print('\\65\\066\\0677', 'a\\tb', \"q\\\"\")", "ABC7\ta\tb\tq\"\n"},
+    {"nan_values", "local n = 0/0 local m = -(0/0) print(n ~= n, m == m, n + 1 ~= n + 1, type(n * 0), (1/0) - (1/0) ~= 0)",
+     "true\tfalse\ttrue\tnumber\ttrue\n"},
     {"and_or", "print(nil or 1, false and 1, 1 and 2, nil and nil, false or nil, 0 or 1)",
      "1\tfalse\t2\tnil\tnil\t0\n"},
     {"not_folding", "print(not nil, not 1, not not 1, not (1 == 2))", "true\tfalse\ttrue\ttrue\n"},
