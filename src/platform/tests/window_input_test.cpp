@@ -75,6 +75,7 @@ TEST(Window, KeysAreTranslatedAndKeptInButtonInput) {
         auto& keys = app.world().resource<ButtonInput<KeyCode>>();
         EXPECT_TRUE(keys.just_pressed(c.code)) << int(c.sc);
         EXPECT_TRUE(keys.pressed(c.code));
+        EXPECT_TRUE(app.world().resource<ButtonInput<Key>>().pressed(c.logical));
         auto& messages = app.world().resource<Messages<KeyboardInput>>();
         const KeyboardInput* last = messages.at(messages.count() - 1);
         ASSERT_TRUE(last);

@@ -1,8 +1,9 @@
 #pragma once
 // Keyboard and mouse input. The window backend writes the raw messages (KeyboardInput,
 // MouseButtonInput, MouseWheel, MouseMotion, CursorMoved, TextInput); the input systems in
-// PreUpdate (set InputSystems) keep ButtonInput<KeyCode> and ButtonInput<MouseButton>:
-// what is held, and what was pressed or released this frame.
+// PreUpdate (set InputSystems) keep ButtonInput<KeyCode> (physical), ButtonInput<Key>
+// (logical) and ButtonInput<MouseButton>: what is held, and what was pressed or released
+// this frame.
 
 #include <algorithm>
 #include <cstdint>
@@ -90,25 +91,25 @@ struct KeyboardFocusLost {};
 template <typename K>
 class ButtonInput {
 public:
-    void press(K k) {
+    void press(const K& k) {
         if (!contains(pressed_, k)) {
             pressed_.push_back(k);
             just_pressed_.push_back(k);
         }
     }
-    void release(K k) {
+    void release(const K& k) {
         if (std::erase(pressed_, k)) just_released_.push_back(k);
     }
     void release_all() {
-        for (K k : pressed_) just_released_.push_back(k);
+        for (const K& k : pressed_) just_released_.push_back(k);
         pressed_.clear();
     }
-    bool pressed(K k) const { return contains(pressed_, k); }
+    bool pressed(const K& k) const { return contains(pressed_, k); }
     bool any_pressed(std::initializer_list<K> ks) const {
-        return std::any_of(ks.begin(), ks.end(), [&](K k) { return pressed(k); });
+        return std::any_of(ks.begin(), ks.end(), [&](const K& k) { return pressed(k); });
     }
-    bool just_pressed(K k) const { return contains(just_pressed_, k); }
-    bool just_released(K k) const { return contains(just_released_, k); }
+    bool just_pressed(const K& k) const { return contains(just_pressed_, k); }
+    bool just_released(const K& k) const { return contains(just_released_, k); }
     const std::vector<K>& get_pressed() const { return pressed_; }
     // Forgets this frame's presses and releases (the input systems do it each frame).
     void clear() {
@@ -121,7 +122,7 @@ public:
     }
 
 private:
-    static bool contains(const std::vector<K>& v, K k) {
+    static bool contains(const std::vector<K>& v, const K& k) {
         return std::find(v.begin(), v.end(), k) != v.end();
     }
     std::vector<K> pressed_, just_pressed_, just_released_;
