@@ -28,7 +28,8 @@ Result<StationeryCatalog> stationery_catalog_load(const GameData& data) {
 }
 
 std::string stationery_texture(const StationeryCatalog& c, uint32_t id) {
-    return detail::find_copy(c.textures, id).value_or("STATIONERYTEST");
+    const auto* texture = detail::find_or_null(c.textures, id);
+    return texture ? *texture : std::string("STATIONERYTEST");
 }
 
 Result<PageTextMaterialCatalog> page_text_material_load(const GameData& data) {

@@ -13,6 +13,8 @@ using detail::u32_or;
 using dbc::DbcColumnKind;
 using dbc::DbcRecord;
 
+using SpellRow = detail::RowSnapshot<173>;
+
 constexpr size_t kEffect = 61;
 constexpr size_t kDieSides = 64;
 constexpr size_t kBaseDice = 67;
@@ -57,13 +59,13 @@ std::optional<std::string> icon_for(const SpellIconPaths& icons, uint32_t id) {
     return it->second;
 }
 
-std::optional<uint32_t> nonzero_u32(const DbcRecord& r, size_t k) {
+std::optional<uint32_t> nonzero_u32(const SpellRow& r, size_t k) {
     const auto v = r.u32(k);
     if (!v || *v == 0) return std::nullopt;
     return v;
 }
 
-std::vector<SpellLearnEntry> learn_entries_of(const DbcRecord& r) {
+std::vector<SpellLearnEntry> learn_entries_of(const SpellRow& r) {
     std::vector<SpellLearnEntry> entries;
     for (size_t i = 0; i < 3; ++i) {
         const auto effect = r.u32(kEffect + i);
@@ -83,7 +85,7 @@ std::vector<SpellLearnEntry> learn_entries_of(const DbcRecord& r) {
     return entries;
 }
 
-SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& r, uint32_t id,
+SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& record, const SpellRow& r, uint32_t id,
                       const SpellIconPaths& icons,
                       const std::unordered_set<uint32_t>& flagged, uint8_t locale) {
     auto u = [&](size_t k) { return u32_or(r, k); };
@@ -91,10 +93,10 @@ SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& r, uint32_t i
     auto f = [&](size_t k) { return f32_or(r, k); };
     SpellRecord rec;
     rec.id = id;
-    rec.name = non_empty(dbc::dbc_record_localized_string(table, r, 120, locale)).value_or("");
-    rec.name_subtext = non_empty(dbc::dbc_record_localized_string(table, r, 129, locale));
-    rec.description = non_empty(dbc::dbc_record_localized_string(table, r, 138, locale));
-    rec.aura_description = non_empty(dbc::dbc_record_localized_string(table, r, 147, locale));
+    rec.name = non_empty(dbc::dbc_record_localized_string(table, record, 120, locale)).value_or("");
+    rec.name_subtext = non_empty(dbc::dbc_record_localized_string(table, record, 129, locale));
+    rec.description = non_empty(dbc::dbc_record_localized_string(table, record, 138, locale));
+    rec.aura_description = non_empty(dbc::dbc_record_localized_string(table, record, 147, locale));
     if (auto icon = nonzero_u32(r, 117)) rec.icon_path = icon_for(icons, *icon);
     rec.active_icon_id = u(118);
     rec.active_icon_path = icon_for(icons, rec.active_icon_id);
@@ -284,7 +286,8 @@ SpellCatalog spell_catalog_from_table(const dbc::DbcTable& spells, const SpellIc
     SpellCatalog catalog;
     catalog.dispel_type_names = std::move(dispel_type_names);
     catalog.spells.reserve(spells.record_count());
-    for (const auto& r : spells) {
+    for (const auto& record : spells) {
+        const SpellRow r(record);
         const auto id = r.u32(0);
         if (!id) continue;
         for (size_t i = 0; i < 3; ++i) {
@@ -303,7 +306,7 @@ SpellCatalog spell_catalog_from_table(const dbc::DbcTable& spells, const SpellIc
         if (effect0 && *effect0 == kEffectLanguage && language && *language > 0) {
             catalog.languages[*id] = *language;
         }
-        catalog.spells.insert_or_assign(*id, record_of(spells, r, *id, icons, flagged_categories,
+        catalog.spells.insert_or_assign(*id, record_of(spells, record, r, *id, icons, flagged_categories,
                                                        locale_index));
     }
     return catalog;

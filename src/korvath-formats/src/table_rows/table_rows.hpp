@@ -1,6 +1,8 @@
 #pragma once
 // Row reads and schema building shared by the typed table readers.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,13 +19,45 @@ using dbc::DbcRecord;
 using dbc::DbcSchema;
 using dbc::DbcTable;
 
-inline uint32_t u32_or(const DbcRecord& r, size_t k, uint32_t fallback = 0) {
+
+// The first N fields of a record read once, for readers that take most of a wide row; the reads
+// follow the record's own rules (absent past the row, integer and float kinds checked).
+template <size_t N>
+class RowSnapshot {
+public:
+    explicit RowSnapshot(const DbcRecord& r) : n_(std::min(r.size(), N)) {
+        for (size_t k = 0; k < n_; ++k) fields_[k] = r[k];
+    }
+    size_t size() const { return n_; }
+    std::optional<uint32_t> u32(size_t k) const {
+        if (k >= n_ || !fields_[k].is_int()) return std::nullopt;
+        return fields_[k].value;
+    }
+    std::optional<int32_t> i32(size_t k) const {
+        const auto v = u32(k);
+        if (!v) return std::nullopt;
+        return static_cast<int32_t>(*v);
+    }
+    std::optional<float> f32(size_t k) const {
+        if (k >= n_ || fields_[k].kind != DbcColumnKind::Float) return std::nullopt;
+        return fields_[k].as_float();
+    }
+
+private:
+    std::array<dbc::DbcField, N> fields_{};
+    size_t n_;
+};
+
+template <typename Row>
+uint32_t u32_or(const Row& r, size_t k, uint32_t fallback = 0) {
     return r.u32(k).value_or(fallback);
 }
-inline int32_t i32_or(const DbcRecord& r, size_t k, int32_t fallback = 0) {
+template <typename Row>
+int32_t i32_or(const Row& r, size_t k, int32_t fallback = 0) {
     return r.i32(k).value_or(fallback);
 }
-inline float f32_or(const DbcRecord& r, size_t k, float fallback = 0.0f) {
+template <typename Row>
+float f32_or(const Row& r, size_t k, float fallback = 0.0f) {
     return r.f32(k).value_or(fallback);
 }
 
@@ -39,7 +73,7 @@ public:
     // Columns named by a template ("F{}", "c{}") numbered from `first`, `count` of them.
     SchemaBuilder& numbered(std::string_view stem, uint32_t first, uint32_t count,
                             DbcColumnKind kind = DbcColumnKind::Uint) {
-        for (uint32_t i = 0; i < count; ++i) col(std::string(stem) + std::to_string(first + i), kind);
+        for (uint32_t i = 0; i < count; ++i) col(fmt::format("{}{}", stem, first + i), kind);
         return *this;
     }
     DbcSchema build() { return std::move(schema_); }
