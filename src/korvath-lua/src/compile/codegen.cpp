@@ -40,7 +40,7 @@ void Parser::reserve_register() {
     FunctionState& f = fs();
     if (f.free_reg >= f.max_stack) {
         if (f.free_reg <= 248) f.max_stack = uint8_t(f.free_reg + 1);
-        else lex_.error_near("function or expression too complex");
+        else lex_.lexer_error_near("function or expression too complex");
     }
     f.high_water = std::max<uint8_t>(f.high_water, uint8_t(f.free_reg + 1));
     f.free_reg += 1;
@@ -53,7 +53,7 @@ void Parser::reserve_registers(uint32_t n) {
 void Parser::check_stack_3() {
     FunctionState& f = fs();
     if (uint32_t(f.free_reg) + 3 > f.max_stack) {
-        if (f.free_reg > 246) lex_.error_near("function or expression too complex");
+        if (f.free_reg > 246) lex_.lexer_error_near("function or expression too complex");
         f.max_stack = uint8_t(f.free_reg + 3);
     }
     f.high_water = std::max<uint8_t>(f.high_water, uint8_t(f.free_reg + 3));
@@ -97,7 +97,7 @@ void Parser::fix_jump(uint32_t pc, uint32_t target) {
     if (!is_jump_op(j.op)) vm_fatal("not a jump: " + instruction_text(j));
     int64_t rt = target < f.code.size() ? int64_t(f.reference_pcs[target]) : int64_t(f.weight_total);
     int64_t d = rt - (int64_t(f.reference_pcs[pc]) + ((j.op >= 32 && j.op <= 36) ? 1 : 0)) - 1;
-    if (d > 131071 || d < -131071) lex_.error_near("control structure too long");
+    if (d > 131071 || d < -131071) lex_.lexer_error_near("control structure too long");
     j.d = uint32_t(int32_t(int64_t(target) - int64_t(pc) - 1));
 }
 

@@ -30,7 +30,7 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 Lexer::Lexer(std::string_view source, std::string_view chunk_name) : src_(source) {
     chunk_id_ = korvath::lua::chunk_id(chunk_name, 80);
-    tok_ = scan();
+    tok_ = lex_scan();
 }
 
 std::string Lexer::kind_text(uint8_t kind, uint8_t ch) {
@@ -52,35 +52,35 @@ std::string Lexer::kind_text(uint8_t kind, uint8_t ch) {
 
 std::string Lexer::token_text(const Token& t) const {
     switch (t.kind) {
-    case TkName: return std::string(name_text(t));
+    case TkName: return std::string(lexer_name_text(t));
     case TkString:
     case TkNumber: return t.raw;
     default: return kind_text(t.kind, t.ch);
     }
 }
 
-void Lexer::lex_error(std::string_view message, std::string_view near) const {
+void Lexer::lex_error_message(std::string_view message, std::string_view near) const {
     if (auto z = near.find('\0'); z != std::string_view::npos) near = near.substr(0, z);
     throw CompileError{fmt::format("{}:{}: {} near `{}'", chunk_id_, line, message, near)};
 }
 
-void Lexer::error_near(std::string_view message) const { lex_error(message, token_text(tok_)); }
+void Lexer::lexer_error_near(std::string_view message) const { lex_error_message(message, token_text(tok_)); }
 
 void Lexer::error_plain(std::string_view message) const { throw CompileError{std::string(message)}; }
 
-void Lexer::next() {
+void Lexer::lexer_next() {
     lastline = line;
     if (has_ahead_) {
         tok_ = std::move(ahead_);
         has_ahead_ = false;
     } else {
-        tok_ = scan();
+        tok_ = lex_scan();
     }
 }
 
 const Token& Lexer::lookahead() {
     if (!has_ahead_) {
-        ahead_ = scan();
+        ahead_ = lex_scan();
         has_ahead_ = true;
     }
     return ahead_;
@@ -100,7 +100,7 @@ void Lexer::read_long(Token& t, size_t level, bool comment) {
         int c = peek();
         if (c < 0) {
             t.raw = buf;
-            lex_error(comment ? "unfinished long comment" : "unfinished long string", "<eof>");
+            lex_error_message(comment ? "unfinished long comment" : "unfinished long string", "<eof>");
         }
         if (c == '\n') {
             ++pos_;
@@ -144,8 +144,8 @@ void Lexer::read_string(Token& t, char quote) {
     ++pos_;
     for (;;) {
         int c = peek();
-        if (c < 0) lex_error("unfinished string", "<eof>");
-        if (c == '\n') lex_error("unfinished string", buf);
+        if (c < 0) lex_error_message("unfinished string", "<eof>");
+        if (c == '\n') lex_error_message("unfinished string", buf);
         if (c == quote) {
             ++pos_;
             buf.push_back(quote);
@@ -157,7 +157,7 @@ void Lexer::read_string(Token& t, char quote) {
         if (c == '\\') {
             ++pos_;
             int e = peek();
-            if (e < 0) lex_error("unfinished string", "<eof>");
+            if (e < 0) lex_error_message("unfinished string", "<eof>");
             char out;
             switch (e) {
             case 'a': out = '\a'; ++pos_; break;
@@ -176,7 +176,7 @@ void Lexer::read_string(Token& t, char quote) {
                         ++pos_;
                         ++n;
                     }
-                    if (v > 255) lex_error("escape sequence too large", buf);
+                    if (v > 255) lex_error_message("escape sequence too large", buf);
                     out = char(v);
                 } else {
                     out = char(e);
@@ -206,7 +206,7 @@ void Lexer::read_number(Token& t) {
         if (peek() == '.') {
             buf.push_back('.');
             ++pos_;
-            lex_error("ambiguous syntax (decimal point x string concatenation)", buf);
+            lex_error_message("ambiguous syntax (decimal point x string concatenation)", buf);
         }
     }
     while (is_digit(peek())) buf.push_back(char(src_[pos_++]));
@@ -216,13 +216,13 @@ void Lexer::read_number(Token& t) {
         while (is_digit(peek())) buf.push_back(char(src_[pos_++]));
     }
     double d;
-    if (!vm_str_to_number(buf, d)) lex_error("malformed number", buf);
+    if (!vm_str_to_number(buf, d)) lex_error_message("malformed number", buf);
     t.kind = TkNumber;
     t.number = d;
     t.raw = std::move(buf);
 }
 
-Token Lexer::scan() {
+Token Lexer::lex_scan() {
     Token t;
     for (;;) {
         int c = peek();
@@ -270,7 +270,7 @@ Token Lexer::scan() {
                 t.ch = '[';
                 return t;
             }
-            lex_error("invalid long string delimiter", src_.substr(save, pos_ - save));
+            lex_error_message("invalid long string delimiter", src_.substr(save, pos_ - save));
         }
         case '=':
         case '<':
@@ -328,7 +328,7 @@ Token Lexer::scan() {
                 return t;
             }
             if (c <= 8 || (c >= 14 && c <= 31) || c == 127)
-                lex_error("invalid control char", fmt::format("char({})", c));
+                lex_error_message("invalid control char", fmt::format("char({})", c));
             ++pos_;
             t.kind = TkChar;
             t.ch = uint8_t(c);

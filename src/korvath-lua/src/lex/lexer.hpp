@@ -33,16 +33,16 @@ class Lexer {
 public:
     Lexer(std::string_view source, std::string_view chunk_name);
 
-    void next();                 // advance to the next token
-    Token scan();                // scan one token from the current position
+    void lexer_next();           // advance to the next token
+    Token lex_scan();            // scan one token from the current position
     const Token& current() const { return tok_; }
     Token& current() { return tok_; }
     bool has_lookahead() const { return has_ahead_; }
     const Token& lookahead();
-    std::string_view name_text() const { return src_.substr(tok_.start, tok_.end - tok_.start); }
-    std::string_view name_text(const Token& t) const { return src_.substr(t.start, t.end - t.start); }
+    std::string_view lexer_name_text() const { return src_.substr(tok_.start, tok_.end - tok_.start); }
+    std::string_view lexer_name_text(const Token& t) const { return src_.substr(t.start, t.end - t.start); }
 
-    [[noreturn]] void error_near(std::string_view message) const;
+    [[noreturn]] void lexer_error_near(std::string_view message) const;
     [[noreturn]] void error_plain(std::string_view message) const;
     std::string token_text(const Token& t) const;
     static std::string kind_text(uint8_t kind, uint8_t ch = 0);
@@ -52,7 +52,7 @@ public:
     const std::string& chunk_id() const { return chunk_id_; }
 
 private:
-    [[noreturn]] void lex_error(std::string_view message, std::string_view near) const;
+    [[noreturn]] void lex_error_message(std::string_view message, std::string_view near) const;
     int peek(size_t ahead = 0) const {
         return pos_ + ahead < src_.size() ? uint8_t(src_[pos_ + ahead]) : -1;
     }

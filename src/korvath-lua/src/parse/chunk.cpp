@@ -17,7 +17,7 @@ Parser::Parser(std::string_view source, std::string_view chunk_name, LuaVm& vm)
 std::shared_ptr<Proto> Parser::compile() {
     open_function(0, nullptr);
     parse_statement_list();
-    if (lex_.current().kind != TkEos) lex_.error_near("<eof> expected");
+    if (lex_.current().kind != TkEos) lex_.lexer_error_near("<eof> expected");
     auto main = close_function(finish_function());
     finish_identities(*main);
     verify_proto(*main);
@@ -49,28 +49,28 @@ std::string Parser::code_text(int code) {
 
 bool Parser::test_token(int code) {
     if (!matches(code)) return false;
-    lex_.next();
+    lex_.lexer_next();
     return true;
 }
 
 void Parser::expect_token(int code) {
     if (!matches(code)) error_expected(code);
-    lex_.next();
+    lex_.lexer_next();
 }
 
-void Parser::error_expected(int code) { lex_.error_near(fmt::format("`{}' expected", code_text(code))); }
+void Parser::error_expected(int code) { lex_.lexer_error_near(fmt::format("`{}' expected", code_text(code))); }
 
 void Parser::error_too_many(uint32_t limit, std::string_view what) {
-    lex_.error_near(fmt::format("too many {} (limit={})", what, limit));
+    lex_.lexer_error_near(fmt::format("too many {} (limit={})", what, limit));
 }
 
 void Parser::expect_closing(int what, int who, uint32_t line) {
     if (matches(what)) {
-        lex_.next();
+        lex_.lexer_next();
         return;
     }
     if (line == lex_.line) error_expected(what);
-    lex_.error_near(fmt::format("`{}' expected (to close `{}' at line {})", code_text(what), code_text(who), line));
+    lex_.lexer_error_near(fmt::format("`{}' expected (to close `{}' at line {})", code_text(what), code_text(who), line));
 }
 
 // ---- functions and locals ----
@@ -100,7 +100,7 @@ ExprDesc Parser::parse_function_body(bool has_self, uint32_t line, std::optional
     auto id = name_child_function(hint);
     open_function(line, std::move(id));
     if (!is_char('(')) error_expected(ch('('));
-    lex_.next();
+    lex_.lexer_next();
     if (has_self) {
         declare_local("self", 0);
         activate_locals(1);
@@ -110,13 +110,13 @@ ExprDesc Parser::parse_function_body(bool has_self, uint32_t line, std::optional
         do {
             const Token& t = lex_.current();
             if (t.kind == TkName) {
-                declare_local(lex_.name_text(), n++);
-                lex_.next();
+                declare_local(lex_.lexer_name_text(), n++);
+                lex_.lexer_next();
             } else if (t.kind == TkDots) {
-                lex_.next();
+                lex_.lexer_next();
                 fs().is_vararg = 1;
             } else {
-                lex_.error_near("<name> or `...' expected");
+                lex_.lexer_error_near("<name> or `...' expected");
             }
         } while (!fs().is_vararg && test_token(ch(',')));
     }
@@ -128,7 +128,7 @@ ExprDesc Parser::parse_function_body(bool has_self, uint32_t line, std::optional
         declare_local("arg", 0);
         activate_locals(1);
     }
-    if (uint32_t(f.free_reg) + f.active_locals >= 250) lex_.error_near("function or expression too complex");
+    if (uint32_t(f.free_reg) + f.active_locals >= 250) lex_.lexer_error_near("function or expression too complex");
     reserve_registers(uint32_t(f.active_locals) - f.free_reg);
     expect_token(ch(')'));
     parse_statement_list();
@@ -182,7 +182,7 @@ ExprDesc Parser::parse_constructor(std::optional<std::string> hint) {
     ExprDesc pending = ExprDesc::make(ExprKind::Void);
     expect_token(ch('{'));
     for (;;) {
-        if (is_char(';')) lex_.next();
+        if (is_char(';')) lex_.lexer_next();
         if (is_char('}')) break;
         if (pending.kind != ExprKind::Void) {
             expr_to_next_register(pending);
@@ -201,8 +201,8 @@ ExprDesc Parser::parse_constructor(std::optional<std::string> hint) {
             std::optional<std::string> field_hint;
             if (lex_.current().kind == TkName) {
                 nh += 1;
-                std::string kname(lex_.name_text());
-                lex_.next();
+                std::string kname(lex_.lexer_name_text());
+                lex_.lexer_next();
                 if (hint) {
                     std::string h = *hint + "." + kname;
                     if (h.size() > 128) h.resize(128);
@@ -230,7 +230,7 @@ ExprDesc Parser::parse_constructor(std::optional<std::string> hint) {
             }
         }
         if (is_char(',') || is_char(';')) {
-            lex_.next();
+            lex_.lexer_next();
             continue;
         }
         break;

@@ -46,7 +46,7 @@ void append_limited(std::string& s, std::string_view add) {
 }  // namespace
 
 void Parser::enter_level() {
-    if (++nesting_level_ > 200) lex_.error_near("too many syntax levels");
+    if (++nesting_level_ > 200) lex_.lexer_error_near("too many syntax levels");
 }
 
 std::string Parser::take_hint() {
@@ -71,7 +71,7 @@ uint32_t Parser::parse_expr_list(ExprDesc& last) {
     uint32_t n = 1;
     last = parse_expr();
     while (is_char(',')) {
-        lex_.next();
+        lex_.lexer_next();
         expr_to_next_register(last);
         last = parse_expr();
         ++n;
@@ -129,7 +129,7 @@ ExprDesc Parser::parse_subexpr(uint32_t limit, int& next_op) {
     const Token& t = lex_.current();
     if (t.kind == TkNot || (t.kind == TkChar && t.ch == '-')) {
         int uop = t.kind == TkNot ? 0 : 1;
-        lex_.next();
+        lex_.lexer_next();
         int dummy;
         e = parse_subexpr(8, dummy);
         apply_unary(uop, e);
@@ -138,7 +138,7 @@ ExprDesc Parser::parse_subexpr(uint32_t limit, int& next_op) {
     }
     int op = infix_op(lex_.current());
     while (op != kNoOp && kLeft[op] > limit) {
-        lex_.next();
+        lex_.lexer_next();
         switch (op) {
         case 0: case 1: case 2: case 3: case 4:
             if (!(e.kind == ExprKind::Number && !e.has_jumps())) expr_to_rk(e);
@@ -207,21 +207,21 @@ ExprDesc Parser::parse_simple_expr() {
         e.kind = ExprKind::Number;
         e.number = t.number;
         note_reference(number_key(t.number));
-        lex_.next();
+        lex_.lexer_next();
         return e;
     }
     case TkString: {
         e.kind = ExprKind::Constant;
         e.const_index = string_constant(t.text);
-        lex_.next();
+        lex_.lexer_next();
         return e;
     }
-    case TkNil: lex_.next(); return ExprDesc::make(ExprKind::Nil);
-    case TkTrue: lex_.next(); return ExprDesc::make(ExprKind::True);
-    case TkFalse: lex_.next(); return ExprDesc::make(ExprKind::False);
+    case TkNil: lex_.lexer_next(); return ExprDesc::make(ExprKind::Nil);
+    case TkTrue: lex_.lexer_next(); return ExprDesc::make(ExprKind::True);
+    case TkFalse: lex_.lexer_next(); return ExprDesc::make(ExprKind::False);
     case TkFunction: {
         uint32_t line = lex_.line;
-        lex_.next();
+        lex_.lexer_next();
         return parse_function_body(false, line, hint);
     }
     case TkChar:
@@ -245,21 +245,21 @@ ExprDesc Parser::parse_primary(std::optional<std::string>* name) {
     }
     if (t.kind == TkChar && t.ch == '(') {
         uint32_t line = lex_.line;
-        lex_.next();
+        lex_.lexer_next();
         ExprDesc e = parse_expr();
         expect_closing(ch(')'), ch('('), line);
         discharge_vars(e);
         return e;
     }
-    lex_.error_near("unexpected symbol");
+    lex_.lexer_error_near("unexpected symbol");
 }
 
 std::string Parser::parse_field_selector(ExprDesc& e) {
     expr_to_any_register(e);
-    lex_.next();  // '.' or ':'
+    lex_.lexer_next();  // '.' or ':'
     if (lex_.current().kind != TkName) error_expected(TkName);
-    std::string name(lex_.name_text());
-    lex_.next();
+    std::string name(lex_.lexer_name_text());
+    lex_.lexer_next();
     ExprDesc key;
     key.kind = ExprKind::Constant;
     key.const_index = string_constant(name);
@@ -268,7 +268,7 @@ std::string Parser::parse_field_selector(ExprDesc& e) {
 }
 
 ExprDesc Parser::parse_index() {
-    lex_.next();  // '['
+    lex_.lexer_next();  // '['
     ExprDesc e = parse_expr();
     if (e.has_jumps()) expr_to_any_register(e);
     else discharge_vars(e);
@@ -294,10 +294,10 @@ ExprDesc Parser::parse_prefix_exp(bool build_name, std::optional<std::string>* n
             make_indexed(e, key);
             built.reset();
         } else if (t.kind == TkChar && t.ch == ':') {
-            lex_.next();
+            lex_.lexer_next();
             if (lex_.current().kind != TkName) error_expected(TkName);
-            std::string mname(lex_.name_text());
-            lex_.next();
+            std::string mname(lex_.lexer_name_text());
+            lex_.lexer_next();
             ExprDesc key;
             key.kind = ExprKind::Constant;
             key.const_index = string_constant(mname);
@@ -305,7 +305,7 @@ ExprDesc Parser::parse_prefix_exp(bool build_name, std::optional<std::string>* n
             free_expr(e);
             FunctionState& f = fs();
             uint8_t r = f.free_reg;
-            if (uint32_t(r) + 2 >= 250) lex_.error_near("function or expression too complex");
+            if (uint32_t(r) + 2 >= 250) lex_.lexer_error_near("function or expression too complex");
             reserve_registers(2);
             uint16_t rk = expr_to_rk(key);
             if (rk >= 256 && fs().constants[rk - 256].is_string())
@@ -335,8 +335,8 @@ void Parser::parse_call_args(ExprDesc& f, const std::optional<std::string>& call
     ExprDesc args;
     const Token& t = lex_.current();
     if (t.kind == TkChar && t.ch == '(') {
-        if (lex_.line != lex_.lastline) lex_.error_near("ambiguous syntax (function call x new statement)");
-        lex_.next();
+        if (lex_.line != lex_.lastline) lex_.lexer_error_near("ambiguous syntax (function call x new statement)");
+        lex_.lexer_next();
         if (is_char(')')) {
             args.kind = ExprKind::Void;
         } else {
@@ -362,7 +362,7 @@ void Parser::parse_call_args(ExprDesc& f, const std::optional<std::string>& call
             set_hint();
             args = parse_expr();
             while (is_char(',')) {
-                lex_.next();
+                lex_.lexer_next();
                 expr_to_next_register(args);
                 set_hint();
                 args = parse_expr();
@@ -375,9 +375,9 @@ void Parser::parse_call_args(ExprDesc& f, const std::optional<std::string>& call
     } else if (t.kind == TkString) {
         args.kind = ExprKind::Constant;
         args.const_index = string_constant(t.text);
-        lex_.next();
+        lex_.lexer_next();
     } else {
-        lex_.error_near("function arguments expected");
+        lex_.lexer_error_near("function arguments expected");
     }
     uint8_t base = f.reg;
     uint8_t nparams;
@@ -394,8 +394,8 @@ void Parser::parse_call_args(ExprDesc& f, const std::optional<std::string>& call
 }
 
 ExprDesc Parser::resolve_name(std::string* text) {
-    std::string name(lex_.name_text());
-    lex_.next();
+    std::string name(lex_.lexer_name_text());
+    lex_.lexer_next();
     ExprDesc e = find_variable(funcs_.size() - 1, name, true);
     if (e.kind == ExprKind::Global) e.const_index = string_constant(name);
     if (text) *text = std::move(name);

@@ -16,7 +16,7 @@ void Parser::parse_statement_list() {
     enter_level();
     while (!check_block_end()) {
         bool last = parse_statement();
-        if (is_char(';')) lex_.next();
+        if (is_char(';')) lex_.lexer_next();
         fs().free_reg = fs().active_locals;
         if (last) break;
     }
@@ -29,7 +29,7 @@ bool Parser::parse_statement() {
     case TkIf: parse_if(line); return false;
     case TkWhile: parse_while(line); return false;
     case TkDo:
-        lex_.next();
+        lex_.lexer_next();
         parse_block();
         expect_closing(TkEnd, TkDo, line);
         return false;
@@ -37,13 +37,13 @@ bool Parser::parse_statement() {
     case TkRepeat: parse_repeat(line); return false;
     case TkFunction: parse_function_stat(line); return false;
     case TkLocal:
-        lex_.next();
+        lex_.lexer_next();
         if (test_token(TkFunction)) parse_local_function();
         else parse_local();
         return false;
     case TkReturn: parse_return(); return true;
     case TkBreak:
-        lex_.next();
+        lex_.lexer_next();
         parse_break();
         return true;
     default: parse_expr_stat(); return false;
@@ -82,7 +82,7 @@ int32_t Parser::parse_condition() {
 }
 
 int32_t Parser::parse_condition_block() {
-    lex_.next();
+    lex_.lexer_next();
     int32_t flist = parse_condition();
     expect_token(TkThen);
     parse_block();
@@ -100,7 +100,7 @@ void Parser::parse_if(uint32_t line) {
     if (lex_.current().kind == TkElse) {
         concat_jumps(escape, emit_jump());
         patch_to_here(flist);
-        lex_.next();
+        lex_.lexer_next();
         parse_block();
     } else {
         concat_jumps(escape, flist);
@@ -110,7 +110,7 @@ void Parser::parse_if(uint32_t line) {
 }
 
 void Parser::parse_while(uint32_t line) {
-    lex_.next();
+    lex_.lexer_next();
     FunctionState& f = fs();
     f.last_target = f.weight_total;
     patch_pending();
@@ -128,7 +128,7 @@ void Parser::parse_while(uint32_t line) {
     }
     go_if_true(e);
     if ((fs().correction - corr0) + (int64_t(fs().weight_total) - w0) + adj > 100)
-        lex_.error_near("`while' condition too complex");
+        lex_.lexer_error_near("`while' condition too complex");
     open_block(true);
     expect_token(TkDo);
     parse_block();
@@ -145,7 +145,7 @@ void Parser::parse_repeat(uint32_t line) {
     uint32_t start = f.pc();
     open_block(true);
     open_block(false);
-    lex_.next();
+    lex_.lexer_next();
     parse_statement_list();
     expect_closing(TkUntil, TkRepeat, line);
     int32_t exit = parse_condition();
@@ -163,13 +163,13 @@ void Parser::parse_repeat(uint32_t line) {
 
 void Parser::parse_for(uint32_t line) {
     open_block(false);
-    lex_.next();
+    lex_.lexer_next();
     if (lex_.current().kind != TkName) error_expected(TkName);
     uint32_t base = fs().free_reg;
     const Token& t = lex_.current();
     (void)t;
-    std::string name(lex_.name_text());
-    lex_.next();
+    std::string name(lex_.lexer_name_text());
+    lex_.lexer_next();
     if (is_char('=')) {
         declare_local(name, 0);
         parse_numeric_for(base, line);
@@ -179,7 +179,7 @@ void Parser::parse_for(uint32_t line) {
         declare_local(name, 2);
         parse_generic_for(base, line);
     } else {
-        lex_.error_near("`=' or `in' expected");
+        lex_.lexer_error_near("`=' or `in' expected");
     }
     expect_closing(TkEnd, TkFor, line);
     leave_block();
@@ -212,8 +212,8 @@ void Parser::parse_generic_for(uint32_t base, uint32_t line) {
     uint32_t nvars = 3;
     while (test_token(ch(','))) {
         if (lex_.current().kind != TkName) error_expected(TkName);
-        declare_local(lex_.name_text(), nvars++);
-        lex_.next();
+        declare_local(lex_.lexer_name_text(), nvars++);
+        lex_.lexer_next();
     }
     expect_token(TkIn);
     ExprDesc last;
@@ -249,7 +249,7 @@ void Parser::parse_for_body(uint32_t base, uint32_t line, uint32_t nvars, int ki
 }
 
 void Parser::parse_function_stat(uint32_t line) {
-    lex_.next();
+    lex_.lexer_next();
     if (lex_.current().kind != TkName) error_expected(TkName);
     std::string nm;
     ExprDesc v = resolve_name(&nm);
@@ -269,12 +269,12 @@ void Parser::parse_function_stat(uint32_t line) {
 
 void Parser::parse_local_function() {
     if (lex_.current().kind != TkName) error_expected(TkName);
-    std::string name(lex_.name_text());
-    lex_.next();
+    std::string name(lex_.lexer_name_text());
+    lex_.lexer_next();
     declare_local(name, 0);
     ExprDesc v = ExprDesc::make(ExprKind::Local);
     v.reg = fs().free_reg;
-    if (fs().free_reg >= 249) lex_.error_near("function or expression too complex");
+    if (fs().free_reg >= 249) lex_.lexer_error_near("function or expression too complex");
     reserve_register();
     activate_locals(1);
     std::string hint = "local " + name;
@@ -290,9 +290,9 @@ void Parser::parse_local() {
     std::string first;
     do {
         if (lex_.current().kind != TkName) error_expected(TkName);
-        if (n == 0) first = std::string(lex_.name_text());
-        declare_local(lex_.name_text(), n++);
-        lex_.next();
+        if (n == 0) first = std::string(lex_.lexer_name_text());
+        declare_local(lex_.lexer_name_text(), n++);
+        lex_.lexer_next();
     } while (test_token(ch(',')));
     ExprDesc last;
     uint32_t nexps = 0;
@@ -309,7 +309,7 @@ void Parser::parse_local() {
 }
 
 void Parser::parse_return() {
-    lex_.next();
+    lex_.lexer_next();
     FunctionState& f = fs();
     uint8_t first = 0;
     int32_t count = 0;
@@ -348,7 +348,7 @@ void Parser::parse_break() {
         upval = upval || f.blocks[b - 1].has_upvalue;
         --b;
     }
-    if (b == 0) lex_.error_near("no loop to break");
+    if (b == 0) lex_.lexer_error_near("no loop to break");
     BlockScope& loop = f.blocks[b - 1];
     if (upval) emit_here(make_abc(Op::Close, loop.active_locals, 0, 0), 1);
     int32_t j = emit_jump();
@@ -370,11 +370,11 @@ void Parser::parse_expr_stat() {
         return;
     }
     std::vector<ExprDesc> targets{v};
-    if (!is_variable(v.kind)) lex_.error_near("syntax error");
+    if (!is_variable(v.kind)) lex_.lexer_error_near("syntax error");
     while (is_char(',')) {
-        lex_.next();
+        lex_.lexer_next();
         ExprDesc nv = parse_prefix_exp(false, nullptr);
-        if (!is_variable(nv.kind)) lex_.error_near("syntax error");
+        if (!is_variable(nv.kind)) lex_.lexer_error_near("syntax error");
         if (nv.kind == ExprKind::Local) {
             bool conflict = false;
             FunctionState& f = fs();
@@ -428,14 +428,14 @@ void Parser::adjust_assignment(uint32_t nvars, uint32_t nexps, ExprDesc& last) {
         uint32_t results = extra >= 0 ? uint32_t(extra + 2) : 1;
         i.w = uint16_t((i.w & 0xFF) | (results << 8));
         if (extra > 0) {
-            if (fs().free_reg + extra >= 250) lex_.error_near("function or expression too complex");
+            if (fs().free_reg + extra >= 250) lex_.lexer_error_near("function or expression too complex");
             reserve_registers(uint32_t(extra));
         }
     } else {
         if (last.kind != ExprKind::Void) expr_to_next_register(last);
         if (extra > 0) {
             uint8_t r = fs().free_reg;
-            if (r + extra >= 250) lex_.error_near("function or expression too complex");
+            if (r + extra >= 250) lex_.lexer_error_near("function or expression too complex");
             reserve_registers(uint32_t(extra));
             emit_nil(r, uint32_t(extra));
         }

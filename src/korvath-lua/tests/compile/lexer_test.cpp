@@ -15,7 +15,7 @@ std::string tokens(std::string_view src) {
         const Token& t = lx.current();
         out += t.kind == TkString ? "<" + t.text + ">" : lx.token_text(t);
         out += ' ';
-        lx.next();
+        lx.lexer_next();
     }
     return out;
 }
@@ -36,7 +36,7 @@ TEST(Lexer, LinesCountNewlinesOnly) {
     std::vector<uint32_t> lines;
     while (lx.current().kind != TkEos) {
         lines.push_back(lx.line);
-        lx.next();
+        lx.lexer_next();
     }
     EXPECT_EQ(lines, (std::vector<uint32_t>{1, 2, 4, 5}));
 }
