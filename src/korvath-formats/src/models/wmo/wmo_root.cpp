@@ -72,7 +72,7 @@ WmoPortals wmo_root_portals(std::span<const uint8_t> bytes) {
         return WmoPortal{b.vec3(at + 4), b.f32(at + 16), b.u16(at), b.u16(at + 2)};
     });
     p.portal_refs = entries<WmoPortalRef>(chunk_or_empty(bytes, wmo_chunk_id("MOPR")), 8, [](const FileBytes& b, uint64_t at) {
-        return WmoPortalRef{b.u16(at), b.u16(at + 2), b.i16(at + 4)};
+        return WmoPortalRef{b.u16(at), b.u16(at + 2), b.u16(at + 4)};
     });
     return p;
 }

@@ -70,7 +70,7 @@ TEST(WmoRoot, DoodadsSetsGroupsPortalsFogsAndSkybox) {
     EXPECT_EQ(r->portal_vertices.size(), 2u);
     ASSERT_EQ(r->portals.size(), 1u);
     EXPECT_EQ(r->portals[0].vertex_count, 4);
-    EXPECT_EQ(r->portal_refs[0].side, -1);
+    EXPECT_EQ(static_cast<int16_t>(r->portal_refs[0].side), -1);
     EXPECT_EQ(r->fogs.size(), 1u);
     EXPECT_EQ(r->fogs[0][11], 11u);
     EXPECT_EQ(r->skybox, "Sky.m2");

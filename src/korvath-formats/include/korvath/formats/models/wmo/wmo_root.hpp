@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "korvath/core/error.hpp"
+#include "korvath/formats/wmo_shading/portal_polygons.hpp"
 #include "korvath/wmo/wmo.hpp"
 
 namespace korvath::formats {
@@ -36,19 +37,8 @@ struct WmoGroupInfo {
     bool flag_40000 = false;
 };
 
-struct WmoPortal {
-    std::array<float, 3> normal{};
-    float distance = 0.0f;
-    uint16_t first_vertex = 0;
-    uint16_t vertex_count = 0;
-};
-
-struct WmoPortalRef {
-    uint16_t portal = 0;
-    uint16_t group = 0;
-    int16_t side = 0;
-};
-
+// WmoPortal and WmoPortalRef are the portal records the group shading reads; a reference's side
+// is the stored i16 (-1 or 1) kept as its 16 bits.
 struct WmoPortals {
     std::vector<std::array<float, 3>> portal_vertices;
     std::vector<WmoPortal> portals;
