@@ -8,6 +8,11 @@
 # and a CMakeLists.txt that calls korvath_module().
 
 set(KORVATH_WARNINGS -Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12's optimiser reports impossible overlaps and bounds inside std::string and
+  # std::vector copies (its bugs 105329 and 105545); the sanitizer build checks the real ones.
+  list(APPEND KORVATH_WARNINGS -Wno-restrict -Wno-array-bounds)
+endif()
 
 # Floating point exactly as written: several results are fixed to the bit.
 add_compile_options(-ffp-contract=off -fno-fast-math)

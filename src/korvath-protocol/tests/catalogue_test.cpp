@@ -230,7 +230,9 @@ TEST(ServerMessageCatalogue, ArmTableCoversTheHandledOpcodes) {
     for (uint32_t op = 0; op <= 0x33B; ++op)
         for (size_t len : {0u, 1u, 7u, 64u, 300u}) {
             auto m = server_message_decode(static_cast<uint16_t>(op), std::span(noise).first(len));
-            if (m) EXPECT_FALSE(server_message_name(*m).empty());
+            if (m) {
+                EXPECT_FALSE(server_message_name(*m).empty());
+            }
         }
 }
 

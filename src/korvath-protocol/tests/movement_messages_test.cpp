@@ -69,9 +69,7 @@ TEST(MovementMessages, SpeedsTogglesAndNames) {
 }
 
 std::vector<uint8_t> record(uint8_t size, uint16_t opcode, std::vector<uint8_t> body) {
-    std::vector<uint8_t> r{size, static_cast<uint8_t>(opcode), static_cast<uint8_t>(opcode >> 8)};
-    r.insert(r.end(), body.begin(), body.end());
-    return r;
+    return ByteWriter().u8(size).u16(opcode).bytes(body).take();
 }
 
 std::vector<uint8_t> container(std::initializer_list<std::vector<uint8_t>> records, uint32_t size_word = 0) {
