@@ -61,6 +61,7 @@ public:
     virtual bool erase(Entity e) = 0;
 
     ComponentHooks hooks;
+    bool hooks_enabled = false;  // set when someone asked for the hooks
 
     // Removal notices: once a reader asked for them, every removal of this component (by
     // remove, replacement does not count, or despawn) is noted for two frames.

@@ -93,7 +93,7 @@ public:
         using U = std::decay_t<T>;
         if (!is_alive(e)) return nullptr;
         auto& st = storage_or_create<U>();
-        if (!st.hooks.any()) return &st.insert(e, U(std::forward<T>(value)), change_tick());
+        if (!st.hooks_enabled) return &st.insert(e, U(std::forward<T>(value)), change_tick());
         U v(std::forward<T>(value));
         bool existed = st.contains(e);
         if (existed && st.hooks.on_replace) st.hooks.on_replace(*this, e);
@@ -108,21 +108,23 @@ public:
     std::optional<T> remove(Entity e) {
         auto* s = storage<T>();
         if (!s || !s->contains(e)) return std::nullopt;
-        run_removal_hooks(*s, e);
+        if (s->hooks_enabled) run_removal_hooks(*s, e);
         return s->take(e);
     }
     template <typename T>
     bool erase(Entity e) {
         auto* s = storage<T>();
         if (!s || !s->contains(e)) return false;
-        run_removal_hooks(*s, e);
+        if (s->hooks_enabled) run_removal_hooks(*s, e);
         return s->erase(e);
     }
     // The hooks of a component type (see ComponentHooks).
     template <typename T>
     ComponentHooks& hooks() {
         hooks_set_ = true;
-        return storage_or_create<T>().hooks;
+        auto& st = storage_or_create<T>();
+        st.hooks_enabled = true;
+        return st.hooks;
     }
     template <typename T>
     void set_on_add(std::function<void(World&, Entity)> hook) {
