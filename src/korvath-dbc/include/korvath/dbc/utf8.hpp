@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "korvath/core/utf8.hpp"
+
 namespace korvath::dbc {
 
-std::string utf8_lossy(std::span<const uint8_t> bytes);
-std::string utf8_lossy(std::string_view bytes);
+inline std::string utf8_lossy(std::span<const uint8_t> bytes) { return utf8::lossy(bytes); }
+inline std::string utf8_lossy(std::string_view bytes) { return utf8::lossy(bytes); }
 
 // True when the bytes are valid UTF-8 as they stand.
-bool utf8_valid(std::string_view bytes);
+inline bool utf8_valid(std::string_view bytes) { return utf8::valid(bytes); }
 
 }  // namespace korvath::dbc
