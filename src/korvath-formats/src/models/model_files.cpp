@@ -106,6 +106,10 @@ std::vector<CameraRecord> camera_record_reduce(std::span<const m2::M2Camera> cam
     return out;
 }
 
+std::vector<CameraRecord> camera_list_build(std::span<const uint8_t> file) {
+    return camera_record_reduce(m2::m2_read_cameras(file));
+}
+
 std::vector<ModelLightRecord> model_lights_read(std::span<const uint8_t> file) {
     const FileBytes b{file};
     std::vector<ModelLightRecord> lights;

@@ -37,6 +37,8 @@ struct CameraRecord {
 };
 
 std::vector<CameraRecord> camera_record_reduce(std::span<const m2::M2Camera> cameras);
+// The model loader's camera list: every camera of the file, reduced.
+std::vector<CameraRecord> camera_list_build(std::span<const uint8_t> file);
 
 struct ModelLightRecord {
     std::array<float, 3> position{};
