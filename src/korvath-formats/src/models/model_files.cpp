@@ -1,5 +1,7 @@
 #include "korvath/formats/models/model_files.hpp"
 
+#include <algorithm>
+
 #include "models/file_bytes.hpp"
 
 namespace korvath::formats {
@@ -54,9 +56,12 @@ Quat hamilton(const Quat& a, const Quat& b) {
 
 std::array<float, 3> light_direction(const FileBytes& b, int16_t bone) {
     const uint32_t bone_count = b.u32(52), bone_offset = b.u32(56);
+    // A chain of parents visits each bone record of the file at most once before it repeats.
+    const uint64_t in_file = bone_offset < b.size() ? (b.size() - bone_offset) / 108 + 1 : 1;
+    const uint64_t walk = std::min<uint64_t>(bone_count, in_file);
     std::vector<Quat> rotations;
     int64_t index = bone;
-    for (uint32_t steps = 0; steps < bone_count && index >= 0 && index < bone_count; ++steps) {
+    for (uint64_t steps = 0; steps < walk && index >= 0 && index < bone_count; ++steps) {
         const uint64_t at = bone_offset + 108 * uint64_t(index);
         if (b.fits(at, 68) && b.u32(at + 60) > 0 && b.fits(b.u32(at + 64), 16)) {
             rotations.push_back(b.quat(b.u32(at + 64)));

@@ -78,6 +78,14 @@ TEST(ModelFiles, LightsReadDefaultsAndBoneDirection) {
     EXPECT_EQ(l.type_word, 0x00000001u);
     EXPECT_NEAR(l.direction[2], -1.0f, 1e-6f);
     EXPECT_TRUE(model_lights_read(std::vector<uint8_t>(291, 0)).empty());
+
+    // A bone that is its own parent under a huge bone count ends the walk quickly.
+    auto cycle = light_model(0xFFFFFF);
+    cycle[52] = cycle[53] = cycle[54] = cycle[55] = 0xFF;
+    const size_t bone_at = 292 + 16;
+    cycle[bone_at + 8] = 0;
+    cycle[bone_at + 9] = 0;
+    EXPECT_EQ(model_lights_read(cycle).size(), 1u);
 }
 
 }  // namespace
