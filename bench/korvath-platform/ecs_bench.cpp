@@ -4,11 +4,13 @@
 //     (integrate, damp, bound) in a schedule, and the same three loops over two plain
 //     arrays; the `ratio` counter is framework time / plain time (target: within 3).
 //   SpawnDespawn: 1,000,000 entities with two components spawned, then despawned.
+//   SpawnDespawnAmong300Types: the same for 100,000 entities in a world of 300 types.
 //   OneShotWithInput: 100,000 runs of a registered one-shot system with an input value.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "korvath/platform/ecs.hpp"
@@ -98,6 +100,29 @@ void BM_SpawnDespawn(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEntities);
 }
 BENCHMARK(BM_SpawnDespawn)->Unit(benchmark::kMillisecond);
+
+// Despawning with many component types in the world costs the entity's own components only.
+template <int N>
+struct Kind {
+    int v;
+};
+template <int... I>
+void make_storages(World& w, std::integer_sequence<int, I...>) {
+    (w.storage_or_create<Kind<I>>(), ...);
+}
+
+void BM_SpawnDespawnAmong300Types(benchmark::State& state) {
+    std::vector<Entity> entities(100'000);
+    for (auto _ : state) {
+        World world;
+        make_storages(world, std::make_integer_sequence<int, 300>{});
+        for (auto& e : entities) e = world.spawn(Kind<0>{1}, Kind<1>{2});
+        for (Entity e : entities) world.despawn(e);
+        benchmark::DoNotOptimize(world.entity_count());
+    }
+    state.SetItemsProcessed(state.iterations() * 100'000);
+}
+BENCHMARK(BM_SpawnDespawnAmong300Types)->Unit(benchmark::kMillisecond);
 
 struct Event {
     std::uint32_t kind;

@@ -331,3 +331,32 @@ TEST(Hierarchy, ChildListsFollowTheLinksAndDespawnTakesTheSubtree) {
     EXPECT_FALSE(w.is_alive(c2));
     EXPECT_TRUE(w.is_alive(p));
 }
+
+// Despawning walks the entity's own set of component types; the set must follow every
+// insertion and removal, whatever the order, or a reused slot would inherit stale values.
+TEST(World, DespawnRemovesExactlyTheComponentsHeldAfterAnyHistory) {
+    World w;
+    struct A {};
+    struct B {};
+    struct C {};
+    for (int round = 0; round < 4; ++round) {
+        Entity e = w.spawn(A{});
+        w.insert(e, B{});
+        if (round & 1) w.remove<A>(e);
+        w.insert(e, C{});
+        if (round & 2) w.erase<B>(e);
+        w.insert(e, A{});  // back again, or a replacement
+        Entity other = w.spawn(B{}, C{});
+        w.despawn(e);
+        Entity reused = w.spawn_empty();
+        EXPECT_EQ(reused.index, e.index);
+        EXPECT_FALSE(w.has<A>(reused));
+        EXPECT_FALSE(w.has<B>(reused));
+        EXPECT_FALSE(w.has<C>(reused));
+        EXPECT_TRUE(w.has<B>(other));
+        EXPECT_TRUE(w.has<C>(other));
+        EXPECT_EQ((Query<Entity, const A>(w).count()), 0u);
+        w.despawn(other);
+        w.despawn(reused);
+    }
+}

@@ -25,6 +25,8 @@ World::World()
       commands_(std::make_unique<CommandQueue>()),
       observers_(std::make_unique<detail::ObserverRegistry>()),
       systems_(std::make_unique<detail::SystemRegistry>()) {
+    sets_.emplace_back();
+    set_ids_[{}] = 0;
     insert_resource(Schedules{});
 }
 
@@ -48,6 +50,7 @@ Entity World::spawn_empty() {
         index = std::uint32_t(generations_.size());
         generations_.push_back(1);
         alive_.push_back(0);
+        entity_sets_.push_back(0);
     }
     alive_[index] = 1;
     ++live_count_;
@@ -73,6 +76,7 @@ void World::flush_reserved() {
     if (reserved_.empty()) return;
     generations_.resize(generations_.size() + reserved_new_, 1);
     alive_.resize(generations_.size(), 0);
+    entity_sets_.resize(generations_.size(), 0);
     reserved_new_ = 0;
     for (auto index : reserved_) alive_[index] = 1;
     live_count_ += reserved_.size();
@@ -87,16 +91,30 @@ bool World::is_alive(Entity e) const {
 
 bool World::despawn(Entity e) {
     if (!is_alive(e)) return false;
-    // Removal hooks first, while every component is still there; a hook may add storages.
+    // Removal hooks first, while every component is still there. A hook may change this
+    // entity's set, so the walk goes over a copy of it.
     if (hooks_set_) {
-        for (std::size_t i = 0; i < storage_list_.size(); ++i) {
-            StorageBase* s = storage_list_[i];
+        constexpr std::size_t kInline = 32;
+        StorageBase* inline_copy[kInline];
+        std::vector<StorageBase*> heap_copy;
+        const auto& own = sets_[entity_sets_[e.index]].storages;
+        StorageBase** copy = inline_copy;
+        std::size_t n = own.size();
+        if (n > kInline) {
+            heap_copy = own;
+            copy = heap_copy.data();
+        } else {
+            std::copy(own.begin(), own.end(), inline_copy);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            StorageBase* s = copy[i];
             if ((s->hooks.on_replace || s->hooks.on_remove) && s->contains(e))
                 run_removal_hooks(*s, e);
         }
         if (!is_alive(e)) return true;  // a hook despawned it
     }
-    for (auto* s : storage_list_) s->erase(e);
+    for (auto* s : sets_[entity_sets_[e.index]].storages) s->erase(e);
+    entity_sets_[e.index] = 0;
     if (!observers_->by_entity.empty()) observers_->remove_entity(e);
     alive_[e.index] = 0;
     std::uint32_t next = generations_[e.index] + 1;
@@ -104,6 +122,26 @@ bool World::despawn(Entity e) {
     free_.push_back(e.index);
     --live_count_;
     return true;
+}
+
+std::uint32_t World::set_edge(std::uint32_t from, StorageBase& st, bool add) {
+    std::vector<TypeIndex> types = sets_[from].types;
+    auto at = std::lower_bound(types.begin(), types.end(), st.type());
+    if (add) {
+        types.insert(at, st.type());
+    } else if (at != types.end() && *at == st.type()) {
+        types.erase(at);
+    }
+    auto [it, inserted] = set_ids_.try_emplace(types, std::uint32_t(sets_.size()));
+    if (inserted) {
+        ComponentSet set;
+        set.types = types;
+        for (TypeIndex t : types) set.storages.push_back(storages_[t].get());
+        sets_.push_back(std::move(set));
+    }
+    auto& edges = add ? sets_[from].with : sets_[from].without;
+    edges.emplace_back(st.type(), it->second);
+    return it->second;
 }
 
 bool World::check_change_ticks() {

@@ -35,10 +35,11 @@ class StorageBase {
 public:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
-    explicit StorageBase(std::string_view name) : name_(name) {}
+    StorageBase(std::string_view name, TypeIndex type) : name_(name), type_(type) {}
     virtual ~StorageBase() = default;
 
     std::string_view name() const { return name_; }
+    TypeIndex type() const { return type_; }
     std::size_t size() const { return entities_.size(); }
     const std::vector<Entity>& entities() const { return entities_; }
 
@@ -102,6 +103,7 @@ protected:
     }
 
     std::string_view name_;
+    TypeIndex type_;
     std::vector<std::uint32_t> sparse_;
     std::vector<Entity> entities_;
     std::vector<Tick> added_;
@@ -113,7 +115,7 @@ protected:
 template <typename T>
 class Storage final : public StorageBase {
 public:
-    Storage() : StorageBase(type_name<T>()) {}
+    Storage() : StorageBase(type_name<T>(), type_index<T>()) {}
 
     T* get(Entity e) {
         auto s = slot(e);
@@ -121,16 +123,19 @@ public:
     }
     T* values() { return values_.data(); }
 
-    // Inserts or replaces; a replacement counts as a change, not as an addition.
-    T& insert(Entity e, T&& value, Tick now) {
+    // Inserts or replaces; a replacement counts as a change, not as an addition. `added`
+    // tells which it was.
+    T& insert(Entity e, T&& value, Tick now, bool* added = nullptr) {
         auto s = slot(e);
         if (s != kNone) {
             values_[s] = std::move(value);
             changed_[s] = now;
+            if (added) *added = false;
             return values_[s];
         }
         push_slot(e, now);
         values_.push_back(std::move(value));
+        if (added) *added = true;
         return values_.back();
     }
 

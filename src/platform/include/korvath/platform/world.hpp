@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <map>
 #include <optional>
 #include <thread>
 #include <type_traits>
@@ -93,14 +94,18 @@ public:
         using U = std::decay_t<T>;
         if (!is_alive(e)) return nullptr;
         auto& st = storage_or_create<U>();
-        if (!st.hooks_enabled) return &st.insert(e, U(std::forward<T>(value)), change_tick());
+        bool added = false;
+        if (!st.hooks_enabled) {
+            U& v = st.insert(e, U(std::forward<T>(value)), change_tick(), &added);
+            if (added) note_added(e.index, st);
+            return &v;
+        }
         U v(std::forward<T>(value));
-        bool existed = st.contains(e);
-        if (existed && st.hooks.on_replace) st.hooks.on_replace(*this, e);
+        if (st.contains(e) && st.hooks.on_replace) st.hooks.on_replace(*this, e);
         if (!is_alive(e)) return nullptr;  // a hook despawned it
-        existed = st.contains(e);
-        st.insert(e, std::move(v), change_tick());
-        if (!existed && st.hooks.on_add) st.hooks.on_add(*this, e);
+        st.insert(e, std::move(v), change_tick(), &added);
+        if (added) note_added(e.index, st);
+        if (added && st.hooks.on_add) st.hooks.on_add(*this, e);
         if (st.hooks.on_insert && st.contains(e)) st.hooks.on_insert(*this, e);
         return st.get(e);
     }
@@ -109,14 +114,18 @@ public:
         auto* s = storage<T>();
         if (!s || !s->contains(e)) return std::nullopt;
         if (s->hooks_enabled) run_removal_hooks(*s, e);
-        return s->take(e);
+        auto out = s->take(e);
+        if (out) note_removed(e.index, *s);
+        return out;
     }
     template <typename T>
     bool erase(Entity e) {
         auto* s = storage<T>();
         if (!s || !s->contains(e)) return false;
         if (s->hooks_enabled) run_removal_hooks(*s, e);
-        return s->erase(e);
+        if (!s->erase(e)) return false;
+        note_removed(e.index, *s);
+        return true;
     }
     // The hooks of a component type (see ComponentHooks).
     template <typename T>
@@ -334,6 +343,36 @@ private:
         return slot;
     }
     void check_thread(const ResourceSlot& slot) const;
+
+    // The interned sets of component types that entities hold: despawning walks only the
+    // storages of the entity's own set. Edges to the sets with one type more or less are
+    // cached on each set.
+    struct ComponentSet {
+        std::vector<TypeIndex> types;  // sorted
+        std::vector<StorageBase*> storages;  // in the order of types
+        std::vector<std::pair<TypeIndex, std::uint32_t>> with, without;
+    };
+    void note_added(std::uint32_t index, StorageBase& st) {
+        std::uint32_t& cur = entity_sets_[index];
+        for (auto& [t, to] : sets_[cur].with) {
+            if (t == st.type()) {
+                cur = to;
+                return;
+            }
+        }
+        cur = set_edge(cur, st, true);
+    }
+    void note_removed(std::uint32_t index, StorageBase& st) {
+        std::uint32_t& cur = entity_sets_[index];
+        for (auto& [t, to] : sets_[cur].without) {
+            if (t == st.type()) {
+                cur = to;
+                return;
+            }
+        }
+        cur = set_edge(cur, st, false);
+    }
+    std::uint32_t set_edge(std::uint32_t from, StorageBase& st, bool add);
     void run_removal_hooks(StorageBase& s, Entity e) {
         if (s.hooks.on_replace) s.hooks.on_replace(*this, e);
         if (s.hooks.on_remove && s.contains(e)) s.hooks.on_remove(*this, e);
@@ -353,6 +392,9 @@ private:
     // components and resources, indexed by type index
     std::vector<std::unique_ptr<StorageBase>> storages_;
     std::vector<StorageBase*> storage_list_;
+    std::vector<ComponentSet> sets_;           // [0]: no components
+    std::map<std::vector<TypeIndex>, std::uint32_t> set_ids_;
+    std::vector<std::uint32_t> entity_sets_;   // by entity index
     bool hooks_set_ = false;
     std::vector<ResourceSlot> resources_;
     // ticks
