@@ -352,25 +352,17 @@ private:
         std::vector<StorageBase*> storages;  // in the order of types
         std::vector<std::pair<TypeIndex, std::uint32_t>> with, without;
     };
-    void note_added(std::uint32_t index, StorageBase& st) {
+    void note_added(std::uint32_t index, StorageBase& st) { follow_edge(index, st, true); }
+    void note_removed(std::uint32_t index, StorageBase& st) { follow_edge(index, st, false); }
+    void follow_edge(std::uint32_t index, StorageBase& st, bool add) {
         std::uint32_t& cur = entity_sets_[index];
-        for (auto& [t, to] : sets_[cur].with) {
+        for (auto& [t, to] : add ? sets_[cur].with : sets_[cur].without) {
             if (t == st.type()) {
                 cur = to;
                 return;
             }
         }
-        cur = set_edge(cur, st, true);
-    }
-    void note_removed(std::uint32_t index, StorageBase& st) {
-        std::uint32_t& cur = entity_sets_[index];
-        for (auto& [t, to] : sets_[cur].without) {
-            if (t == st.type()) {
-                cur = to;
-                return;
-            }
-        }
-        cur = set_edge(cur, st, false);
+        cur = set_edge(cur, st, add);
     }
     std::uint32_t set_edge(std::uint32_t from, StorageBase& st, bool add);
     void run_removal_hooks(StorageBase& s, Entity e) {
