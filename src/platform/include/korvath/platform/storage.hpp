@@ -1,8 +1,8 @@
 #pragma once
-// Per-type component storage: a sparse set. Components are added and removed through the
-// World (which keeps each entity's set of types); queries read and write values in place. `sparse` maps an entity index to the slot in the
+// Per-type component storage: a sparse set. `sparse` maps an entity index to the slot in the
 // packed arrays (entities, values, ticks); the packed arrays have no holes, so a query walks
-// them straight through.
+// them straight through. Components are added and removed through the World (which keeps
+// each entity's set of types); queries read and write values in place.
 
 #include <cstdint>
 #include <functional>
