@@ -26,6 +26,7 @@ struct RawEvent {
 
 std::vector<RawEvent> read_events(const FileBytes& b) {
     std::vector<RawEvent> events;
+    if (!b.fits(276, 8)) return events;
     const uint32_t count = b.u32(276), offset = b.u32(280);
     for (uint64_t i = 0; i < count; ++i) {
         const uint64_t at = offset + kEventRecordSize * i;
@@ -173,7 +174,7 @@ std::vector<m2::TrackKey<m2::Quat>> bone_window_keys_quat(const m2::M2AnimTrack<
 std::vector<AnimClip> anim_clips_read(std::span<const uint8_t> file) {
     const FileBytes b{file};
     std::vector<AnimClip> clips;
-    if (!detail::is_md20(b) || !b.fits(276, 8)) return clips;
+    if (!detail::is_md20(b)) return clips;
     const auto bones = bone_list_raw_tracks(file);
     const auto events = read_events(b);
     const uint32_t count = b.u32(28), offset = b.u32(32);
