@@ -70,3 +70,34 @@ TEST(Tasks, PoolSizesFollowTheCores) {
     EXPECT_EQ(big.async_compute_threads(), 4u);
     EXPECT_EQ(big.compute_threads(), 24u);
 }
+
+TEST(Tasks, ParallelQueryWalkReachesEveryItemOnce) {
+    struct Value {
+        int v;
+    };
+    struct Step {
+        int by;
+    };
+    App app;
+    app.add_plugins(TaskPoolPlugin{TaskPoolOptions{8}});
+    for (int i = 0; i < 50'000; ++i) {
+        Entity e = app.world().spawn(Value{i});
+        if (i % 3 == 0) app.world().insert(e, Step{2});
+    }
+    app.add_systems(Update{}, [](Query<Value, const Step> q, Res<ComputeTaskPool> pool) {
+        par_for_each(q, *pool->pool, [](auto item) {
+            auto [value, step] = item;
+            value->v += step.by;
+        }, 1000);
+    });
+    app.update();
+    app.update();
+    long changed = 0;
+    for (auto [v, s] : Query<const Value, const Step>(app.world())) changed += v.v % 3 == 1;
+    EXPECT_EQ(changed, 16'667);  // every stepped value moved by exactly 4
+    long total = 0;
+    for (auto& v : Query<const Value>(app.world())) total += v.v;
+    long expected = 0;
+    for (int i = 0; i < 50'000; ++i) expected += i + (i % 3 == 0 ? 4 : 0);
+    EXPECT_EQ(total, expected);
+}

@@ -379,6 +379,14 @@ public:
         for (auto it = begin(), e = end(); it != e; ++it) fn(*it);
     }
 
+    // The walk split into ranges of the driving storage (see par_for_each in tasks.hpp);
+    // each range works on its own copy of the query.
+    std::uint32_t range_size() const { return span(); }
+    template <typename Fn>
+    void for_each_in_range(std::uint32_t from, std::uint32_t to, Fn& fn) {
+        for (iterator it(this, from, to), e(this, to, to); it != e; ++it) fn(*it);
+    }
+
     Lookup get(Entity e) {
         if (empty_ || e.is_none()) return Lookup{};
         // With a driver its generation check decides; without one the world's.

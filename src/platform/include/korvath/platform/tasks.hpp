@@ -5,6 +5,7 @@
 // of a running one is discarded.
 
 #include <atomic>
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -141,6 +142,50 @@ struct IoTaskPool {
     std::shared_ptr<TaskPool> pool;
     TaskPool* operator->() const { return pool.get(); }
 };
+
+// Runs fn on every item of a query, in batches spread over the pool; the calling thread
+// takes batches too, so it never waits on work nobody picked up (safe from inside a pool
+// task). fn must only touch its own item (writes through Mut are fine).
+template <typename Query, typename Fn>
+void par_for_each(Query& query, TaskPool& pool, Fn fn, std::uint32_t batch = 4096) {
+    std::uint32_t n = query.range_size();
+    if (batch == 0) batch = 1;
+    std::uint32_t batches = (n + batch - 1) / batch;
+    if (batches <= 1) {
+        query.for_each_in_range(0, n, fn);
+        return;
+    }
+    struct Shared {
+        std::atomic<std::uint32_t> next{0};
+        std::atomic<std::uint32_t> done{0};
+        std::mutex mutex;
+        std::condition_variable cv;
+    };
+    auto shared = std::make_shared<Shared>();
+    // Takes batches until none is left; touches query and fn only while holding a batch.
+    auto work = [shared, batches, batch, n](Query& q, Fn& f) {
+        for (;;) {
+            std::uint32_t k = shared->next.fetch_add(1);
+            if (k >= batches) return;
+            std::uint32_t from = k * batch;
+            q.for_each_in_range(from, std::min(n, from + batch), f);
+            if (shared->done.fetch_add(1) + 1 == batches) {
+                std::lock_guard lock(shared->mutex);
+                shared->cv.notify_all();
+            }
+        }
+    };
+    std::size_t helpers = std::min<std::size_t>(pool.thread_count(), batches - 1);
+    for (std::size_t i = 0; i < helpers; ++i) {
+        pool.execute([shared, work, batches, copy = query, &fn]() mutable {
+            if (shared->next.load() >= batches) return;  // all taken: fn may be gone
+            work(copy, fn);
+        });
+    }
+    work(query, fn);
+    std::unique_lock lock(shared->mutex);
+    shared->cv.wait(lock, [&] { return shared->done.load() == batches; });
+}
 
 // Thread counts: I/O and async compute a quarter of the cores each (1 to 4), compute the
 // rest (at least 1).
