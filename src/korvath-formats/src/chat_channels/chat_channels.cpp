@@ -1,6 +1,7 @@
 #include "korvath/formats/chat_channels/chat_channels.hpp"
 
 #include "table_rows/table_rows.hpp"
+#include "table_rows/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -9,15 +10,6 @@ std::string replace_first_placeholder(std::string text, std::string_view with) {
     const size_t at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, with);
     return text;
-}
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -119,7 +111,7 @@ const ChatChannelRecord* chat_channel_find_by_name(std::span<const ChatChannelRe
                                                    std::string_view zone_name,
                                                    std::string_view second_name) {
     for (const auto& c : channels) {
-        if (equal_ignoring_case(chat_channel_display_name(c, zone_name, second_name), name)) return &c;
+        if (detail::equal_ignoring_ascii_case(chat_channel_display_name(c, zone_name, second_name), name)) return &c;
     }
     return nullptr;
 }

@@ -5,20 +5,9 @@
 #include "korvath/m2/model.hpp"
 #include "korvath/wmo/wmo.hpp"
 #include "models/file_bytes.hpp"
+#include "table_rows/ascii_case.hpp"
 
 namespace korvath::formats {
-namespace {
-
-std::string ascii_lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
-}  // namespace
-
 Result<CollisionMesh> m2_collision_mesh(std::span<const uint8_t> bytes) {
     auto model = m2::m2_parse(bytes);
     if (!model) return fail(Error(fmt::format("parsing M2 hull: {}", model.error()), model.error().kind()));
@@ -45,7 +34,7 @@ Result<CollisionMesh> m2_collision_mesh_load(const GameData& data, std::string_v
 }
 
 Result<CollisionMesh> wmo_collision_mesh_load(const GameData& data, std::string_view path) {
-    const std::string lower = ascii_lower(path);
+    const std::string lower = detail::ascii_lower(path);
     auto bytes = KORVATH_TRY_CTX(game_data_read_file(data, lower), fmt::format("reading WMO {}", lower));
     auto parsed = wmo::wmo_parse(bytes);
     if (!parsed) {

@@ -3,21 +3,9 @@
 #include <vector>
 
 #include "table_rows/table_rows.hpp"
+#include "table_rows/ascii_case.hpp"
 
 namespace korvath::formats {
-namespace {
-
-bool same_name(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 EmoteTextCatalog emote_text_catalog_from_tables(const DbcTable& texts, const DbcTable& data,
                                                 uint8_t locale) {
     EmoteTextCatalog c;
@@ -73,7 +61,7 @@ std::optional<std::string> emote_message_build(const EmoteTextCatalog& c, uint32
     const auto* slots = detail::find_or_null(c.slots_by_text, emote_text_id);
     if (!slots) return std::nullopt;
     const bool has_target = !request.target.empty();
-    const bool at_self = has_target && same_name(request.sender, request.target);
+    const bool at_self = has_target && detail::equal_ignoring_ascii_case(request.sender, request.target);
     uint32_t situation;
     if (request.viewer_is_sender) situation = has_target ? 2 : 6;
     else if (!has_target) situation = 4;

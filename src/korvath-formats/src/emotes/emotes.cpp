@@ -1,20 +1,13 @@
 #include "korvath/formats/emotes/emotes.hpp"
 
 #include "table_rows/table_rows.hpp"
+#include "table_rows/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {
 
 using detail::ParseLabel;
 using detail::ReadContext;
-
-std::string ascii_upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
 
 DbcSchema f_columns(const char* name, uint32_t count, std::optional<size_t> string_column) {
     auto schema = dbc_schema_numbered(name, count, "f{}", DbcFieldKind::Uint);
@@ -38,7 +31,7 @@ Result<EmoteCatalog> emote_catalog_load(const GameData& data) {
     for (const auto& r : texts) {
         const auto id = r.u32(0);
         if (!id) continue;
-        if (auto name = dbc::dbc_record_string(texts, r, 1)) c.text_by_name.insert_or_assign(ascii_upper(*name), *id);
+        if (auto name = dbc::dbc_record_string(texts, r, 1)) c.text_by_name.insert_or_assign(detail::ascii_upper(*name), *id);
         c.text_emote.insert_or_assign(*id, detail::u32_or(r, 2));
     }
     auto sounds = KORVATH_TRY(detail::load_dbc(data, "EmotesTextSound", f_columns("EmotesTextSound", 5, std::nullopt),
@@ -70,7 +63,7 @@ Result<EmoteCatalog> emote_catalog_load(const GameData& data) {
 }
 
 std::optional<uint32_t> emote_text_by_name(const EmoteCatalog& c, std::string_view name) {
-    return detail::find_copy(c.text_by_name, ascii_upper(name));
+    return detail::find_copy(c.text_by_name, detail::ascii_upper(name));
 }
 std::optional<uint32_t> emote_text_emote(const EmoteCatalog& c, uint32_t text_id) {
     return non_zero(detail::find_copy(c.text_emote, text_id));

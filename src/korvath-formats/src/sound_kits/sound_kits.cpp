@@ -1,6 +1,7 @@
 #include "korvath/formats/sound_kits/sound_kits.hpp"
 
 #include "table_rows/table_rows.hpp"
+#include "table_rows/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -9,14 +10,6 @@ using detail::f32_or;
 using detail::ParseLabel;
 using detail::ReadContext;
 using detail::u32_or;
-
-std::string ascii_lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
 
 DbcSchema f_columns(const char* name, uint32_t count) {
     return dbc_schema_numbered(name, count, "f{}", DbcFieldKind::Uint);
@@ -57,7 +50,7 @@ SoundKitCatalog sound_kit_catalog_from_table(const DbcTable& table) {
     c.by_id.reserve(records.size());
     c.by_name.reserve(records.size());
     for (auto& k : records) {
-        if (!k.name.empty()) c.by_name.insert_or_assign(ascii_lower(k.name), k.id);
+        if (!k.name.empty()) c.by_name.insert_or_assign(detail::ascii_lower(k.name), k.id);
         const uint32_t id = k.id;
         c.by_id.insert_or_assign(id, std::move(k));
     }
@@ -82,7 +75,7 @@ const SoundEntriesRecord* sound_entries_get(const SoundKitCatalog& c, uint32_t i
 }
 
 const SoundEntriesRecord* sound_entries_by_name(const SoundKitCatalog& c, std::string_view name) {
-    const auto* id = detail::find_or_null(c.by_name, ascii_lower(name));
+    const auto* id = detail::find_or_null(c.by_name, detail::ascii_lower(name));
     return id ? sound_entries_get(c, *id) : nullptr;
 }
 

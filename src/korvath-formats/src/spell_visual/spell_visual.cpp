@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "table_rows/table_rows.hpp"
+#include "table_rows/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -26,16 +27,6 @@ int32_t trunc_i32(float x) {
     if (x >= 2147483648.0f) return INT32_MAX;
     if (x <= -2147483648.0f) return INT32_MIN;
     return static_cast<int32_t>(x);
-}
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
 }
 
 Result<std::unordered_map<uint32_t, ChainEffectRecord>> chain_effects_load(const GameData& data) {
@@ -164,7 +155,7 @@ std::optional<std::string> spell_visual_effect_path(const SpellVisualCatalog& c,
 std::optional<std::pair<uint32_t, std::string>> spell_visual_effect_by_name(
     const SpellVisualCatalog& c, std::string_view name) {
     for (const auto& stored : c.hardcoded_names) {
-        if (!equal_ignoring_case(stored, name)) continue;
+        if (!detail::equal_ignoring_ascii_case(stored, name)) continue;
         const auto it = c.hardcoded_effects.find(stored);
         if (it == c.hardcoded_effects.end() || it->second.second.empty()) return std::nullopt;
         return it->second;

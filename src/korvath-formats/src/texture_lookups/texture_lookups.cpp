@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "korvath/blp/blp.hpp"
+#include "table_rows/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {
-
-std::string ascii_lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
 
 std::string backslashed(std::string_view path) {
     std::string out(path);
@@ -88,7 +81,7 @@ MipChain mip_chain_to_rgba(MipChain chain) {
 }
 
 std::optional<std::string> minimap_translate_lookup(const MinimapTranslation& map, std::string_view path) {
-    const auto it = map.find(ascii_lower(path));
+    const auto it = map.find(detail::ascii_lower(path));
     if (it == map.end()) return std::nullopt;
     return it->second;
 }
