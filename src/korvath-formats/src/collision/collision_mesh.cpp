@@ -8,6 +8,7 @@
 #include "table_rows/ascii_case.hpp"
 
 namespace korvath::formats {
+
 Result<CollisionMesh> m2_collision_mesh(std::span<const uint8_t> bytes) {
     auto model = m2::m2_parse(bytes);
     if (!model) return fail(Error(fmt::format("parsing M2 hull: {}", model.error()), model.error().kind()));

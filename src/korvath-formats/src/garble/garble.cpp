@@ -80,6 +80,7 @@ public:
         if (free() > 0) bytes_.push_back(c);
     }
     std::string finish() && {
+        if (dbc::utf8_valid(bytes_)) return std::move(bytes_);
         std::string lossy = dbc::utf8_lossy(bytes_);
         lossy.resize(utf8_cut(lossy, limit_).size());
         return lossy;
