@@ -98,12 +98,13 @@ static LoopOutcome run_loop(LuaVm& vm) {
     } while (0)
 #define FAIL(e) return LoopOutcome{1, 0, (e)}
 #define RK(x) ((x) < 256 ? base[(x)] : k[(x) - 256])
+// The collector keeps the stack below `top`: every caller sets it first, to the frame's end or,
+// after a call with all results, to the end of those results (the next instruction reads them).
 #define ALLOC_CHECK()                                                                  \
     do {                                                                               \
         if (heap.pool_stats->pending_delta != 0) heap_fold_pending(heap);              \
         if (heap.bytes_in_use >= heap.trigger || vm.gc_requested) {                    \
             ci->saved_pc = pc;                                                         \
-            vm.top = uint64_t(ci->base) + ci->frame_size;                              \
             vm_collect_garbage(vm);                                                    \
             RELOAD();                                                                  \
         }                                                                              \
