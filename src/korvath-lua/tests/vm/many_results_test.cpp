@@ -54,8 +54,8 @@ std::unique_ptr<LuaVm> many_state(Gc gc) {
 }
 
 // The reported fault: the constructor stores all 7000 results and the next call gets exactly
-// its own argument. Up to 4096 results the stack never grew enough to start a collection
-// between the call and the store.
+// its own argument. Small counts never started a collection between the call and the store;
+// the stack growth of the large ones does.
 TEST(ManyResults, ConstructorOverManyResultsLeavesTheNextCallIntact) {
     for (int n : {100, 4096, 7000, 70000}) {
         auto vm = many_state(Gc::Paced);
@@ -124,8 +124,9 @@ const Case kCases[] = {
      "false\tcaught\n1\t1\n"},
     {"unpack at its limit",
      "local t = {} for i = 1, 2047 do t[i] = i end local u = {unpack(t)} out(table.getn(u), u[2047])"
-     " t[2048] = 2048 out(pcall(unpack, t)) out(count(unpack({1, 2, 3})))",
-     "2047\t2047\nfalse\tstack overflow (table too big to unpack)\n3\t3\n"},
+     " t[2048] = 2048 out(pcall(unpack, t)) out(pcall(unpack, {n = 2 ^ 31 - 1})) out(count(unpack({1, 2, 3})))",
+     "2047\t2047\nfalse\tstack overflow (table too big to unpack)\n"
+     "false\tstack overflow (table too big to unpack)\n3\t3\n"},
     {"generic for over an iterator returning many values",
      "local n = 0 for a, b in function(s, c) if c == nil then return many(7000) end end do n = n + a + b end"
      " out(n)",
@@ -149,6 +150,15 @@ INSTANTIATE_TEST_SUITE_P(Gc, ManyValues, ::testing::Values(Gc::Paced, Gc::AtEver
                          [](const ::testing::TestParamInfo<Gc>& i) {
                              return i.param == Gc::Paced ? std::string("Paced") : std::string("AtEveryCheckpoint");
                          });
+
+// The deepest script recursion fails, and the stack it grew serves the next calls (paced only:
+// a collection at each of its thousands of checkpoints would take long).
+TEST(ManyResults, CallRecordOverflowLeavesASoundStack) {
+    auto vm = many_state(Gc::Paced);
+    EXPECT_EQ(testing::run_in(*vm, "local function f(n) return 1 + f(n + 1) end out(pcall(f, 1))"
+                                   " local t = {many(7000)} out(table.getn(t), count(f ~= nil, 2))"),
+              "false\tt:1: stack overflow\n7000\t2\t2\n");
+}
 
 // A host call collects all the results of a script that returns many values.
 TEST(ManyResults, HostCallCollectsAllResults) {
