@@ -50,4 +50,16 @@ void BM_SpellCatalogFromTable(benchmark::State& state) {
 }
 BENCHMARK(BM_SpellCatalogFromTable)->Unit(benchmark::kMillisecond);
 
+// The row walk alone, over a table parsed once.
+void BM_SpellCatalogWalkOnly(benchmark::State& state) {
+    const auto table = korvath::dbc::dbc_parse_table(spell_table(), korvath::formats::spell_schema(), "Spell.dbc");
+    korvath::formats::SpellIconPaths icons;
+    for (uint32_t i = 1; i < 50; ++i) icons[i] = "Interface\\Icons\\Icon" + std::to_string(i);
+    for (auto _ : state) {
+        auto catalog = korvath::formats::spell_catalog_from_table(*table, icons, {}, {}, 0);
+        benchmark::DoNotOptimize(catalog);
+    }
+}
+BENCHMARK(BM_SpellCatalogWalkOnly)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "dbc_test_util.hpp"
 #include "korvath/dbc/table.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"
@@ -62,6 +64,31 @@ TEST(DbcTable, ShortRecordSizeReadsIntoTheNextRecord) {
     EXPECT_EQ(t->record(0).u32(2), 3u);
     EXPECT_EQ(t->record(1).u32(2), 5u);
     EXPECT_EQ(t->record(2).u32(2), 0u);  // past the record area
+}
+
+TEST(DbcTable, AWordAtTheAreaEndKeepsOnlyTheBytesInside) {
+    // Record size 6 under two fields: record 1's field 1 has two bytes in the area and two past
+    // it, which read as 0 (not the string block's bytes behind the area).
+    WdbcBuilder b(2);
+    b.row({0x11111111u, 0x22222222u}).row({0x33333333u, 0x44444444u});
+    auto bytes = b.build();
+    bytes[12] = 6;  // record size
+    auto t = dbc_parse_table(bytes, schema_of({K::U32, K::F32}), "Odd");
+    ASSERT_TRUE(t) << fmt::format("{:#}", t.error());
+    const uint32_t want[2][2] = {{0x11111111u, 0x22222222u}, {0x33332222u, 0x3333u}};
+    for (size_t r = 0; r < 2; ++r) {
+        const DbcRowView view = t->row_view(r);
+        const DbcRecord rec = t->record(r);
+        ASSERT_EQ(view.size(), 2u);
+        for (size_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(view[k].value, want[r][k]) << r << "," << k;
+            EXPECT_EQ(rec[k].value, want[r][k]) << r << "," << k;
+        }
+        EXPECT_EQ(view.u32(0), want[r][0]);
+        EXPECT_FALSE(view.u32(1));  // a float field
+        EXPECT_EQ(view.f32(1), std::bit_cast<float>(want[r][1]));
+        EXPECT_FALSE(view.field(2));
+    }
 }
 
 TEST(DbcTable, HeaderAndRecordErrorsNameTheTable) {
@@ -145,6 +172,8 @@ TEST(DbcTable, InMemoryRowsKeepTheirOwnLengths) {
     EXPECT_EQ(t.record(1).size(), 1u);
     EXPECT_FALSE(t.record(1).u32(0));
     EXPECT_FALSE(t.record(1).field(1));
+    EXPECT_EQ(t.row_view(0).f32(1), 1.0f);
+    EXPECT_EQ(t.row_view(1).size(), 1u);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <bit>
 #include <cstring>
 
 #include "korvath/dbc/table.hpp"
@@ -56,52 +55,6 @@ Result<DbcTable> parse(std::span<const uint8_t> bytes, DbcSchema schema, std::st
 }
 
 }  // namespace
-
-float DbcField::as_float() const { return std::bit_cast<float>(value); }
-
-size_t DbcRecord::size() const {
-    return table_->in_memory_ ? table_->rows_[index_].size() : table_->kinds_.size();
-}
-
-DbcField DbcRecord::operator[](size_t k) const { return table_->read(index_, k); }
-
-std::optional<DbcField> DbcRecord::field(size_t k) const {
-    if (k >= size()) return std::nullopt;
-    return table_->read(index_, k);
-}
-
-std::optional<uint32_t> DbcRecord::u32(size_t k) const {
-    auto f = field(k);
-    if (!f || !f->is_int()) return std::nullopt;
-    return f->value;
-}
-
-std::optional<int32_t> DbcRecord::i32(size_t k) const {
-    auto v = u32(k);
-    if (!v) return std::nullopt;
-    return static_cast<int32_t>(*v);
-}
-
-std::optional<float> DbcRecord::f32(size_t k) const {
-    auto f = field(k);
-    if (!f || f->kind != DbcFieldKind::F32) return std::nullopt;
-    return f->as_float();
-}
-
-DbcField DbcTable::read(size_t r, size_t k) const {
-    if (in_memory_) return rows_[r][k];
-    const uint64_t pos = r * record_size_ + 4 * uint64_t{k};
-    const uint8_t* area = data_.data() + area_offset_;
-    uint32_t v = 0;
-    if (pos + 4 <= area_size_) {
-        std::memcpy(&v, area + pos, 4);
-        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
-    } else {
-        for (uint64_t i = 0; i < 4 && pos + i < area_size_; ++i)
-            v |= uint32_t(area[pos + i]) << (8 * i);
-    }
-    return DbcField{kinds_[k], v};
-}
 
 std::span<const uint8_t> DbcTable::string_block() const {
     return std::span(data_).subspan(strings_offset_, strings_size_);

@@ -6,7 +6,9 @@
 // whatever the record size (a short record size reads into the next record; bytes past the
 // area read as 0), tagged with its column's kind.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,7 +26,72 @@ struct DbcField {
     uint32_t value = 0;
 
     bool is_int() const { return kind == DbcFieldKind::U32 || kind == DbcFieldKind::I32; }
-    float as_float() const;
+    float as_float() const { return std::bit_cast<float>(value); }
+};
+
+// One record's fields read in place, every read inline: for hot row walks over wide tables.
+// Made by DbcTable::row_view or DbcRecord::view; the table must outlive it.
+class DbcRowView {
+public:
+    DbcRowView() = default;
+    // A record of a parsed file: `bytes` is the record's start and `avail` the bytes left in
+    // the record area from there; one field per kind.
+    DbcRowView(const uint8_t* bytes, uint64_t avail, std::span<const DbcFieldKind> kinds)
+        : bytes_(bytes), avail_(avail), kinds_(kinds.data()), size_(kinds.size()) {}
+    // A row made in memory.
+    explicit DbcRowView(std::span<const DbcField> fields)
+        : fields_(fields.data()), size_(fields.size()) {}
+
+    size_t size() const { return size_; }
+    // Field k; k must be below size().
+    DbcField operator[](size_t k) const {
+        if (fields_) [[unlikely]] return fields_[k];
+        return DbcField{kinds_[k], word(4 * uint64_t{k})};
+    }
+    // Field k, none past the record's end.
+    std::optional<DbcField> field(size_t k) const {
+        if (k >= size_) return std::nullopt;
+        return (*this)[k];
+    }
+    // Typed reads: present only below size() and for the matching kind (U32 or I32 for the
+    // integer reads, F32 for f32).
+    std::optional<uint32_t> u32(size_t k) const {
+        if (k >= size_) return std::nullopt;
+        const DbcField f = (*this)[k];
+        if (!f.is_int()) return std::nullopt;
+        return f.value;
+    }
+    std::optional<int32_t> i32(size_t k) const {
+        const auto v = u32(k);
+        if (!v) return std::nullopt;
+        return static_cast<int32_t>(*v);
+    }
+    std::optional<float> f32(size_t k) const {
+        if (k >= size_) return std::nullopt;
+        const DbcField f = (*this)[k];
+        if (f.kind != DbcFieldKind::F32) return std::nullopt;
+        return f.as_float();
+    }
+
+private:
+    // The little-endian word at `pos` of the record; bytes past the record area read as 0 (a
+    // short record size reads on into the next record).
+    uint32_t word(uint64_t pos) const {
+        uint32_t v = 0;
+        if (pos + 4 <= avail_) [[likely]] {
+            std::memcpy(&v, bytes_ + pos, 4);
+            if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+            return v;
+        }
+        for (uint64_t i = 0; i < 4 && pos + i < avail_; ++i) v |= uint32_t{bytes_[pos + i]} << (8 * i);
+        return v;
+    }
+
+    const uint8_t* bytes_ = nullptr;
+    uint64_t avail_ = 0;
+    const DbcFieldKind* kinds_ = nullptr;
+    const DbcField* fields_ = nullptr;
+    size_t size_ = 0;
 };
 
 struct DbcHeader {
@@ -44,18 +111,19 @@ public:
     DbcRecord(const DbcTable* table, size_t index) : table_(table), index_(index) {}
 
     size_t index() const { return index_; }
-    // Fields in this record: the schema's total (in-memory tables may have short rows).
-    size_t size() const;
-    // Field k; k must be below size().
-    DbcField operator[](size_t k) const;
-    // Field k, none past the record's end.
-    std::optional<DbcField> field(size_t k) const;
+    DbcRowView view() const;
 
-    // Typed reads: present only below size() and for the matching kind (U32 or I32 for the
-    // integer reads, F32 for f32).
-    std::optional<uint32_t> u32(size_t k) const;
-    std::optional<int32_t> i32(size_t k) const;
-    std::optional<float> f32(size_t k) const;
+    // Fields in this record: the schema's total (in-memory tables may have short rows).
+    size_t size() const { return view().size(); }
+    // Field k; k must be below size().
+    DbcField operator[](size_t k) const { return view()[k]; }
+    // Field k, none past the record's end.
+    std::optional<DbcField> field(size_t k) const { return view().field(k); }
+
+    // Typed reads, as DbcRowView's.
+    std::optional<uint32_t> u32(size_t k) const { return view().u32(k); }
+    std::optional<int32_t> i32(size_t k) const { return view().i32(k); }
+    std::optional<float> f32(size_t k) const { return view().f32(k); }
 
 private:
     const DbcTable* table_;
@@ -78,6 +146,12 @@ public:
     std::span<const uint8_t> string_block() const;
 
     DbcRecord record(size_t r) const { return DbcRecord(this, r); }
+    // Record r's fields for inline reads; r must be below record_count().
+    DbcRowView row_view(size_t r) const {
+        if (in_memory_) [[unlikely]] return DbcRowView(std::span<const DbcField>(rows_[r]));
+        const uint64_t start = r * record_size_;
+        return DbcRowView(data_.data() + area_offset_ + start, area_size_ - start, kinds_);
+    }
 
     class Iterator {
     public:
@@ -97,10 +171,7 @@ public:
     Iterator end() const { return Iterator(this, record_count_); }
 
 private:
-    friend class DbcRecord;
     friend struct DbcTableBuilder;
-
-    DbcField read(size_t r, size_t k) const;
 
     std::vector<std::string> labels_;
     std::vector<DbcFieldKind> kinds_;
@@ -114,6 +185,8 @@ private:
     std::vector<std::vector<DbcField>> rows_;  // in-memory tables only
     bool in_memory_ = false;
 };
+
+inline DbcRowView DbcRecord::view() const { return table_->row_view(index_); }
 
 Result<DbcHeader> dbc_read_header(std::span<const uint8_t> bytes);
 Result<DbcHeader> dbc_apply_schema(DbcHeader header, DbcSchema schema);
