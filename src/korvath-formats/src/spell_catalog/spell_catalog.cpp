@@ -13,7 +13,7 @@ using detail::u32_or;
 using dbc::DbcColumnKind;
 using dbc::DbcRecord;
 
-using SpellRow = detail::RowSnapshot<173>;
+using SpellRow = dbc::DbcRowView;
 
 constexpr size_t kEffect = 61;
 constexpr size_t kDieSides = 64;
@@ -43,7 +43,7 @@ constexpr uint32_t kEffectLearnPetSpell = 57;
 constexpr uint32_t kAuraShapeshift = 36;
 
 template <typename T, typename Read>
-std::array<T, 3> per_slot(size_t first, Read read) {
+[[gnu::always_inline]] inline std::array<T, 3> per_slot(size_t first, Read read) {
     return {read(first), read(first + 1), read(first + 2)};
 }
 
@@ -59,7 +59,7 @@ std::optional<std::string> icon_for(const SpellIconPaths& icons, uint32_t id) {
     return it->second;
 }
 
-std::optional<uint32_t> nonzero_u32(const SpellRow& r, size_t k) {
+[[gnu::always_inline]] inline std::optional<uint32_t> nonzero_u32(const SpellRow r, size_t k) {
     const auto v = r.u32(k);
     if (!v || *v == 0) return std::nullopt;
     return v;
@@ -85,13 +85,13 @@ std::vector<SpellLearnEntry> learn_entries_of(const SpellRow& r) {
     return entries;
 }
 
-SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& record, const SpellRow& r, uint32_t id,
-                      const SpellIconPaths& icons,
-                      const std::unordered_set<uint32_t>& flagged, uint8_t locale) {
+// Fills `rec` (a fresh record) from the row.
+void fill_record(SpellRecord& rec, const dbc::DbcTable& table, const DbcRecord& record, const SpellRow r,
+                 uint32_t id, const SpellIconPaths& icons, const std::unordered_set<uint32_t>& flagged,
+                 uint8_t locale) {
     auto u = [&](size_t k) { return u32_or(r, k); };
     auto s = [&](size_t k) { return i32_or(r, k); };
     auto f = [&](size_t k) { return f32_or(r, k); };
-    SpellRecord rec;
     rec.id = id;
     rec.name = non_empty(dbc::dbc_record_localized_string(table, record, 120, locale)).value_or("");
     rec.name_subtext = non_empty(dbc::dbc_record_localized_string(table, record, 129, locale));
@@ -190,30 +190,6 @@ SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& record, const
     }
     rec.passive = (rec.attributes & 0x40) != 0;
     rec.category_flagged = flagged.contains(rec.category);
-    return rec;
-}
-
-// Dispel type id -> localized name: rows with an integer id, more than 10 fields, an integer
-// field 10 other than 0 and a non-empty name.
-Result<DispelTypeNames> dispel_type_names_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("SpellDispelType")
-                      .col("ID")
-                      .numbered("Name", 0, 8, DbcColumnKind::String)
-                      .col("NameFlags")
-                      .col("Named")
-                      .col("Unknown11", DbcColumnKind::String)
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "SpellDispelType", std::move(schema)));
-    DispelTypeNames names;
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        const auto flag = r.u32(10);
-        if (!id || r.size() <= 10 || !flag || *flag == 0) continue;
-        auto name = dbc::dbc_record_localized_string(table, r, 1, data.locale_index);
-        if (!name || name->empty()) continue;
-        names.insert_or_assign(*id, std::move(*name));
-    }
-    return names;
 }
 
 }  // namespace
@@ -225,7 +201,7 @@ Result<SpellIconPaths> spell_icon_paths_load(const GameData& data) {
 
 Result<SpellCatalog> spell_catalog_load(const GameData& data) {
     auto icons = KORVATH_TRY(spell_icon_paths_load(data));
-    auto dispel = KORVATH_TRY(dispel_type_names_load(data));
+    auto dispel = KORVATH_TRY(spell_dispel_types_load(data));
     auto categories = KORVATH_TRY(detail::load_dbc(data, "SpellCategory", spell_category_schema()));
     const auto flagged = spell_flagged_categories_from_table(categories);
     auto spells = KORVATH_TRY(detail::load_dbc(data, "Spell", spell_schema()));
@@ -287,7 +263,7 @@ SpellCatalog spell_catalog_from_table(const dbc::DbcTable& spells, const SpellIc
     catalog.dispel_type_names = std::move(dispel_type_names);
     catalog.spells.reserve(spells.record_count());
     for (const auto& record : spells) {
-        const SpellRow r(record);
+        const SpellRow r = record.view();
         const auto id = r.u32(0);
         if (!id) continue;
         for (size_t i = 0; i < 3; ++i) {
@@ -306,8 +282,10 @@ SpellCatalog spell_catalog_from_table(const dbc::DbcTable& spells, const SpellIc
         if (effect0 && *effect0 == kEffectLanguage && language && *language > 0) {
             catalog.languages[*id] = *language;
         }
-        catalog.spells.insert_or_assign(*id, record_of(spells, record, r, *id, icons, flagged_categories,
-                                                       locale_index));
+        // Built in place: a later row with the same id replaces the earlier record.
+        auto [it, fresh] = catalog.spells.try_emplace(*id);
+        if (!fresh) it->second = SpellRecord{};
+        fill_record(it->second, spells, record, r, *id, icons, flagged_categories, locale_index);
     }
     return catalog;
 }

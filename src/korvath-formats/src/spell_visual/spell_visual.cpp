@@ -29,28 +29,6 @@ int32_t trunc_i32(float x) {
     return static_cast<int32_t>(x);
 }
 
-Result<std::unordered_map<uint32_t, ChainEffectRecord>> chain_effects_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("SpellChainEffects")
-                      .col("ID")
-                      .col("AvgSegLen", DbcColumnKind::Float).col("HalfWidth", DbcColumnKind::Float)
-                      .col("NoiseScale", DbcColumnKind::Float).col("ScrollPeriod", DbcColumnKind::Float)
-                      .col("BoltLife").col("BoltStagger")
-                      .col("Texture", DbcColumnKind::String)
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "SpellChainEffects", std::move(schema),
-                                              detail::ReadContext::FullPath));
-    std::unordered_map<uint32_t, ChainEffectRecord> rows;
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        rows.insert_or_assign(*id, ChainEffectRecord{
-            dbc::dbc_record_string(table, r, 7).value_or(""), detail::f32_or(r, 1),
-            detail::f32_or(r, 2), detail::f32_or(r, 3), detail::f32_or(r, 4), u32_or(r, 5),
-            u32_or(r, 6)});
-    }
-    return rows;
-}
-
 }  // namespace
 
 std::unordered_map<uint32_t, SpellVisualRecord> spell_visuals_from_table(const DbcTable& t) {
@@ -134,7 +112,7 @@ Result<SpellVisualCatalog> spell_visual_catalog_load(const GameData& data) {
     auto names = KORVATH_TRY(detail::load_dbc(data, "SpellVisualEffectName", std::move(names_schema)));
     spell_visual_effect_names_from_table(names, c);
 
-    c.chain_effects = KORVATH_TRY_CTX(chain_effects_load(data), "reading SpellChainEffects.dbc");
+    c.chain_effects = KORVATH_TRY_CTX(spell_chain_effects_load(data), "reading SpellChainEffects.dbc");
     return c;
 }
 
@@ -167,7 +145,7 @@ std::optional<std::pair<uint32_t, std::string>> spell_visual_loot_art(const Spel
     return spell_visual_effect_by_name(c, "HARDCODED Loot Art");
 }
 
-const ChainEffectRecord* spell_chain_effect_get(const SpellVisualCatalog& c, uint32_t id) {
+const SpellChainEffectRecord* spell_chain_effect_get(const SpellVisualCatalog& c, uint32_t id) {
     return detail::find_or_null(c.chain_effects, id);
 }
 

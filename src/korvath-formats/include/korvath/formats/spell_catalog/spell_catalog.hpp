@@ -14,6 +14,7 @@
 #include "korvath/dbc/schema.hpp"
 #include "korvath/dbc/table.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
+#include "korvath/formats/spell_catalog/spell_dispel_types.hpp"
 #include "korvath/formats/spell_catalog/spell_record.hpp"
 
 namespace korvath::formats {
@@ -35,7 +36,6 @@ struct LearnPetSpell {
 using SpellLearnEntry = std::variant<LearnSpell, SkillStep, LearnPetSpell>;
 
 using SpellIconPaths = std::unordered_map<uint32_t, std::string>;
-using DispelTypeNames = std::unordered_map<uint32_t, std::string>;
 
 struct SpellCatalog {
     std::unordered_map<uint32_t, SpellRecord> spells;

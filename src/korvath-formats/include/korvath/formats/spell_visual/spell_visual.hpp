@@ -14,6 +14,7 @@
 
 #include "korvath/dbc/table.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
+#include "korvath/formats/spell_visual/spell_chain_effects.hpp"
 
 namespace korvath::formats {
 
@@ -56,24 +57,13 @@ struct SpellVisualKitRecord {
     std::optional<uint16_t> anim;
 };
 
-// One lightning-chain row of SpellChainEffects.dbc.
-struct ChainEffectRecord {
-    std::string texture;
-    float avg_seg_len = 0.0f;
-    float half_width = 0.0f;
-    float noise_scale = 0.0f;
-    float scroll_period = 0.0f;
-    uint32_t bolt_life = 0;
-    uint32_t bolt_stagger = 0;
-};
-
 struct SpellVisualCatalog {
     std::unordered_map<uint32_t, SpellVisualRecord> visuals;
     std::unordered_map<uint32_t, SpellVisualKitRecord> kits;
     std::unordered_map<uint32_t, std::string> effect_paths;
     std::unordered_map<std::string, std::pair<uint32_t, std::string>> hardcoded_effects;
     std::vector<std::string> hardcoded_names;  // the names above in the order first met
-    std::unordered_map<uint32_t, ChainEffectRecord> chain_effects;
+    SpellChainEffects chain_effects;
 };
 
 struct KitEffect {
@@ -103,7 +93,7 @@ std::optional<std::string> spell_visual_effect_path(const SpellVisualCatalog& c,
 std::optional<std::pair<uint32_t, std::string>> spell_visual_effect_by_name(
     const SpellVisualCatalog& c, std::string_view name);
 std::optional<std::pair<uint32_t, std::string>> spell_visual_loot_art(const SpellVisualCatalog& c);
-const ChainEffectRecord* spell_chain_effect_get(const SpellVisualCatalog& c, uint32_t id);
+const SpellChainEffectRecord* spell_chain_effect_get(const SpellVisualCatalog& c, uint32_t id);
 std::vector<KitEffect> spell_visual_kit_effects(const SpellVisualCatalog& c,
                                                 const SpellVisualKitRecord& kit);
 std::pair<bool, uint16_t> spell_visual_kit_anim(const SpellVisualKitRecord& kit);
