@@ -1,6 +1,5 @@
 #include "korvath/formats/area_lookup/area_lookup.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "game_data/names.hpp"
@@ -27,16 +26,14 @@ std::optional<uint32_t> area_zone_root(const AreaTableCatalog& areas, uint32_t a
 }
 
 std::optional<uint32_t> area_id_by_name(const AreaTableCatalog& areas, std::string_view name) {
-    // The catalog's map has no order of its own; ids stand in for the file order so that the
-    // answer is the same on every run.
-    std::vector<uint32_t> matches;
-    for (const auto& [id, record] : area_table_iter(areas))
-        if (detail::equal_ignoring_ascii_case(record.name, name)) matches.push_back(id);
-    if (matches.empty()) return std::nullopt;
-    std::sort(matches.begin(), matches.end());
-    for (uint32_t id : matches)
-        if (area_table_get(areas, id)->parent_area_id == 0) return id;
-    return matches.back();
+    std::optional<uint32_t> last;
+    for (uint32_t id : areas.file_order) {
+        const AreaTableRecord* a = area_table_get(areas, id);
+        if (!a || !detail::equal_ignoring_ascii_case(a->name, name)) continue;
+        if (a->parent_area_id == 0) return id;
+        last = id;
+    }
+    return last;
 }
 
 bool area_trigger_contains(const AreaTriggerRecord& t, AreaTriggerPoint p) {

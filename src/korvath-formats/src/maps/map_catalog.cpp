@@ -1,6 +1,7 @@
 #include "korvath/formats/maps/map_catalog.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "table_rows/table_rows.hpp"
 
@@ -100,13 +101,26 @@ std::pair<uint32_t, uint32_t> map_level_bracket(const MapRecord& r, uint8_t inde
 AreaTableCatalog area_table_catalog_from_table(const DbcTable& table, uint8_t locale) {
     AreaTableCatalog c;
     c.areas.reserve(table.record_count());
+    c.file_order.reserve(table.record_count());
+    bool replaced = false;
     for (const auto& r : table) {
         const auto id = r.u32(0), c1 = r.u32(1), parent = r.u32(2), c3 = r.u32(3), flags = r.u32(4);
         if (!id || !c1 || !parent || !c3 || !flags) continue;
         auto name = detail::localized_non_empty(table, r, 11, locale);
         if (!name) continue;
-        c.areas.insert_or_assign(*id, AreaTableRecord{std::move(*name), *c1, *parent, *c3, *flags,
-                                                      u32_or(r, 20), detail::i32_or(r, 10, -1)});
+        const bool fresh = c.areas.insert_or_assign(*id, AreaTableRecord{std::move(*name), *c1, *parent, *c3,
+                                                                         *flags, u32_or(r, 20),
+                                                                         detail::i32_or(r, 10, -1)}).second;
+        replaced |= !fresh;
+        c.file_order.push_back(*id);
+    }
+    if (replaced) {
+        // A replaced id keeps only its last place.
+        std::unordered_set<uint32_t> seen;
+        std::vector<uint32_t> order;
+        for (auto it = c.file_order.rbegin(); it != c.file_order.rend(); ++it)
+            if (seen.insert(*it).second) order.push_back(*it);
+        c.file_order.assign(order.rbegin(), order.rend());
     }
     return c;
 }

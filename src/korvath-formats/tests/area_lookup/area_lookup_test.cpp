@@ -13,6 +13,7 @@ AreaTableCatalog areas(std::initializer_list<std::tuple<uint32_t, const char*, u
         r.parent_area_id = parent;
         r.flags = flags;
         c.areas[id] = r;
+        c.file_order.push_back(id);
     }
     return c;
 }
@@ -32,6 +33,35 @@ TEST(AreaLookup, FlagsRootsAndNames) {
     EXPECT_EQ(area_id_by_name(c, "ELWYNN FOREST"), 1u);
     EXPECT_EQ(area_id_by_name(c, "goldshire"), 2u);
     EXPECT_EQ(area_id_by_name(c, "Goldshir"), std::nullopt);
+}
+
+TEST(AreaLookup, NamesAnswerInFileOrderNotIdOrder) {
+    // Rows out of id order, through the catalog's own row walk.
+    std::vector<uint8_t> strings = {0};
+    auto text = [&](std::string_view s) {
+        const auto at = static_cast<uint32_t>(strings.size());
+        strings.insert(strings.end(), s.begin(), s.end());
+        strings.push_back(0);
+        return dbc::DbcField{dbc::DbcFieldKind::Str, at};
+    };
+    const auto ash = text("Ashvale"), brook = text("Brook"), cove = text("Cove");
+    auto row = [](uint32_t id, uint32_t parent, dbc::DbcField name) {
+        std::vector<dbc::DbcField> r(12, dbc::DbcField{dbc::DbcFieldKind::U32, 0});
+        r[0].value = id;
+        r[2].value = parent;
+        r[11] = name;
+        return r;
+    };
+    auto table = dbc::DbcTable::from_rows(
+        {}, {row(30, 5, ash), row(10, 7, ash), row(20, 0, ash), row(5, 0, ash),  // first zone in file: 20
+             row(31, 1, brook), row(11, 2, brook),                              // no zone: last in file, 11
+             row(40, 0, cove), row(41, 0, cove), row(40, 0, cove)},             // 40 moved behind 41
+        strings);
+    const auto c = area_table_catalog_from_table(table, 0);
+    EXPECT_EQ(c.file_order, (std::vector<uint32_t>{30, 10, 20, 5, 31, 11, 41, 40}));
+    EXPECT_EQ(area_id_by_name(c, "ashvale"), 20u);
+    EXPECT_EQ(area_id_by_name(c, "BROOK"), 11u);
+    EXPECT_EQ(area_id_by_name(c, "Cove"), 41u);
 }
 
 TEST(AreaLookup, TriggerSpheresAndTurnedBoxes) {

@@ -16,8 +16,8 @@ bool area_flag1_inherited(const AreaTableCatalog& areas, uint32_t area_id);
 // The top-level area above the area (itself when top-level); none past 8 levels or when absent.
 std::optional<uint32_t> area_zone_root(const AreaTableCatalog& areas, uint32_t area_id);
 
-// The area whose localized name equals `name` ignoring ASCII case: the first in id order that
-// is top-level (parent 0), else the last match in id order; none without a match.
+// The area whose localized name equals `name` ignoring ASCII case: the first in file order
+// that is top-level (parent 0), else the last match in file order; none without a match.
 std::optional<uint32_t> area_id_by_name(const AreaTableCatalog& areas, std::string_view name);
 
 struct AreaTriggerPoint {

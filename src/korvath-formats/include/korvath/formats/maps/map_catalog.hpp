@@ -49,6 +49,9 @@ struct AreaTableRecord {
 
 struct AreaTableCatalog {
     std::unordered_map<uint32_t, AreaTableRecord> areas;
+    // The ids of `areas` in file order, each once; an id replaced by a later row stands where
+    // that row stood.
+    std::vector<uint32_t> file_order;
 };
 
 struct AreaTriggerRecord {
