@@ -1,21 +1,9 @@
 #include "korvath/formats/item_display/item_display.hpp"
 
+#include "korvath/formats/models/model_files.hpp"
 #include "table_rows/table_rows.hpp"
 
 namespace korvath::formats {
-
-namespace {
-
-// The model loader's form of a model name: ASCII letters lowered, ".mdx"/".mdl" -> ".m2".
-std::string normalized_model_name(std::string name) {
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    if (name.size() > 3 && (name.ends_with(".mdx") || name.ends_with(".mdl")))
-        name.replace(name.size() - 4, 4, ".m2");
-    return name;
-}
-
-}  // namespace
 
 Result<ItemDisplayCatalog> item_display_catalog_load(const GameData& data) {
     using K = DbcColumnKind;
@@ -38,8 +26,8 @@ Result<ItemDisplayCatalog> item_display_catalog_load(const GameData& data) {
         auto id = row.u32(0);
         if (!id) continue;
         ItemDisplayInfoRecord r;
-        if (auto m = text(row, 1)) r.model_name_left = normalized_model_name(std::move(*m));
-        if (auto m = text(row, 2)) r.model_name_right = normalized_model_name(std::move(*m));
+        if (auto m = text(row, 1)) r.model_name_left = model_path_to_m2(*m);
+        if (auto m = text(row, 2)) r.model_name_right = model_path_to_m2(*m);
         r.model_texture_left = text(row, 3);
         r.model_texture_right = text(row, 4);
         if (auto icon = text(row, 5)) r.icon = "Interface\\Icons\\" + *icon;

@@ -1,5 +1,6 @@
 #include "korvath/formats/light/light_tables.hpp"
 
+#include "korvath/formats/models/model_files.hpp"
 #include "table_rows/table_rows.hpp"
 
 namespace korvath::formats {
@@ -9,13 +10,6 @@ namespace {
 using K = DbcColumnKind;
 constexpr float kMapCorner = 17066.666f;
 
-std::string lowered_model_path(std::string name) {
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    if (name.size() > 3 && (name.ends_with(".mdx") || name.ends_with(".mdl")))
-        name.replace(name.size() - 4, 4, ".m2");
-    return name;
-}
 
 Result<std::unordered_map<uint32_t, LightBand>> bands_load(const GameData& data, std::string_view path,
                                                            dbc::DbcSchema schema, DbcFieldKind kind) {
@@ -116,7 +110,7 @@ Result<LightTables> light_tables_load(const GameData& data) {
     for (auto row : skyboxes) {
         auto id = row.u32(0);
         auto name = dbc::dbc_record_string(skyboxes, row, 1);
-        if (id && name) t.skybox_models[*id] = lowered_model_path(std::move(*name));
+        if (id && name) t.skybox_models[*id] = model_path_to_m2(*name);
     }
     return t;
 }
