@@ -21,19 +21,17 @@ namespace {
 
 enum class EntryKind : uint8_t { Unknown, Directory, File, Other };
 
-struct DirEntry {
-    std::string name;
-    std::string lower;
+// A path's kind and canonical form, asked of the file system on first use and then kept;
+// working either out twice at once gives the same answer.
+class PathFacts {
+public:
+    explicit PathFacts(fs::path p) : full(std::move(p)) {}
+
     fs::path full;
-    // Worked out on first use and kept; computing it twice at once gives the same answer.
-    mutable std::atomic<EntryKind> kind{EntryKind::Unknown};
-    mutable std::once_flag canonical_once;
-    mutable std::optional<fs::path> canonical;
 
-    DirEntry(std::string n, fs::path f) : name(std::move(n)), lower(ascii_lowered(name)), full(std::move(f)) {}
-
+    // Following links; a path whose status cannot be read is Other.
     EntryKind entry_kind() const {
-        EntryKind k = kind.load(std::memory_order_acquire);
+        EntryKind k = kind_.load(std::memory_order_acquire);
         if (k != EntryKind::Unknown) return k;
         std::error_code ec;
         auto st = fs::status(full, ec);
@@ -41,18 +39,31 @@ struct DirEntry {
                : fs::is_directory(st) ? EntryKind::Directory
                : fs::is_regular_file(st) ? EntryKind::File
                                          : EntryKind::Other;
-        kind.store(k, std::memory_order_release);
+        kind_.store(k, std::memory_order_release);
         return k;
     }
 
+    // None when the path cannot be made canonical.
     const std::optional<fs::path>& canonical_path() const {
-        std::call_once(canonical_once, [&] {
+        std::call_once(canonical_once_, [&] {
             std::error_code ec;
             auto c = fs::canonical(full, ec);
-            if (!ec) canonical = std::move(c);
+            if (!ec) canonical_ = std::move(c);
         });
-        return canonical;
+        return canonical_;
     }
+
+private:
+    mutable std::atomic<EntryKind> kind_{EntryKind::Unknown};
+    mutable std::once_flag canonical_once_;
+    mutable std::optional<fs::path> canonical_;
+};
+
+struct DirEntry : PathFacts {
+    std::string name;
+    std::string lower;
+
+    DirEntry(std::string n, fs::path f) : PathFacts(std::move(f)), name(std::move(n)), lower(ascii_lowered(name)) {}
 };
 
 struct DirListing {
@@ -78,8 +89,18 @@ DirListingPtr list_folder(const fs::path& folder) {
 }
 
 struct LooseRoot {
+    LooseRoot(fs::path f, bool install) : folder(std::move(f)), install_folder(install), facts(folder) {}
+
     fs::path folder;
     bool install_folder = false;
+    // The root folder's kind and canonical path, worked out on first use.
+    PathFacts facts;
+
+    // The canonical path, or the folder itself when it has none.
+    const fs::path& canonical() const {
+        const auto& c = facts.canonical_path();
+        return c ? *c : folder;
+    }
     mutable std::mutex mutex;
     mutable std::unordered_map<std::string, DirListingPtr> listings;
 
@@ -108,8 +129,7 @@ std::string_view extension_of(std::string_view lname) {
 
 class LooseIndex {
 public:
-    std::deque<LooseRoot> roots;
-    std::optional<fs::path> data_canonical;
+    std::deque<LooseRoot> roots;  // the data folder's root last
     mutable std::mutex cache_mutex;
     mutable std::unordered_map<std::string, std::optional<FileSource>> cache;
 
@@ -125,9 +145,10 @@ bool LooseIndex::skipped_folder(const LooseRoot& root, const std::string& rel,
     if (root.install_folder && (equal_ignoring_ascii_case(rel, "Interface\\ZevirIRO") ||
                                 equal_ignoring_ascii_case(rel, "Interface\\RaruZUZ")))
         return true;
-    if (data_canonical) {
+    if (!roots.empty()) {
+        // A data folder without a canonical path is compared as written.
         const auto& c = e.canonical_path();
-        if (c && *c == *data_canonical) return true;
+        if (c && *c == roots.back().canonical()) return true;
     }
     return false;
 }
@@ -179,16 +200,8 @@ std::optional<FileSource> LooseIndex::search(const LooseRoot& root, const fs::pa
 LooseIndexPtr loose_index_build_at(std::optional<fs::path> data_dir) {
     auto index = std::make_shared<LooseIndex>();
     if (!data_dir) return index;
-    if (data_dir->has_parent_path()) {
-        index->roots.emplace_back();
-        index->roots.back().folder = data_dir->parent_path();
-        index->roots.back().install_folder = true;
-    }
-    index->roots.emplace_back();
-    index->roots.back().folder = *data_dir;
-    std::error_code ec;
-    auto canonical = fs::canonical(*data_dir, ec);
-    if (!ec) index->data_canonical = std::move(canonical);
+    if (data_dir->has_parent_path()) index->roots.emplace_back(data_dir->parent_path(), true);
+    index->roots.emplace_back(*data_dir, false);
     return index;
 }
 
@@ -227,6 +240,7 @@ std::optional<FileSource> loose_resolve(const LooseIndex& index, std::string_vie
     }
     std::optional<FileSource> found;
     for (const auto& root : index.roots) {
+        if (root.facts.entry_kind() != EntryKind::Directory) continue;  // nothing to list
         found = index.search(root, root.folder, {}, key);
         if (found) break;
     }

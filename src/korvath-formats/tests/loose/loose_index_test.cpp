@@ -84,6 +84,20 @@ TEST(LooseIndex, MissesStayUntilInvalidated) {
     EXPECT_EQ(read_text(*index, "New.txt"), "<miss>");  // the old index stays valid for its holder
 }
 
+TEST(LooseIndex, RootFoldersAreTakenCanonicallyAndMustBeFolders) {
+    // The data folder named through a link: the install root still skips the real folder.
+    TempDir tmp;
+    tmp.write("Real/Top.txt", "top");
+    std::filesystem::create_directory_symlink(tmp.path() / "Real", tmp.path() / "DataLink");
+    auto index = loose_index_build_at(tmp.path() / "DataLink");
+    EXPECT_EQ(read_text(*index, "Real\\Top.txt"), "<miss>");
+    EXPECT_EQ(read_text(*index, "Top.txt"), "top");
+    // A data "folder" that is a file, or is missing, finds nothing.
+    tmp.write("Plain", "not a folder");
+    EXPECT_EQ(read_text(*loose_index_build_at(tmp.path() / "Plain"), "Top.txt"), "<miss>");
+    EXPECT_EQ(read_text(*loose_index_build_at(tmp.path() / "Gone" / "Data"), "Top.txt"), "<miss>");
+}
+
 TEST(LooseIndex, NoDataFolderMissesEverything) {
     auto index = loose_index_build_at(std::nullopt);
     EXPECT_FALSE(loose_resolve(*index, "anything"));
