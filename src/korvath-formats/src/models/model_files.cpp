@@ -111,8 +111,11 @@ std::vector<CameraRecord> camera_record_reduce(std::span<const m2::M2Camera> cam
     return out;
 }
 
-std::vector<CameraRecord> camera_list_build(std::span<const uint8_t> file) {
-    return camera_record_reduce(m2::m2_read_cameras(file));
+std::optional<CameraPose> m2_camera_rest_pose(std::span<const uint8_t> file, size_t camera) {
+    const auto cameras = m2::m2_read_cameras(file);
+    if (camera >= cameras.size()) return std::nullopt;
+    const auto s = summary_of(cameras[camera]);
+    return CameraPose{cameras[camera].camera_type, s.lens, s.position, s.target, s.roll};
 }
 
 std::vector<ModelLightRecord> model_lights_read(std::span<const uint8_t> file) {

@@ -200,10 +200,10 @@ bool mesh_flat_facing_negative_x(const ModelMeshView& mesh) {
     return u[0] < -0.001f;
 }
 
-float batches_farthest_centre(std::span<const BatchReach> batches) {
+float batches_farthest_centre(std::span<const ModelBatch> batches) {
     float best = 0.0f;
     for (const auto& b : batches) {
-        if (!(b.selected || b.selection_level >= 2) || b.positions.empty()) continue;
+        if (!(b.additive || b.blend_class >= BlendClass::Blend) || b.positions.empty()) continue;
         auto lo = b.positions[0], hi = b.positions[0];
         for (const auto& p : b.positions) {
             for (int a = 0; a < 3; ++a) {

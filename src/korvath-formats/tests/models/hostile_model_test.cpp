@@ -8,14 +8,17 @@
 #include "korvath/formats/collision/collision_mesh.hpp"
 #include "korvath/formats/models/anim.hpp"
 #include "korvath/formats/models/bone_tracks.hpp"
+#include "korvath/formats/models/m2_batches.hpp"
 #include "korvath/formats/models/model_files.hpp"
 #include "korvath/formats/models/model_queries.hpp"
+#include "korvath/formats/models/records.hpp"
 #include "korvath/formats/models/wmo/wmo_batches.hpp"
 #include "korvath/formats/models/wmo/wmo_group.hpp"
 #include "korvath/formats/models/wmo/wmo_root.hpp"
 #include "korvath/formats/particles/particle_emitter.hpp"
 #include "korvath/testing/adt/adt_writer.hpp"
 #include "korvath/testing/byte_writer.hpp"
+#include "korvath/testing/m2/m2_model.hpp"
 #include "korvath/testing/m2/m2_writer.hpp"
 
 namespace korvath::formats {
@@ -55,6 +58,31 @@ std::vector<uint8_t> model() {
     return w.bytes();
 }
 
+// A model with a skin, an animated colour, a weight, sequences and a billboarded bone.
+std::vector<uint8_t> batch_model() {
+    testing::M2Model m;
+    for (int i = 0; i < 4; ++i) m.vertices.push_back({{float(i), 0, 0}, {255, 0, 0, 0}, {uint8_t(i == 3 ? 1 : 0), 0, 0, 0}});
+    m.triangles = {0, 1, 2, 3, 3, 3};
+    m.submeshes = {{0, 0, 6}};
+    m.units = {{0, 0, 0, 2, 0, 0, 0, 0}};
+    m.textures = {{11, 0, "a.blp"}, {1, 0, "b.blp"}};
+    m.materials = {{0, 2}};
+    m.colours = {{{{0, 500}, {1, 0, 0, 0, 1, 0}}, {{0, 500}, {1, 0}}}};
+    m.transparencies = {{{0, 10}, {1, 0.5f}, 0}};
+    m.texture_lookup = {0, 1};
+    m.texcoord_lookup = {0, 1};
+    m.weight_lookup = {0};
+    m.transform_lookup = {0};
+    m.sequence_lookup = std::vector<uint16_t>(43, 0);
+    m.global_sequences = {100};
+    m.sequences = {{0, 0, 1000}};
+    m.bones.resize(2);
+    m.bones[1].flags = 0x8;
+    m.bones[1].translation = {{0, 1000}, {0, 0, 0, 1, 1, 1}};
+    m.bones[1].scale = {{0, 50}, {1, 1, 1, 2, 2, 2}, 0};
+    return testing::m2_model_bytes(m);
+}
+
 std::vector<uint8_t> wmo_group_file() {
     ByteWriter head, movt, movi, mopy, moba, mliq;
     head.zeros(8).u32(0).zeros(28).u16(1).u16(1).zeros(8).u32(15).zeros(12);
@@ -83,6 +111,11 @@ void read_everything(std::span<const uint8_t> b, const wmo::WmoFile& root) {
     (void)model_event_anchor(b);
     (void)model_trail_anchors(b);
     (void)model_bones_read(b);
+    (void)m2_build_batches(b, "f", {});
+    (void)m2_model_metrics(b);
+    (void)m2_portrait_camera(b);
+    (void)m2_cameras(b);
+    (void)wmo_read_lights(b);
     (void)m2_collision_mesh(b);
     (void)wmo_root_load(b);
     (void)wmo_group_liquid(b);
@@ -97,7 +130,10 @@ TEST(HostileModels, TruncatedAndScrambledFiles) {
     wmo::WmoRoot root;
     root.materials.resize(1);
     const wmo::WmoFile root_file = root;
-    for (const auto& full : {model(), wmo_group_file()}) {
+    const auto intact = m2_build_batches(batch_model(), "f", {});
+    ASSERT_TRUE(intact) << fmt::format("{:#}", intact.error());
+    ASSERT_EQ(intact->size(), 2u);  // the billboard triangle and the common one
+    for (const auto& full : {model(), batch_model(), wmo_group_file()}) {
         for (size_t n = 0; n <= full.size(); ++n) read_everything(std::span(full).first(n), root_file);
         std::mt19937 rng(1234);
         for (int round = 0; round < 300; ++round) {

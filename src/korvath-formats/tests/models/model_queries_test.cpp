@@ -88,10 +88,23 @@ TEST(ModelQueries, FlatMeshes) {
     const std::vector<std::array<float, 3>> up = {{-0.0005f, 0, 1}};
     EXPECT_FALSE(mesh_flat_facing_negative_x(ModelMeshView{{}, up, {}, {}, {}, {}, true}));
 
-    const std::vector<std::array<float, 3>> far = {{2, 0, 0}, {4, 0, 0}};
-    const std::vector<std::array<float, 3>> farther = {{10, 0, 0}};
-    const std::vector<BatchReach> batches = {{far, true, 0}, {farther, false, 1}};
+}
+
+TEST(ModelQueries, FarthestCentreOfTranslucentBatches) {
+    // Additive or blended (class 2 and up) batches count; opaque and alpha-keyed ones do not.
+    auto batch = [](std::vector<m2::Vec3> positions, bool additive, BlendClass blend) {
+        ModelBatch b;
+        b.positions = std::move(positions);
+        b.additive = additive;
+        b.blend_class = blend;
+        return b;
+    };
+    const std::vector<ModelBatch> batches = {batch({{2, 0, 0}, {4, 0, 0}}, true, BlendClass::Opaque),
+                                             batch({{10, 0, 0}}, false, BlendClass::AlphaKey),
+                                             batch({{0, 0, 2}, {0, 0, 2.5f}}, false, BlendClass::Mod),
+                                             batch({}, true, BlendClass::Blend)};
     EXPECT_EQ(batches_farthest_centre(batches), 3.0f);
+    EXPECT_EQ(batches_farthest_centre(std::span(batches).subspan(1, 1)), 0.0f);
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 #include "korvath/formats/models/wmo/wmo_batches.hpp"
 
-#include <unordered_map>
-
 #include "korvath/formats/models/wmo/wmo_root.hpp"
 #include "korvath/formats/wmo_shading/group_shading.hpp"
+#include "models/batch_vertices.hpp"
 #include "models/file_bytes.hpp"
 
 namespace korvath::formats {
 namespace {
 
-uint8_t blend_kind(uint32_t mode) {
-    constexpr uint8_t kinds[6] = {0, 1, 2, 2, 3, 4};
-    return mode < 6 ? kinds[mode] : 2;
+BlendClass blend_class_of(uint32_t mode) {
+    constexpr BlendClass kByMode[6] = {BlendClass::Opaque, BlendClass::AlphaKey, BlendClass::Blend,
+                                       BlendClass::Blend,  BlendClass::Mod,      BlendClass::Mod2x};
+    return mode < 6 ? kByMode[mode] : BlendClass::Blend;
 }
 
 std::array<float, 4> colour_of(uint32_t bgra) {
@@ -21,41 +21,33 @@ std::array<float, 4> colour_of(uint32_t bgra) {
 
 }  // namespace
 
-WmoRenderBatch wmo_batch_mesh_build(std::span<const uint32_t> indices, const WmoGroupStreams& group,
-                                    std::optional<std::string> texture, uint8_t blend, bool two_sided,
-                                    bool interior, bool unlit_exterior) {
-    WmoRenderBatch b;
-    b.texture = std::move(texture);
-    b.blend = blend;
-    b.two_sided = two_sided;
-    b.interior = interior;
-    b.unlit_exterior = unlit_exterior;
-    std::unordered_map<uint32_t, uint32_t> local;
-    b.indices.reserve(indices.size());
-    for (uint32_t v : indices) {
-        auto [it, added] = local.try_emplace(v, static_cast<uint32_t>(b.positions.size()));
-        if (added) {
+std::pair<ModelBatch, std::vector<uint32_t>> wmo_batch_mesh(std::span<const uint32_t> indices,
+                                                            const WmoGroupStreams& group,
+                                                            std::optional<std::string> texture,
+                                                            BlendClass blend_class, bool two_sided,
+                                                            bool interior, bool unlit) {
+    return detail::batch_mesh_frame(
+        indices, std::move(texture), blend_class, two_sided, interior, unlit,
+        [&](uint32_t v) { return v < group.positions.size(); },
+        [&](ModelBatch& b, uint32_t v) {
             b.positions.push_back(group.positions[v]);
-            if (v < group.normals.size()) b.normals.push_back(group.normals[v]);
-            if (v < group.uvs.size()) b.uvs.push_back(group.uvs[v]);
-            if (v < group.colours.size()) b.colours.push_back(colour_of(group.colours[v]));
-        }
-        b.indices.push_back(it->second);
-    }
-    if (b.normals.size() != b.positions.size()) b.normals.clear();
-    if (b.uvs.size() != b.positions.size()) b.uvs.clear();
-    if (b.colours.size() != b.positions.size()) b.colours.clear();
-    b.normal_count = static_cast<uint32_t>(b.normals.size());
-    b.colour_count = static_cast<uint32_t>(b.colours.size());
-    return b;
+            b.normals.push_back(v < group.normals.size() ? group.normals[v] : m2::Vec3{0, 1, 0});
+            b.uvs.push_back(v < group.uvs.size() ? group.uvs[v] : m2::Vec2{0, 0});
+            b.colours.push_back(v < group.colours.size() ? colour_of(group.colours[v]) : std::array<float, 4>{1, 1, 1, 1});
+        });
 }
 
-Result<std::vector<WmoRenderBatch>> wmo_group_batches(std::span<const uint8_t> group_bytes, const wmo::WmoFile& root_file) {
-    std::vector<WmoRenderBatch> out;
+Result<std::vector<ModelBatch>> wmo_group_batches(std::span<const uint8_t> group_bytes, const wmo::WmoFile& root_file) {
+    return wmo_group_batches(group_bytes, root_file, WmoRootPortals{});
+}
+
+Result<std::vector<ModelBatch>> wmo_group_batches(std::span<const uint8_t> group_bytes, const wmo::WmoFile& root_file,
+                                                  const WmoRootPortals& portals) {
+    std::vector<ModelBatch> out;
     const auto parsed = wmo::wmo_parse(group_bytes);
     const auto* g = parsed ? std::get_if<wmo::WmoGroup>(&*parsed) : nullptr;
     if (!g) return out;
-    const auto colours = wmo_group_colors_for_vertices(*g).value_or(std::vector<uint32_t>{});
+    const auto colours = wmo_group_portal_shading(group_bytes, *g, portals).value_or(std::vector<uint32_t>{});
     const auto* root = std::get_if<wmo::WmoRoot>(&root_file);
     if (!root) return fail(ErrorKind{wmo::kWmoError, static_cast<int>(wmo::WmoErrorCode::NotWmo)}, "WmoRoot is not a root");
 
@@ -66,6 +58,8 @@ Result<std::vector<WmoRenderBatch>> wmo_group_batches(std::span<const uint8_t> g
         interior_count = m.u16(42);
     }
     const bool exterior = (g->flags & 0x48) != 0;
+    const bool keep_normals = g->normals.size() == g->vertices.size();
+    const bool keep_colours = colours.size() == g->vertices.size();
     const WmoGroupStreams streams{g->vertices, g->normals, g->uvs, colours};
     for (size_t i = 0; i < g->batches.size(); ++i) {
         const auto& batch = g->batches[i];
@@ -80,33 +74,27 @@ Result<std::vector<WmoRenderBatch>> wmo_group_batches(std::span<const uint8_t> g
 
         const wmo::WmoMaterial* material = batch.material < root->materials.size() ? &root->materials[batch.material] : nullptr;
         std::optional<std::string> texture;
-        uint8_t blend = 0;
+        BlendClass blend = BlendClass::Opaque;
         uint32_t flags = 0;
         if (material) {
             const auto index = wmo::wmo_texture_index(*root, material->texture_offset);
             if (index && *index < root->texture_names.size() && !root->texture_names[*index].empty()) {
                 texture = root->texture_names[*index];
             }
-            blend = blend_kind(material->blend_mode);
+            blend = blend_class_of(material->blend_mode);
             flags = material->flags;
         }
-        auto record = wmo_batch_mesh_build(indices, streams, std::move(texture), blend, (flags & 0x4) != 0, !exterior,
-                                           exterior && (flags & 0x1));
-        if (g->normals.size() != g->vertices.size()) {
-            record.normals.clear();
-            record.normal_count = 0;
-        }
-        if (colours.size() != g->vertices.size()) {
-            record.colours.clear();
-            record.colour_count = 0;
-        }
-        record.batch_class = i < transition ? 0 : i < uint64_t{transition} + interior_count ? 1 : 2;
-        if (exterior || record.batch_class == 2) {
+        auto record = wmo_batch_mesh(indices, streams, std::move(texture), blend, (flags & 0x4) != 0, !exterior,
+                                     exterior && (flags & 0x1)).first;
+        if (!keep_normals) record.normals.clear();
+        if (!keep_colours) record.colours.clear();
+        record.wmo_batch_class = i < transition ? 0 : i < uint64_t{transition} + interior_count ? 1 : 2;
+        if (exterior || record.wmo_batch_class == 2) {
             for (auto& c : record.colours) c[3] = 1.0f;
         }
         if (material && (flags & 0x10)) {
-            record.has_night_colour = true;
-            record.night_colour = material->color1_rgb;
+            record.self_illuminated = true;
+            record.self_illumination_colour = material->color1_rgb;
         }
         record.window = material && (flags & 0x20);
         out.push_back(std::move(record));

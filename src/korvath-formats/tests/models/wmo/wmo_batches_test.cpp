@@ -47,24 +47,26 @@ TEST(WmoBatches, RecordsClassesMaterialsAndColours) {
     ASSERT_EQ(batches->size(), 4u);
     const auto& first = (*batches)[0];
     EXPECT_EQ(first.texture, "Stone.blp");
-    EXPECT_EQ(first.blend, 2);
+    EXPECT_EQ(first.blend_class, BlendClass::Blend);
     EXPECT_TRUE(first.two_sided);
     EXPECT_TRUE(first.interior);
-    EXPECT_TRUE(first.has_night_colour);
-    EXPECT_EQ(first.night_colour, (std::array<uint8_t, 3>{1, 2, 3}));
-    EXPECT_EQ(first.batch_class, 0);
-    EXPECT_EQ(first.colour_count, 3u);
+    EXPECT_TRUE(first.self_illuminated);
+    EXPECT_EQ(first.self_illumination_colour, (std::array<uint8_t, 3>{1, 2, 3}));
+    EXPECT_EQ(first.wmo_batch_class, 0);
+    EXPECT_EQ(first.kind_marker, 0);
+    EXPECT_EQ(first.colours.size(), 3u);
+    EXPECT_EQ(first.normals.size(), 3u);
     EXPECT_FLOAT_EQ(first.colours[0][0], 30 / 255.0f);
     EXPECT_FLOAT_EQ(first.colours[0][3], 128 / 255.0f);
     const auto& unknown = (*batches)[1];
     EXPECT_FALSE(unknown.texture);
-    EXPECT_EQ(unknown.blend, 0);
-    EXPECT_FALSE(unknown.has_night_colour);
-    EXPECT_EQ(unknown.batch_class, 1);
+    EXPECT_EQ(unknown.blend_class, BlendClass::Opaque);
+    EXPECT_FALSE(unknown.self_illuminated);
+    EXPECT_EQ(unknown.wmo_batch_class, 1);
     const auto& shared = (*batches)[2];
     EXPECT_EQ(shared.positions.size(), 4u);  // six indices over four vertices
     EXPECT_EQ(shared.indices, (std::vector<uint32_t>{0, 1, 2, 1, 2, 3}));
-    EXPECT_EQ(shared.batch_class, 2);
+    EXPECT_EQ(shared.wmo_batch_class, 2);
     EXPECT_EQ(shared.colours[0][3], 1.0f);  // exterior class: opaque
     EXPECT_EQ((*batches)[3].indices.size(), 1u);
 

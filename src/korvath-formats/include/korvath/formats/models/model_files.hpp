@@ -37,8 +37,17 @@ struct CameraRecord {
 };
 
 std::vector<CameraRecord> camera_record_reduce(std::span<const m2::M2Camera> cameras);
-// The model loader's camera list: every camera of the file, reduced.
-std::vector<CameraRecord> camera_list_build(std::span<const uint8_t> file);
+
+// A camera at rest: its first keys added to its bases.
+struct CameraPose {
+    uint32_t kind = 0;
+    std::array<float, 3> lens{};  // field of view, far clip, near clip
+    std::array<float, 3> position{};
+    std::array<float, 3> target{};
+    float roll = 0.0f;
+};
+// None when the number is at or beyond the camera count.
+std::optional<CameraPose> m2_camera_rest_pose(std::span<const uint8_t> file, size_t camera);
 
 struct ModelLightRecord {
     std::array<float, 3> position{};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "korvath/core/error.hpp"
+#include "korvath/formats/models/model_batch.hpp"
 #include "korvath/m2/model.hpp"
 
 namespace korvath::formats {
@@ -68,13 +69,6 @@ struct FlatQuad {
     float height = 0.0f;
 };
 
-// A render batch as far as its reach from the origin matters.
-struct BatchReach {
-    std::span<const std::array<float, 3>> positions;
-    bool selected = false;
-    uint8_t selection_level = 0;
-};
-
 // The reader's error under "parsing M2: {}".
 Error m2_parse_error_context(const Error& e);
 
@@ -94,6 +88,7 @@ ResolvedTexture model_texture_resolve(std::string_view folder, const m2::M2Textu
 std::optional<FlatQuad> flat_quad_detect(const ModelMeshView& mesh, float height_limit);
 std::optional<FlatQuad> flat_quad_detect_default(const ModelMeshView& mesh);
 bool mesh_flat_facing_negative_x(const ModelMeshView& mesh);
-float batches_farthest_centre(std::span<const BatchReach> batches);
+// The largest distance from the origin of the box centre of an additive or blended batch.
+float batches_farthest_centre(std::span<const ModelBatch> batches);
 
 }  // namespace korvath::formats
