@@ -268,6 +268,51 @@ TEST(M2BuildBatches, RigidBillboardTrianglesGetTheirOwnRecord) {
     EXPECT_TRUE(soft[0].soft_billboard);
 }
 
+TEST(M2BuildBatches, BoneClipsAndLoopScale) {
+    M2Model m = quad();
+    m.bones.resize(2);
+    m.bones[1].translation = {{0, 500, 1000, 1500}, {0, 0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0}};
+    m.bones[1].scale = {{0, 250}, {1, 1, 1, 2, 2, 2}, 1};
+    m.global_sequences = {0, 400};
+    const auto bytes = m2_model_bytes(m);
+    struct Case {
+        uint32_t bone, start, end;
+        size_t keys;  // 0: no clip
+        uint32_t first_time;
+    };
+    const Case cases[] = {{1, 0, 1000, 3, 0},    {1, 400, 1500, 3, 100}, {1, 400, 600, 0, 0},
+                          {1, 1100, 1400, 0, 0}, {1, 1000, 1000, 0, 0},  {1, 1000, 500, 0, 0},
+                          {9, 0, 1000, 0, 0},    {0, 0, 1000, 0, 0}};
+    for (const auto& c : cases) {
+        const auto clip = m2_bone_translation_clip(bytes, c.bone, {c.start, c.end, 3, 1});
+        SCOPED_TRACE(c.start);
+        ASSERT_EQ(clip.has_value(), c.keys != 0);
+        if (!clip) continue;
+        EXPECT_EQ(clip->keys.size(), c.keys);
+        EXPECT_EQ(clip->keys[0].time, c.first_time);
+        EXPECT_EQ(clip->animation_id, 3);
+    }
+    const auto scale = m2_bone_loop_scale(bytes, 1);
+    ASSERT_TRUE(scale);
+    EXPECT_EQ(scale->loop_length, 400u);
+    EXPECT_EQ(scale->keys[1].value, (m2::Vec3{2, 2, 2}));
+
+    // A loop of length 0, a loop past the list, or no loop at all: no loop scale; a translation
+    // on a global loop: no clips.
+    for (uint16_t loop : {uint16_t{0}, uint16_t{2}, uint16_t{0xFFFF}}) {
+        m.bones[1].scale.global_sequence = loop;
+        m.bones[1].translation.global_sequence = loop == 0xFFFF ? 0 : 0xFFFF;
+        const auto b = m2_model_bytes(m);
+        EXPECT_FALSE(m2_bone_loop_scale(b, 1)) << loop;
+        if (loop == 0xFFFF) {
+            EXPECT_FALSE(m2_bone_translation_clip(b, 1, {0, 1000, 0, 1}));
+        }
+    }
+    // Keys past the end of the file.
+    EXPECT_FALSE(m2_read_vec3_keys(bytes, 0x40000000u, 0, 0));
+    EXPECT_EQ(m2_read_vec3_keys(bytes, 0, bytes.size(), bytes.size())->size(), 0u);
+}
+
 TEST(M2BuildBatches, RigidBoneFlags) {
     auto m = quad();
     m.bones.resize(4);

@@ -17,6 +17,27 @@ std::optional<uint64_t> bone_record(const FileBytes& b, uint32_t bone) {
 
 }  // namespace
 
+std::vector<uint32_t> m2_map_skin_indices(std::span<const uint16_t> slice, const m2::M2View& skin,
+                                          const m2::M2File& model) {
+    std::vector<uint32_t> out;
+    out.reserve(slice.size());
+    for (uint16_t s : slice) {
+        if (s < skin.vertex_indices.size() && skin.vertex_indices[s] < model.vertices.size()) {
+            out.push_back(skin.vertex_indices[s]);
+        }
+    }
+    return out;
+}
+
+size_t m2_map_skin_triangle(std::span<const uint16_t, 3> triangle, std::span<const uint16_t> skin_vertices,
+                            size_t model_vertex_count, std::array<uint32_t, 3>& out) {
+    size_t n = 0;
+    for (uint16_t s : triangle) {
+        if (s < skin_vertices.size() && skin_vertices[s] < model_vertex_count) out[n++] = skin_vertices[s];
+    }
+    return n;
+}
+
 std::vector<uint8_t> m2_rigid_bone_flags(const m2::M2File& model, const m2::M2View& skin) {
     const size_t bone_count = model.bones.size();
     std::vector<uint8_t> rigid(bone_count, 1);
@@ -28,19 +49,12 @@ std::vector<uint8_t> m2_rigid_bone_flags(const m2::M2File& model, const m2::M2Vi
             if (v.bone_weights[s] >= 1 && v.bone_weights[s] <= 254) clear(v.bone_indices[s]);
         }
     }
-    const auto& list = skin.vertex_indices;
     for (size_t t = 0; t + 2 < skin.triangles.size(); t += 3) {
-        const m2::M2Vertex* corner[3];
-        bool resolved = true;
-        for (int k = 0; k < 3; ++k) {
-            const uint16_t i = skin.triangles[t + k];
-            if (i >= list.size() || list[i] >= model.vertices.size()) {
-                resolved = false;
-                break;
-            }
-            corner[k] = &model.vertices[list[i]];
-        }
-        if (!resolved) continue;
+        std::array<uint32_t, 3> mapped{};
+        const std::span<const uint16_t, 3> triangle(skin.triangles.data() + t, 3);
+        if (m2_map_skin_triangle(triangle, skin.vertex_indices, model.vertices.size(), mapped) != 3) continue;
+        const m2::M2Vertex* corner[3] = {&model.vertices[mapped[0]], &model.vertices[mapped[1]],
+                                         &model.vertices[mapped[2]]};
         int whole[3];
         for (int k = 0; k < 3; ++k) {
             whole[k] = -1;
@@ -93,6 +107,15 @@ std::optional<BoneTranslationClip> m2_bone_translation_clip(std::span<const uint
     clip.duration = span.end - span.start;
     clip.interpolated = b.u16(*at + 12) != 0;
     return clip;
+}
+
+std::vector<BoneTranslationClip> m2_bone_translation_clips(std::span<const BatchSequenceWindow> spans,
+                                                           std::span<const uint8_t> file, uint32_t bone) {
+    std::vector<BoneTranslationClip> clips;
+    for (const auto& span : spans) {
+        if (auto clip = m2_bone_translation_clip(file, bone, span)) clips.push_back(std::move(*clip));
+    }
+    return clips;
 }
 
 std::optional<LoopScaleKeys> m2_bone_loop_scale(std::span<const uint8_t> file, uint32_t bone) {

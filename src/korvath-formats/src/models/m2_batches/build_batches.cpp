@@ -175,17 +175,11 @@ Result<std::vector<ModelBatch>> m2_build_batches(std::span<const uint8_t> file, 
         // Triangles.
         if (unit.submesh >= skin->submeshes.size()) continue;
         const m2::M2Submesh& submesh = skin->submeshes[unit.submesh];
-        std::vector<uint32_t> indices;
-        const uint64_t end = uint64_t{submesh.index_start} + submesh.index_count;
-        if (end <= skin->triangles.size()) {
-            indices.reserve(submesh.index_count);
-            for (uint64_t i = submesh.index_start; i < end; ++i) {
-                const uint16_t s = skin->triangles[i];
-                if (s < skin->vertex_indices.size() && skin->vertex_indices[s] < model.vertices.size()) {
-                    indices.push_back(skin->vertex_indices[s]);
-                }
-            }
+        std::span<const uint16_t> slice;
+        if (uint64_t{submesh.index_start} + submesh.index_count <= skin->triangles.size()) {
+            slice = std::span(skin->triangles).subspan(submesh.index_start, submesh.index_count);
         }
+        const std::vector<uint32_t> indices = m2_map_skin_indices(slice, *skin, model);
         if (indices.empty()) continue;
 
         // Textures and material.
@@ -262,11 +256,9 @@ Result<std::vector<ModelBatch>> m2_build_batches(std::span<const uint8_t> file, 
             b.indices = std::move(record.indices);
             if (group.billboard) {
                 const m2::M2Bone& bone = model.bones[group.bone];
-                BillboardInfo info{group.bone, billboard_kind(bone.flags), bone.pivot, {}, m2_bone_loop_scale(file, group.bone)};
-                for (const auto& span : spans) {
-                    if (auto clip = m2_bone_translation_clip(file, group.bone, span)) info.translation_clips.push_back(std::move(*clip));
-                }
-                b.billboard = std::move(info);
+                b.billboard = BillboardInfo{group.bone, billboard_kind(bone.flags), bone.pivot,
+                                            m2_bone_translation_clips(spans, file, group.bone),
+                                            m2_bone_loop_scale(file, group.bone)};
             }
             b.soft_billboard = soft_billboarded(source, model, rigid);
             b.joint_indices = batch_vertex_bones(source, model.vertices);

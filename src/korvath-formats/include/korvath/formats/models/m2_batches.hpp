@@ -71,6 +71,17 @@ std::pair<ModelBatch, std::vector<uint32_t>> m2_batch_mesh(std::span<const uint3
 // One byte per bone: 1 when every vertex that uses it leans on it alone and whole triangles
 // ride it together.
 std::vector<uint8_t> m2_rigid_bone_flags(const m2::M2File& model, const m2::M2View& skin);
+// The model vertices of a slice of the skin's index list, each mapped through the skin's vertex
+// list; entries that do not resolve to a model vertex are left out.
+std::vector<uint32_t> m2_map_skin_indices(std::span<const uint16_t> slice, const m2::M2View& skin,
+                                          const m2::M2File& model);
+// The model vertices of one triangle's three skin indices, those that resolve (the caller needs
+// all three): returns how many were written to `out`.
+size_t m2_map_skin_triangle(std::span<const uint16_t, 3> triangle, std::span<const uint16_t> skin_vertices,
+                            size_t model_vertex_count, std::array<uint32_t, 3>& out);
+// The clips of the spans for which the bone has one, in span order.
+std::vector<BoneTranslationClip> m2_bone_translation_clips(std::span<const BatchSequenceWindow> spans,
+                                                           std::span<const uint8_t> file, uint32_t bone);
 std::optional<BoneTranslationClip> m2_bone_translation_clip(std::span<const uint8_t> file, uint32_t bone,
                                                             const BatchSequenceWindow& span);
 std::optional<LoopScaleKeys> m2_bone_loop_scale(std::span<const uint8_t> file, uint32_t bone);
