@@ -202,6 +202,25 @@ TEST(M2BuildBatches, ColourAndOpacityAnimation) {
     EXPECT_TRUE(build(m).at(0).colours.empty());
 }
 
+TEST(M2BuildBatches, TextureAnimation) {
+    auto m = quad();
+    m.sequences = {{0, 0, 1000}, {1, 1000, 2000}};
+    m.texture_translations = {{{0, 1000}, {0, 0, 0, 1, 0, 0}}};
+    m.transform_lookup = {0};
+    m.units[0].transform_combo = 0;
+    auto b = build(m).at(0);
+    ASSERT_TRUE(b.rest_texture_translation);
+    EXPECT_EQ(b.rest_texture_translation->keys.back().value, (m2::Vec2{1, 0}));
+    ASSERT_TRUE(b.texture_translation_clips);
+    EXPECT_EQ(b.texture_translation_clips->size(), 2u);
+    EXPECT_FALSE(b.texture_rotation_clips);
+    EXPECT_FALSE(b.texture_scale_clips);
+    m.units[0].transform_combo = 1;  // past the lookup
+    b = build(m).at(0);
+    EXPECT_FALSE(b.rest_texture_translation);
+    EXPECT_FALSE(b.texture_translation_clips);
+}
+
 TEST(M2BuildBatches, UnitsWithoutTriangles) {
     struct Case {
         testing::M2ModelSubmesh submesh;

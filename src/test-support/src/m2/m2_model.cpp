@@ -79,6 +79,16 @@ std::vector<uint8_t> m2_model_bytes(const M2Model& m) {
     std::vector<std::vector<uint8_t>> weights;
     for (const auto& t : m.transparencies) weights.push_back(keys_track(w, t, true));
     list(w, 0x64, weights, [](ByteWriter& o, const std::vector<uint8_t>& r) { o.bytes(r); });
+    std::vector<std::vector<uint8_t>> transforms;
+    for (const auto& t : m.texture_translations) {
+        auto r = keys_track(w, t, false);
+        for (int i = 0; i < 2; ++i) {
+            const auto empty = w.empty_track();
+            r.insert(r.end(), empty.begin(), empty.end());
+        }
+        transforms.push_back(std::move(r));
+    }
+    list(w, 0x74, transforms, [](ByteWriter& o, const std::vector<uint8_t>& r) { o.bytes(r); });
     list(w, 0x84, m.materials, [](ByteWriter& o, const std::pair<uint16_t, uint16_t>& f) { o.u16(f.first).u16(f.second); });
     u16s(w, 0x94, m.texture_lookup);
     u16s(w, 0x9C, m.texcoord_lookup);

@@ -72,6 +72,14 @@ std::pair<float, bool> track_level(const m2::M2AnimTrack<float>* track) {
     return {first, false};
 }
 
+bool has_keys(const m2::M2AnimTrack<float>* track) { return track && !track->keys.empty(); }
+
+const m2::M2TextureTransform* texture_transform(const m2::M2File& model, uint16_t combo) {
+    if (combo >= model.texture_transform_lookup.size()) return nullptr;
+    const uint16_t index = model.texture_transform_lookup[combo];
+    return index < model.texture_transforms.size() ? &model.texture_transforms[index] : nullptr;
+}
+
 template <typename V>
 std::optional<m2::SequenceTracks<V>> if_any(m2::SequenceTracks<V> tracks) {
     for (const auto& t : tracks) {
@@ -219,23 +227,31 @@ Result<std::vector<ModelBatch>> m2_build_batches(std::span<const uint8_t> file, 
             if (!alpha_animated && !weight_animated && a * w <= 0) continue;
         }
 
-        // Opacity, texture and colour animation.
-        auto pairs = batch_alpha_track_pairs(alpha, weight, model.global_sequences, spans);
-        for (const auto& p : pairs) {
-            if (p.alpha || p.transparency) {
-                look.opacity_clips = std::move(pairs);
-                break;
+        // Opacity, texture and colour animation. Tracks without keys give no clips, so the
+        // per-sequence lists are only built for tracks that have some.
+        if (has_keys(alpha) || has_keys(weight)) {
+            auto pairs = batch_alpha_track_pairs(alpha, weight, model.global_sequences, spans);
+            for (const auto& p : pairs) {
+                if (p.alpha || p.transparency) {
+                    look.opacity_clips = std::move(pairs);
+                    break;
+                }
             }
         }
-        look.rest_texture_translation = m2::texture_transform_translation_track(model, unit.transform_combo, rest);
-        look.texture_translation_clips = m2::texture_transform_translation_tracks(model, unit.transform_combo, windows);
-        look.texture_rotation_clips = m2::texture_transform_rotation_tracks(model, unit.transform_combo, windows);
-        look.texture_scale_clips = m2::texture_transform_scale_tracks(model, unit.transform_combo, windows);
+        if (const auto* t = texture_transform(model, unit.transform_combo);
+            t && (!t->translation.keys.empty() || !t->rotation.keys.empty() || !t->scaling.keys.empty())) {
+            look.rest_texture_translation = m2::texture_transform_translation_track(model, unit.transform_combo, rest);
+            look.texture_translation_clips = m2::texture_transform_translation_tracks(model, unit.transform_combo, windows);
+            look.texture_rotation_clips = m2::texture_transform_rotation_tracks(model, unit.transform_combo, windows);
+            look.texture_scale_clips = m2::texture_transform_scale_tracks(model, unit.transform_combo, windows);
+        }
         std::optional<m2::Vec3> static_colour;
         if (has_colour) {
             const auto& colour = model.color_tracks[unit.color];
             look.rest_colour = m2::key_track_build_vec3(colour, model.global_sequences, rest);
-            look.colour_clips = if_any(batch_colour_tracks(colour, model.global_sequences, spans));
+            if (!colour.keys.empty()) {
+                look.colour_clips = if_any(batch_colour_tracks(colour, model.global_sequences, spans));
+            }
             if (look.blend_class <= BlendClass::Blend && !look.rest_colour && !colour.keys.empty()) {
                 static_colour = colour.keys.front().value;
             }

@@ -87,6 +87,7 @@ struct M2Model {
     std::vector<std::pair<uint16_t, uint16_t>> materials;  // (flags, blend mode)
     std::vector<M2ModelColour> colours;
     std::vector<M2ModelKeys> transparencies;
+    std::vector<M2ModelKeys> texture_translations;  // one texture transform each, 3 values per key
     std::vector<uint16_t> texture_lookup, texcoord_lookup, weight_lookup, transform_lookup, sequence_lookup;
     std::vector<uint32_t> global_sequences;
     std::vector<M2ModelSequence> sequences;
