@@ -56,6 +56,14 @@ Result<DbcTable> parse(std::span<const uint8_t> bytes, DbcSchema schema, std::st
 
 }  // namespace
 
+DbcField DbcRowView::field_outside(size_t k) const {
+    if (fields_) return fields_[k];
+    const uint64_t pos = 4 * uint64_t{k};
+    uint32_t v = 0;
+    for (uint64_t i = 0; i < 4 && pos + i < avail_; ++i) v |= uint32_t{bytes_[pos + i]} << (8 * i);
+    return DbcField{kinds_[k], v};
+}
+
 std::span<const uint8_t> DbcTable::string_block() const {
     return std::span(data_).subspan(strings_offset_, strings_size_);
 }

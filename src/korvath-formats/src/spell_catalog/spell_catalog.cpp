@@ -7,9 +7,6 @@
 namespace korvath::formats {
 namespace {
 
-using detail::f32_or;
-using detail::i32_or;
-using detail::u32_or;
 using dbc::DbcColumnKind;
 using dbc::DbcRecord;
 
@@ -75,7 +72,7 @@ std::vector<SpellLearnEntry> learn_entries_of(const SpellRow& r) {
         } else if (*effect == kEffectSkillStep) {
             const auto skill = r.i32(kMiscValue + i);
             if (skill && *skill > 0) {
-                const int64_t step = int64_t{i32_or(r, kBasePoints + i)} + i32_or(r, kDieSides + i);
+                const int64_t step = int64_t{r.i32(kBasePoints + i).value_or(0)} + r.i32(kDieSides + i).value_or(0);
                 entries.push_back(SkillStep{*skill, static_cast<int32_t>(std::max<int64_t>(0, static_cast<int32_t>(step)))});
             }
         } else if (*effect == kEffectLearnPetSpell) {
@@ -89,9 +86,10 @@ std::vector<SpellLearnEntry> learn_entries_of(const SpellRow& r) {
 void fill_record(SpellRecord& rec, const dbc::DbcTable& table, const DbcRecord& record, const SpellRow r,
                  uint32_t id, const SpellIconPaths& icons, const std::unordered_set<uint32_t>& flagged,
                  uint8_t locale) {
-    auto u = [&](size_t k) { return u32_or(r, k); };
-    auto s = [&](size_t k) { return i32_or(r, k); };
-    auto f = [&](size_t k) { return f32_or(r, k); };
+    // Absent or of another kind: 0 (0.0 for floats). The view's reads are inline.
+    auto u = [&](size_t k) { return r.u32(k).value_or(0u); };
+    auto s = [&](size_t k) { return r.i32(k).value_or(0); };
+    auto f = [&](size_t k) { return r.f32(k).value_or(0.0f); };
     rec.id = id;
     rec.name = non_empty(dbc::dbc_record_localized_string(table, record, 120, locale)).value_or("");
     rec.name_subtext = non_empty(dbc::dbc_record_localized_string(table, record, 129, locale));

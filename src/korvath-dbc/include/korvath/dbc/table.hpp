@@ -6,6 +6,7 @@
 // whatever the record size (a short record size reads into the next record; bytes past the
 // area read as 0), tagged with its column's kind.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -29,7 +30,8 @@ struct DbcField {
     float as_float() const { return std::bit_cast<float>(value); }
 };
 
-// One record's fields read in place, every read inline: for hot row walks over wide tables.
+// One record's fields read in place, every read inline (forced: an out-of-line read returning
+// an optional costs a store-forwarding stall per field): for hot row walks over wide tables.
 // Made by DbcTable::row_view or DbcRecord::view; the table must outlive it.
 class DbcRowView {
 public:
@@ -37,61 +39,73 @@ public:
     // A record of a parsed file: `bytes` is the record's start and `avail` the bytes left in
     // the record area from there; one field per kind.
     DbcRowView(const uint8_t* bytes, uint64_t avail, std::span<const DbcFieldKind> kinds)
-        : bytes_(bytes), avail_(avail), kinds_(kinds.data()), size_(kinds.size()) {}
+        : bytes_(bytes), avail_(avail), kinds_(kinds.data()), size_(kinds.size()),
+          whole_(static_cast<size_t>(std::min<uint64_t>(kinds.size(), avail / 4))) {}
     // A row made in memory.
     explicit DbcRowView(std::span<const DbcField> fields)
         : fields_(fields.data()), size_(fields.size()) {}
 
     size_t size() const { return size_; }
     // Field k; k must be below size().
-    DbcField operator[](size_t k) const {
-        if (fields_) [[unlikely]] return fields_[k];
-        return DbcField{kinds_[k], word(4 * uint64_t{k})};
+    [[gnu::always_inline]] DbcField operator[](size_t k) const {
+        if (k < whole_) [[likely]] return DbcField{kinds_[k], word_inside(k)};
+        return field_outside(k);
     }
     // Field k, none past the record's end.
-    std::optional<DbcField> field(size_t k) const {
+    [[gnu::always_inline]] std::optional<DbcField> field(size_t k) const {
         if (k >= size_) return std::nullopt;
         return (*this)[k];
     }
     // Typed reads: present only below size() and for the matching kind (U32 or I32 for the
     // integer reads, F32 for f32).
-    std::optional<uint32_t> u32(size_t k) const {
+    [[gnu::always_inline]] std::optional<uint32_t> u32(size_t k) const {
+        if (k < whole_) [[likely]] {
+            if (!is_int_kind(kinds_[k])) return std::nullopt;
+            return word_inside(k);
+        }
         if (k >= size_) return std::nullopt;
-        const DbcField f = (*this)[k];
+        const DbcField f = field_outside(k);
         if (!f.is_int()) return std::nullopt;
         return f.value;
     }
-    std::optional<int32_t> i32(size_t k) const {
+    [[gnu::always_inline]] std::optional<int32_t> i32(size_t k) const {
         const auto v = u32(k);
         if (!v) return std::nullopt;
         return static_cast<int32_t>(*v);
     }
-    std::optional<float> f32(size_t k) const {
+    [[gnu::always_inline]] std::optional<float> f32(size_t k) const {
+        if (k < whole_) [[likely]] {
+            if (kinds_[k] != DbcFieldKind::F32) return std::nullopt;
+            return std::bit_cast<float>(word_inside(k));
+        }
         if (k >= size_) return std::nullopt;
-        const DbcField f = (*this)[k];
+        const DbcField f = field_outside(k);
         if (f.kind != DbcFieldKind::F32) return std::nullopt;
         return f.as_float();
     }
 
 private:
-    // The little-endian word at `pos` of the record; bytes past the record area read as 0 (a
-    // short record size reads on into the next record).
-    uint32_t word(uint64_t pos) const {
-        uint32_t v = 0;
-        if (pos + 4 <= avail_) [[likely]] {
-            std::memcpy(&v, bytes_ + pos, 4);
-            if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
-            return v;
-        }
-        for (uint64_t i = 0; i < 4 && pos + i < avail_; ++i) v |= uint32_t{bytes_[pos + i]} << (8 * i);
+    static bool is_int_kind(DbcFieldKind kind) {
+        return kind == DbcFieldKind::U32 || kind == DbcFieldKind::I32;
+    }
+    // Field k (below whole_) lies inside the record area: one little-endian load.
+    [[gnu::always_inline]] uint32_t word_inside(size_t k) const {
+        uint32_t v;
+        std::memcpy(&v, bytes_ + 4 * k, 4);
+        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
         return v;
     }
+    // A row made in memory, or a field running past the record area: bytes past the area
+    // read as 0 (a short record size reads on into the next record, then past the last).
+    // Out of line: the inline reads stay small.
+    DbcField field_outside(size_t k) const;
 
     const uint8_t* bytes_ = nullptr;
     uint64_t avail_ = 0;
     const DbcFieldKind* kinds_ = nullptr;
     const DbcField* fields_ = nullptr;
     size_t size_ = 0;
+    size_t whole_ = 0;  // the fields that lie wholly inside the record area
 };
 
 struct DbcHeader {
