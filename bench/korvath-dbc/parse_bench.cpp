@@ -62,6 +62,21 @@ void BM_ParseAndReadEveryField(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAndReadEveryField)->Unit(benchmark::kMicrosecond);
 
+void BM_ParseAndReadEveryFieldThroughRowView(benchmark::State& state) {
+    const auto& bytes = spell_bytes();
+    for (auto _ : state) {
+        auto t = korvath::dbc::dbc_parse_table(bytes, spell_schema(), "Spell");
+        uint64_t sum = 0;
+        for (size_t r = 0; r < t->record_count(); ++r) {
+            const auto row = t->row_view(r);
+            for (size_t k = 0; k < row.size(); ++k) sum += row.u32(k).value_or(0);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_ParseAndReadEveryFieldThroughRowView)->Unit(benchmark::kMicrosecond);
+
 void BM_MemcpySameBytes(benchmark::State& state) {
     const auto& bytes = spell_bytes();
     std::vector<uint8_t> out(bytes.size());
