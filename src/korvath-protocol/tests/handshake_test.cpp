@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -37,16 +38,34 @@ std::optional<std::chrono::nanoseconds> timeout_of(const Connection& c) {
     return connection_read_timeout(c).value();
 }
 
+struct SeenStep {
+    HandshakeStep step;
+    std::optional<std::chrono::nanoseconds> timeout;
+    std::optional<uint32_t> queue_position;
+    friend bool operator==(const SeenStep&, const SeenStep&) = default;
+};
+
 // The whole exchange, run over either transport: challenge, proof, queue, acceptance,
-// entering the world, the split, traffic both ways, and the rejoin.
+// entering the world, the split, traffic both ways, and the rejoin. The read timeout is read
+// back from the connection at every step: 10 s up to the queue, 300 s while queued, 10 s again
+// once accepted, none in the world, 10 s after the rejoin. A local link has none throughout.
 void run_session(Connection client, std::future<ServerLog> server_log, bool tcp) {
     auto key = test_session_key();
-    auto session = world_session_open(std::move(client), "PLAYER", key);
+    std::vector<SeenStep> seen;
+    auto session = world_session_open(std::move(client), "PLAYER", key, [&](const HandshakeProgress& p) {
+        seen.push_back({p.step, timeout_of(p.connection), p.queue_position});
+    });
     ASSERT_TRUE(session) << fmt::format("{:#}", session.error());
     EXPECT_EQ(session->billing, (BillingInfo{7, 1, 9}));
-    if (tcp) {
-        EXPECT_EQ(timeout_of(session->connection), seconds(10));
-    }
+    auto limit = [&](seconds s) { return tcp ? std::optional<std::chrono::nanoseconds>(s) : std::nullopt; };
+    std::vector<SeenStep> expect = {
+        {HandshakeStep::Challenged, limit(seconds(10)), std::nullopt},
+        {HandshakeStep::Queued, limit(seconds(300)), 2u},
+        {HandshakeStep::Queued, limit(seconds(300)), 1u},
+        {HandshakeStep::Accepted, limit(seconds(10)), std::nullopt},
+    };
+    EXPECT_EQ(seen, expect);
+    EXPECT_EQ(timeout_of(session->connection), limit(seconds(10)));
 
     std::pair<Guid, uint8_t> races[] = {{0x42, 5}};
     world_session_note_characters(*session, races);
@@ -57,8 +76,9 @@ void run_session(Connection client, std::future<ServerLog> server_log, bool tcp)
     auto halves = world_session_split(std::move(*session));
     ASSERT_TRUE(halves);
     auto& [reader, writer] = *halves;
+    EXPECT_EQ(timeout_of(reader.connection), std::nullopt);
+    EXPECT_EQ(timeout_of(writer.connection), std::nullopt);
     if (tcp) {
-        EXPECT_EQ(timeout_of(reader.connection), std::nullopt);
         EXPECT_NE(reader.connection.fd(), writer.connection.fd());
     }
     std::vector<uint8_t> ping{1, 2, 3, 4, 5, 6, 7, 8};
@@ -69,9 +89,7 @@ void run_session(Connection client, std::future<ServerLog> server_log, bool tcp)
 
     auto rejoined = world_session_rejoin(std::move(reader), std::move(writer));
     ASSERT_TRUE(rejoined);
-    if (tcp) {
-        EXPECT_EQ(timeout_of(rejoined->connection), seconds(10));
-    }
+    EXPECT_EQ(timeout_of(rejoined->connection), limit(seconds(10)));
     ASSERT_TRUE(world_session_send(*rejoined, CMSG_CHAR_ENUM, {}));
     { WorldSession drop = std::move(*rejoined); }
 
@@ -80,6 +98,9 @@ void run_session(Connection client, std::future<ServerLog> server_log, bool tcp)
     EXPECT_EQ(log.addon_size_word, 342u);
     ASSERT_EQ(log.addon_list.size(), 342u);
     EXPECT_EQ(std::string(log.addon_list.begin(), log.addon_list.begin() + 18), "Kestrane_AuctionUI");
+    ByteWriter list;
+    for (auto name : BUILTIN_ADDONS) list.cstr(name).u8(1).u32(ADDON_SIGNATURE_CRC).u32(0);
+    EXPECT_EQ(log.addon_list, list.take());
     ASSERT_EQ(log.received.size(), 4u);
     EXPECT_EQ(log.received[0].opcode, CMSG_CHAR_ENUM);
     EXPECT_EQ(log.received[1].opcode, CMSG_PLAYER_LOGIN);
@@ -160,6 +181,31 @@ TEST(WorldHandshake, RefusalsAndWrongFirstMessage) {
     }
 }
 
+// A pipe stands in for a socket whose receive timeout cannot be set: each failure keeps its
+// context over the socket error, and a failed split releases the connection.
+TEST(WorldHandshake, TimeoutFailuresNameTheirStep) {
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    const std::string socket_error = fmt::format("{}", os_error(ENOTSOCK));
+    WorldSession s{std::nullopt, {}, {}, std::nullopt, Connection::tcp(fds[0]), {}, {}, 7};
+    auto set = world_session_set_read_timeout(s, 300, 0);
+    ASSERT_FALSE(set);
+    EXPECT_EQ(fmt::format("{:#}", set.error()), "setting world socket read timeout: " + socket_error);
+
+    auto split = world_session_split(std::move(s));
+    ASSERT_FALSE(split);
+    EXPECT_EQ(fmt::format("{:#}", split.error()), "clearing handshake read timeout: " + socket_error);
+    EXPECT_EQ(::fcntl(fds[0], F_GETFD), -1);  // released
+
+    WorldReader reader{std::nullopt, {}, {}, Connection::tcp(::fcntl(fds[1], F_DUPFD_CLOEXEC, 0)), {}};
+    WorldWriter writer{Connection::tcp(fds[1]), 7, {}};
+    auto rejoined = world_session_rejoin(std::move(reader), std::move(writer));
+    ASSERT_FALSE(rejoined);
+    EXPECT_EQ(rejoined.error().message(), "restoring the park's read timeout");
+    EXPECT_EQ(fmt::format("{:#}", rejoined.error()),
+              "restoring the park's read timeout: setting world socket read timeout: " + socket_error);
+}
+
 TEST(WorldHandshake, DeadConnectionRefusesLaterSends) {
     LocalPair pair;
     pipe_close(*pair.client.link().tx);  // the server closes its side
@@ -196,9 +242,12 @@ TEST(WorldSessionBodies, MergeAddonInfo) {
     ASSERT_EQ(merged.size(), 12u);
     EXPECT_EQ(merged[1].url, "u");
     EXPECT_EQ(merged[11].name, "Kestrane_TrainerUI");
-    EXPECT_EQ(merged[11].addon_type, 3);
-    EXPECT_FALSE(merged[11].info_present);
-    EXPECT_FALSE(merged[11].key_present);
+    for (size_t i = 3; i < merged.size(); ++i) {
+        EXPECT_EQ(merged[i].name, BUILTIN_ADDONS[i]);
+        EXPECT_EQ(merged[i].addon_type, 3) << i;
+        EXPECT_FALSE(merged[i].info_present || merged[i].key_present) << i;
+        EXPECT_FALSE(merged[i].update_available || merged[i].url) << i;
+    }
     EXPECT_TRUE(merge_addon_info({}, BUILTIN_ADDONS).empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -85,9 +86,13 @@ inline ServerLog run_world_server(Connection conn, const ServerScript& script,
         std::memcpy(&log.addon_size_word, b.data() + at, 4);
         log.addon_list = inflate_all(std::span(b).subspan(at + 4), log.addon_size_word);
     }
+    // A queued answer carries its position: the number of queued answers still to come.
+    auto waiting = static_cast<uint32_t>(std::count(script.results.begin(), script.results.end(), AUTH_WAIT_QUEUE));
     for (uint8_t result : script.results) {
-        auto resp = ByteWriter().u8(result).u32(7).u8(1).u32(9).take();
-        send(&enc, SMSG_AUTH_RESPONSE, resp);
+        ByteWriter resp;
+        resp.u8(result).u32(7).u8(1).u32(9);
+        if (result == AUTH_WAIT_QUEUE) resp.u32(waiting--);
+        send(&enc, SMSG_AUTH_RESPONSE, resp.take());
     }
     for (auto& [op, body] : after_auth) send(&enc, op, body);
     for (;;) {

@@ -140,7 +140,11 @@ Result<void> world_session_set_read_timeout(WorldSession& s, uint64_t seconds, u
 }
 
 Result<WorldSession> world_session_open(Connection connection, std::string_view account,
-                                        std::span<const uint8_t, 40> session_key) {
+                                        std::span<const uint8_t, 40> session_key,
+                                        const HandshakeObserver& observer) {
+    auto report = [&](HandshakeStep step, const Connection& c, std::optional<uint32_t> position = {}) {
+        if (observer) observer(HandshakeProgress{step, c, position});
+    };
     KORVATH_TRY(connection_set_nodelay(connection, true));
     KORVATH_TRY(connection_set_read_timeout(connection, HANDSHAKE_READ_TIMEOUT));
     auto first = KORVATH_TRY(read_world_packet(connection, nullptr));
@@ -148,6 +152,7 @@ Result<WorldSession> world_session_open(Connection connection, std::string_view 
     auto* challenge = challenge_msg.get_if<AuthChallenge>();
     if (!challenge)
         return fail(kWorldError, "expected SMSG_AUTH_CHALLENGE, got {}", server_message_name(challenge_msg));
+    report(HandshakeStep::Challenged, connection);
 
     auto client_seed = world_client_seed();
     auto proof = world_auth_proof(client_seed, account, session_key, challenge->server_seed);
@@ -165,11 +170,13 @@ Result<WorldSession> world_session_open(Connection connection, std::string_view 
         if (resp->result == AUTH_OK) {
             if (resp->billing) s.billing = *resp->billing;
             if (queued) KORVATH_TRY(world_session_set_read_timeout(s, HANDSHAKE_READ_TIMEOUT.count(), 0));
+            report(HandshakeStep::Accepted, s.connection);
             return s;
         }
         if (resp->result == AUTH_WAIT_QUEUE) {
             if (!queued) KORVATH_TRY(world_session_set_read_timeout(s, QUEUE_READ_TIMEOUT.count(), 0));
             queued = true;
+            report(HandshakeStep::Queued, s.connection, resp->queue_position);
             continue;
         }
         return fail(kWorldError, "world server refused the session: result {:#04x}", resp->result);

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -84,10 +85,22 @@ std::vector<NamedAddonInfo> merge_addon_info(std::span<const AddonInfoEntry> ser
 // opcode as the error's code.
 Result<ServerMessage> decode_world_packet(const RawPacket& packet);
 
+// The handshake steps a caller can watch: the challenge read, each queued answer and the
+// acceptance. The connection is shown as the step leaves it (its read timeout included); a
+// queued answer brings the queue position when the server sent one.
+enum class HandshakeStep { Challenged, Queued, Accepted };
+struct HandshakeProgress {
+    HandshakeStep step;
+    const Connection& connection;
+    std::optional<uint32_t> queue_position;
+};
+using HandshakeObserver = std::function<void(const HandshakeProgress&)>;
+
 // Steps 2-6 of the handshake on a dialled connection: no-delay and the 10 s read timeout,
 // the challenge, the authentication message, then the responses (queue included).
 Result<WorldSession> world_session_open(Connection connection, std::string_view account,
-                                        std::span<const uint8_t, 40> session_key);
+                                        std::span<const uint8_t, 40> session_key,
+                                        const HandshakeObserver& observer = {});
 
 Result<void> world_session_send(WorldSession& session, uint16_t opcode, std::span<const uint8_t> body);
 Result<RawPacket> world_session_read(WorldSession& session);
