@@ -2,6 +2,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -54,6 +56,12 @@ void run_session(Connection client, std::future<ServerLog> server_log, bool tcp)
     std::vector<SeenStep> seen;
     auto session = world_session_open(std::move(client), "PLAYER", key, [&](const HandshakeProgress& p) {
         seen.push_back({p.step, timeout_of(p.connection), p.queue_position});
+        if (tcp && p.step == HandshakeStep::Challenged) {
+            int nodelay = 0;
+            socklen_t len = sizeof nodelay;
+            ::getsockopt(p.connection.fd(), IPPROTO_TCP, TCP_NODELAY, &nodelay, &len);
+            EXPECT_NE(nodelay, 0);
+        }
     });
     ASSERT_TRUE(session) << fmt::format("{:#}", session.error());
     EXPECT_EQ(session->billing, (BillingInfo{7, 1, 9}));
@@ -204,6 +212,36 @@ TEST(WorldHandshake, TimeoutFailuresNameTheirStep) {
     EXPECT_EQ(rejoined.error().message(), "restoring the park's read timeout");
     EXPECT_EQ(fmt::format("{:#}", rejoined.error()),
               "restoring the park's read timeout: setting world socket read timeout: " + socket_error);
+}
+
+// With no descriptor left for the read half, the split fails after clearing the timeout and
+// releases the connection.
+TEST(WorldHandshake, SplitWithoutAFreeDescriptor) {
+    Listener listener;
+    auto client = connect_tcp("127.0.0.1", listener.port);
+    ASSERT_TRUE(client);
+    Connection server = listener.accept();
+    int fd = client->fd();
+    WorldSession s{std::nullopt, {}, {}, std::nullopt, std::move(*client), {}, {}, 7};
+    ASSERT_TRUE(world_session_set_read_timeout(s, 10, 0));
+
+    // Built before the descriptors run out: the sanitizers' first look at a type needs one.
+    const std::string expected = fmt::format(
+        "{:#}", Error(os_error(EMFILE)).context("splitting the world connection"));
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> filler;
+    for (int f; (f = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) filler.push_back(f);
+    auto split = world_session_split(std::move(s));
+    for (int f : filler) ::close(f);
+    ::setrlimit(RLIMIT_NOFILE, &old);
+
+    ASSERT_FALSE(split);
+    EXPECT_EQ(fmt::format("{:#}", split.error()), expected);
+    EXPECT_EQ(::fcntl(fd, F_GETFD), -1);  // released
 }
 
 TEST(WorldHandshake, DeadConnectionRefusesLaterSends) {
