@@ -96,8 +96,8 @@ struct HandshakeProgress {
 };
 using HandshakeObserver = std::function<void(const HandshakeProgress&)>;
 
-// Steps 2-6 of the handshake on a dialled connection: no-delay and the 10 s read timeout,
-// the challenge, the authentication message, then the responses (queue included).
+// The handshake on a dialled connection: no-delay and the 10 s read timeout, the challenge,
+// the authentication message, then the responses (300 s while queued, 10 s once accepted).
 Result<WorldSession> world_session_open(Connection connection, std::string_view account,
                                         std::span<const uint8_t, 40> session_key,
                                         const HandshakeObserver& observer = {});
