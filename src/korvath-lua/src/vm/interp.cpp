@@ -67,17 +67,6 @@ inline uint64_t count_run(const Instruction* from, const Instruction* to, const 
     return proto_count_instructions(uint64_t(from - code), uint64_t(to - code), p);
 }
 
-// A checkpoint: adds to the hook counter inline and calls the hook only when it is due (or an
-// abort is pending).
-inline VmResult<void> tick(LuaVm& vm, uint64_t n) {
-    if (vm.hook && !vm.abort_message && !vm.in_hook && vm.hook_counter + n < vm.hook_interval) {
-        vm.hook_counter += n;
-        return {};
-    }
-    if (!vm.hook && !vm.abort_message) return {};
-    return vm_hook_tick(vm, n);
-}
-
 }  // namespace
 
 template <bool kInstr>
@@ -88,8 +77,10 @@ static LoopOutcome run_loop(LuaVm& vm) {
     VmValue* base;
     const VmValue* k;
     // Instruction counting (instrumented loop only).
+    // Without hook, abort or profiler (only a stack mark) every checkpoint finds tick_limit 0 and
+    // takes the slow side, which does nothing then.
     const Instruction* anchor = nullptr;
-    bool run_plain = false;  // the running prototype has no zero-weight instructions
+    const Proto* weighted = nullptr;  // the running prototype when it has zero-weight instructions
 
 #define RELOAD()                                    \
     do {                                            \
@@ -109,18 +100,31 @@ static LoopOutcome run_loop(LuaVm& vm) {
             RELOAD();                                                                  \
         }                                                                              \
     } while (0)
-#define COUNT_TO(endpc) (run_plain ? uint64_t((endpc) - anchor) : count_run(anchor, (endpc), *ci->proto))
+#define COUNT_TO(endpc) (weighted ? count_run(anchor, (endpc), *weighted) : uint64_t((endpc) - anchor))
 // Adds n counted instructions; calls the hook (with saved_pc set) only when it is due.
 #define CHECKPOINT(n, savepc)                                                               \
     do {                                                                                    \
         uint64_t n__ = (n);                                                                 \
-        if (vm.hook_counter + n__ < vm.tick_limit) {                                        \
-            vm.hook_counter += n__;                                                         \
+        uint64_t c__ = vm.hook_counter + n__;                                               \
+        if (c__ < vm.tick_limit) [[likely]] {                                               \
+            vm.hook_counter = c__;                                                          \
         } else if (vm.hook || vm.abort_message) {                                           \
             ci->saved_pc = (savepc);                                                        \
             auto r__ = vm_hook_tick(vm, n__);                                               \
             if (!r__) FAIL(r__.error());                                                    \
             RELOAD();                                                                       \
+        }                                                                                   \
+    } while (0)
+// A return's checkpoint, after its record is gone (an empty run is no checkpoint).
+#define RETURN_TICK(n)                                                                      \
+    do {                                                                                    \
+        uint64_t n__ = (n);                                                                 \
+        uint64_t c__ = vm.hook_counter + n__;                                               \
+        if (c__ < vm.tick_limit) [[likely]] {                                               \
+            vm.hook_counter = c__;                                                          \
+        } else if (n__ != 0 && (vm.hook || vm.abort_message)) {                             \
+            auto r__ = vm_hook_tick(vm, n__);                                               \
+            if (!r__) FAIL(r__.error());                                                    \
         }                                                                                   \
     } while (0)
 // A taken jump backwards: the fast loop hands over when instrumentation was switched on.
@@ -134,7 +138,7 @@ static LoopOutcome run_loop(LuaVm& vm) {
                 return LoopOutcome{};                                       \
             }                                                               \
         } else {                                                            \
-            CHECKPOINT(COUNT_TO(pc), t_); /* a no-op without hook or abort */ \
+            CHECKPOINT(COUNT_TO(pc), t_);                                   \
             anchor = t_;                                                    \
             pc = t_;                                                        \
         }                                                                   \
@@ -146,7 +150,9 @@ static LoopOutcome run_loop(LuaVm& vm) {
             BACK_JUMP(pc + o_);                                             \
         } else {                                                            \
             if constexpr (kInstr) {                                         \
-                if (vm.instrumented && vm.hook && !vm.in_hook) vm.hook_counter += COUNT_TO(pc); \
+                uint64_t n_ = COUNT_TO(pc);                                 \
+                if (vm.tick_limit != 0) [[likely]] vm.hook_counter += n_;   \
+                else if (vm.hook && !vm.in_hook) vm.hook_counter += n_;     \
                 anchor = pc + o_;                                           \
             }                                                               \
             pc += o_;                                                       \
@@ -164,9 +170,9 @@ load_frame:
     k = ci->constants;
     heap.current_owner = ci->owner;
     if constexpr (kInstr) {
-        run_plain = ci->proto->zero_weight_pcs.empty();
+        weighted = ci->proto->zero_weight_pcs.empty() ? nullptr : ci->proto;
         anchor = pc;
-        if (vm.instrumented && vm.profiler) vm_profiler_switch(ci->owner, vm.profiler.get());
+        if (vm.profiler) [[unlikely]] vm_profiler_switch(ci->owner, vm.profiler.get());
     }
 
     // Threaded dispatch: every handler ends with its own indirect jump through the table.
@@ -435,7 +441,7 @@ load_frame:
                     return LoopOutcome{};
                 }
             } else {
-                if (vm.instrumented) CHECKPOINT(COUNT_TO(pc), pc);
+                CHECKPOINT(COUNT_TO(pc), pc);
                 anchor = pc;
             }
             uint32_t b = ins.b(), c = ins.c();
@@ -504,7 +510,7 @@ load_frame:
                     return LoopOutcome{};
                 }
             } else {
-                if (vm.instrumented) CHECKPOINT(COUNT_TO(pc), pc);
+                CHECKPOINT(COUNT_TO(pc), pc);
                 anchor = pc;
             }
             uint32_t b = ins.b();
@@ -565,7 +571,7 @@ load_frame:
             if (!vm.open_upvalues.empty()) vm_close_upvalues(vm, ci->base);
             uint64_t counted = 0;  // the returning frame's straight run, ticked in the caller
             if constexpr (kInstr) {
-                if (vm.instrumented) counted = COUNT_TO(pc);
+                counted = COUNT_TO(pc);
             }
             int32_t w = ci->wanted;
             uint8_t entry = ci->entry;
@@ -582,10 +588,7 @@ load_frame:
             if (entry) {
                 if (w == 1 && n >= 1) vm.top = d + 1;
                 if constexpr (kInstr) {
-                    if (counted != 0) {
-                        auto r = tick(vm, counted);
-                        if (!r) FAIL(r.error());
-                    }
+                    RETURN_TICK(counted);
                 }
                 return LoopOutcome{0, 1, kNil};
             }
@@ -594,10 +597,7 @@ load_frame:
                 vm.top = uint64_t(caller.base) + caller.frame_size;
             }
             if constexpr (kInstr) {
-                if (counted != 0) {
-                    auto r = tick(vm, counted);
-                    if (!r) FAIL(r.error());
-                }
+                RETURN_TICK(counted);
             }
             goto load_frame;
         }
@@ -765,6 +765,7 @@ load_frame:
 #undef ALLOC_CHECK
 #undef COUNT_TO
 #undef CHECKPOINT
+#undef RETURN_TICK
 #undef BACK_JUMP
 #undef JUMP
 }

@@ -71,6 +71,36 @@ TEST(Limits, HookCountsInstructionsOfTheReference) {
     EXPECT_EQ(calls, 3u);
 }
 
+// Where the hook fires: with a small interval, the counter left over after each call pins the
+// checkpoint that made it due (forward jumps add, calls, backward jumps and returns tick).
+TEST(Limits, HookFiresAtTheSameCheckpoints) {
+    struct Case {
+        const char* source;
+        uint64_t interval;
+        const char* leftovers;
+    };
+    const Case cases[] = {
+        {"local x = 0 if x == 1 then x = 2 end", 1, "2 1 0 / 0"},
+        {"local function f(a) if a then return a end return 0 end local s = 0 "
+         "for i = 1, 5 do s = s + f(i) + f(nil) end",
+         4, "4 0 1 1 0 1 3 2 0 1 1 0 1 3 2 0 1 1 0 / 3"},
+        {"local t = {1, 2, 3} local s = 0 for k, v in pairs(t) do s = s + v end", 3, "6 3 0 0 0 0 0 / 0"},
+        {"local i = 0 while i < 10 do i = i + 1 end", 4, "0 2 1 0 2 1 0 1 / 1"},
+        {"local s = 0 for i = 1, 4 do s = s + i end", 3, "4 1 0 1 1 / 1"},
+    };
+    for (const Case& c : cases) {
+        ScriptHost h;
+        LuaVm& vm = h.vm();
+        std::string seen;
+        vm_set_hook(vm, c.interval, std::make_shared<VmHook>([&](LuaVm& v) -> VmResult<void> {
+                        seen += std::to_string(v.hook_counter) + " ";
+                        return {};
+                    }));
+        EXPECT_EQ(h.run(c.source), "") << c.source;
+        EXPECT_EQ(seen + "/ " + std::to_string(vm.hook_counter), c.leftovers) << c.source;
+    }
+}
+
 TEST(Limits, HostileSourcesFailCleanly) {
     ScriptHost h;
     std::string nest(100000, '(');
