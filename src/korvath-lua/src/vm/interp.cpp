@@ -100,7 +100,8 @@ static LoopOutcome run_loop(LuaVm& vm) {
             RELOAD();                                                                  \
         }                                                                              \
     } while (0)
-#define COUNT_TO(endpc) (weighted ? count_run(anchor, (endpc), *weighted) : uint64_t((endpc) - anchor))
+#define COUNT_TO(endpc) \
+    (__builtin_expect(weighted == nullptr, 1) ? uint64_t((endpc) - anchor) : count_run(anchor, (endpc), *weighted))
 // Adds n counted instructions; calls the hook (with saved_pc set) only when it is due.
 #define CHECKPOINT(n, savepc)                                                               \
     do {                                                                                    \
