@@ -81,11 +81,44 @@ static LoopOutcome run_loop(LuaVm& vm) {
     // takes the slow side, which does nothing then.
     const Instruction* anchor = nullptr;
     const Proto* weighted = nullptr;  // the running prototype when it has zero-weight instructions
+    // The counter is kept in `due` while a hook counts a plain prototype: the straight run from
+    // `anchor` may reach up to (not including) `due` before the hook is due, so a checkpoint is one
+    // compare and a jump moves `due` with the anchor. `due` == `anchor` means the counter in the VM
+    // is exact and every checkpoint takes the slow side (no hook, abort, weighted prototype, or the
+    // room used up). The VM's counter is brought up to the anchor before every call out of the
+    // loop (SAVE_PC) and `due` is rebuilt from it afterwards (RELOAD).
+    uintptr_t due = 0;
+    // The room left, handed from a frame to the next one by an in-place call or a return (0: none,
+    // the VM's counter is exact).
+    uintptr_t carry = 0;
 
+// The VM's counter up to the anchor.
+#define FLUSH()                                                                             \
+    do {                                                                                    \
+        if constexpr (kInstr) {                                                             \
+            if (due != uintptr_t(anchor))                                                   \
+                vm.hook_counter = vm.tick_limit - (due - uintptr_t(anchor)) / sizeof(Instruction); \
+        }                                                                                   \
+    } while (0)
+#define SYNC()                                                                              \
+    do {                                                                                    \
+        if constexpr (kInstr) {                                                             \
+            due = uintptr_t(anchor);                                                        \
+            if (weighted == nullptr && vm.hook_counter < vm.tick_limit &&                   \
+                vm.tick_limit - vm.hook_counter <= (uint64_t(1) << 32))                     \
+                due += (vm.tick_limit - vm.hook_counter) * sizeof(Instruction);             \
+        }                                                                                   \
+    } while (0)
+#define SAVE_PC()                                                                           \
+    do {                                                                                    \
+        FLUSH();                                                                            \
+        ci->saved_pc = pc;                                                                  \
+    } while (0)
 #define RELOAD()                                    \
     do {                                            \
         ci = &vm.calls.back();                      \
         base = vm.stack.data() + ci->base;          \
+        SYNC();                                     \
     } while (0)
 #define FAIL(e) return LoopOutcome{1, 0, (e)}
 #define RK(x) ((x) < 256 ? base[(x)] : k[(x) - 256])
@@ -95,25 +128,55 @@ static LoopOutcome run_loop(LuaVm& vm) {
     do {                                                                               \
         if (heap.pool_stats->pending_delta != 0) heap_fold_pending(heap);              \
         if (heap.bytes_in_use >= heap.trigger || vm.gc_requested) {                    \
-            ci->saved_pc = pc;                                                         \
+            SAVE_PC();                                                                 \
             vm_collect_garbage(vm);                                                    \
             RELOAD();                                                                  \
         }                                                                              \
     } while (0)
 #define COUNT_TO(endpc) \
     (__builtin_expect(weighted == nullptr, 1) ? uint64_t((endpc) - anchor) : count_run(anchor, (endpc), *weighted))
-// Adds n counted instructions; calls the hook (with saved_pc set) only when it is due.
-#define CHECKPOINT(n, savepc)                                                               \
+// A straight run ending at `endpc` before `due` moves on to `to`, carrying the room left.
+#define MOVE_RUN(endpc, to)                                                                 \
     do {                                                                                    \
-        uint64_t n__ = (n);                                                                 \
-        uint64_t c__ = vm.hook_counter + n__;                                               \
-        if (c__ < vm.tick_limit) [[likely]] {                                               \
-            vm.hook_counter = c__;                                                          \
-        } else if (vm.hook || vm.abort_message) {                                           \
-            ci->saved_pc = (savepc);                                                        \
-            auto r__ = vm_hook_tick(vm, n__);                                               \
-            if (!r__) FAIL(r__.error());                                                    \
-            RELOAD();                                                                       \
+        due += uintptr_t(to) - uintptr_t(endpc);                                            \
+        anchor = (to);                                                                      \
+    } while (0)
+// Counts the straight run up to pc and starts a new one at `to`; calls the hook (with saved_pc
+// set) only when it is due.
+#define CHECKPOINT_TO(to, savepc)                                                           \
+    do {                                                                                    \
+        const Instruction* to__ = (to);                                                     \
+        if (uintptr_t(pc) < due) [[likely]] {                                               \
+            MOVE_RUN(pc, to__);                                                             \
+        } else {                                                                            \
+            FLUSH();                                                                        \
+            uint64_t n__ = COUNT_TO(pc);                                                    \
+            anchor = to__;                                                                  \
+            uint64_t c__ = vm.hook_counter + n__;                                           \
+            if (c__ < vm.tick_limit) {                                                      \
+                vm.hook_counter = c__;                                                      \
+            } else if (vm.hook || vm.abort_message) {                                       \
+                ci->saved_pc = (savepc);                                                    \
+                auto r__ = vm_hook_tick(vm, n__);                                           \
+                if (!r__) FAIL(r__.error());                                                \
+                RELOAD();                                                                   \
+            }                                                                               \
+            SYNC();                                                                         \
+        }                                                                                   \
+    } while (0)
+// Adds the straight run up to `endpc` without calling the hook and starts a new one at `to`.
+#define COUNT_AND_MOVE(endpc, to)                                                           \
+    do {                                                                                    \
+        const Instruction* e__ = (endpc);                                                   \
+        const Instruction* to__ = (to);                                                     \
+        if (uintptr_t(e__) < due) [[likely]] {                                              \
+            MOVE_RUN(e__, to__);                                                            \
+        } else {                                                                            \
+            FLUSH();                                                                        \
+            uint64_t n__ = COUNT_TO(e__);                                                   \
+            if (vm.hook && !vm.in_hook) vm.hook_counter += n__;                             \
+            anchor = to__;                                                                  \
+            SYNC();                                                                         \
         }                                                                                   \
     } while (0)
 // A return's checkpoint, after its record is gone (an empty run is no checkpoint).
@@ -121,9 +184,10 @@ static LoopOutcome run_loop(LuaVm& vm) {
     do {                                                                                    \
         uint64_t n__ = (n);                                                                 \
         uint64_t c__ = vm.hook_counter + n__;                                               \
-        if (c__ < vm.tick_limit) [[likely]] {                                               \
+        if (n__ == 0) [[likely]] {                                                          \
+        } else if (c__ < vm.tick_limit) {                                                   \
             vm.hook_counter = c__;                                                          \
-        } else if (n__ != 0 && (vm.hook || vm.abort_message)) {                             \
+        } else if (vm.hook || vm.abort_message) {                                           \
             auto r__ = vm_hook_tick(vm, n__);                                               \
             if (!r__) FAIL(r__.error());                                                    \
         }                                                                                   \
@@ -139,8 +203,7 @@ static LoopOutcome run_loop(LuaVm& vm) {
                 return LoopOutcome{};                                       \
             }                                                               \
         } else {                                                            \
-            CHECKPOINT(COUNT_TO(pc), t_);                                   \
-            anchor = t_;                                                    \
+            CHECKPOINT_TO(t_, t_);                                          \
             pc = t_;                                                        \
         }                                                                   \
     } while (0)
@@ -150,12 +213,7 @@ static LoopOutcome run_loop(LuaVm& vm) {
         if (o_ < 0) {                                                       \
             BACK_JUMP(pc + o_);                                             \
         } else {                                                            \
-            if constexpr (kInstr) {                                         \
-                uint64_t n_ = COUNT_TO(pc);                                 \
-                if (vm.tick_limit != 0) [[likely]] vm.hook_counter += n_;   \
-                else if (vm.hook && !vm.in_hook) vm.hook_counter += n_;     \
-                anchor = pc + o_;                                           \
-            }                                                               \
+            if constexpr (kInstr) COUNT_AND_MOVE(pc, pc + o_);              \
             pc += o_;                                                       \
         }                                                                   \
     } while (0)
@@ -173,6 +231,15 @@ load_frame:
     if constexpr (kInstr) {
         weighted = ci->proto->zero_weight_pcs.empty() ? nullptr : ci->proto;
         anchor = pc;
+        if (carry == 0) {
+            SYNC();
+        } else if (weighted == nullptr) {
+            due = uintptr_t(anchor) + carry;
+        } else {
+            vm.hook_counter = vm.tick_limit - carry / sizeof(Instruction);
+            SYNC();
+        }
+        carry = 0;
         if (vm.profiler) [[unlikely]] vm_profiler_switch(ci->owner, vm.profiler.get());
     }
 
@@ -212,7 +279,7 @@ load_frame:
             VmValue key = k[ins.d];
             VmValue v = key.is_string() ? raw_get_str(env, key) : raw_get(env, key);
             if (v.is_nil() && env.has_metatable) {
-                ci->saved_pc = pc;
+                SAVE_PC();
                 auto r = vm_get_table(vm, vm_table_value(ci->env), key, 0, 0);
                 if (!r) FAIL(r.error());
                 RELOAD();
@@ -238,7 +305,7 @@ load_frame:
                     }
                 }
             }
-            ci->saved_pc = pc;
+            SAVE_PC();
             auto r = vm_set_table(vm, vm_table_value(ci->env), key, base[a], 0, 0);
             if (!r) FAIL(r.error());
             RELOAD();
@@ -256,7 +323,7 @@ load_frame:
                 if (!v.is_nil() || !tt.has_metatable) { base[a] = v; DISPATCH(); }
                 if (auto f = vm_index_chain_fast(vm, t.index(), key)) { base[a] = *f; DISPATCH(); }
             }
-            ci->saved_pc = pc;
+            SAVE_PC();
             auto r = vm_get_table(vm, t, key, 1, int(b));
             if (!r) FAIL(r.error());
             RELOAD();
@@ -287,7 +354,7 @@ load_frame:
                     h = raw_get_str(heap.table(ht.metatable), index_name);
                 }
             }
-            ci->saved_pc = pc;
+            SAVE_PC();
             auto r = vm_get_table(vm, t, key, 1, int(b));
             if (!r) FAIL(r.error());
             RELOAD();
@@ -313,7 +380,7 @@ load_frame:
                     }
                 }
             }
-            ci->saved_pc = pc;
+            SAVE_PC();
             auto r = vm_set_table(vm, t, key, val, 1, int(a));
             if (!r) FAIL(r.error());
             RELOAD();
@@ -322,7 +389,7 @@ load_frame:
         L_NewTable: {
             uint32_t b = ins.b();
             if (b > 24) {
-                ci->saved_pc = pc;
+                SAVE_PC();
                 FAIL(vm_run_error(vm, "table overflow"));
             }
             base[a] = vm_table_value(heap_new_table(heap, ins.d, uint8_t(b)));
@@ -338,7 +405,7 @@ load_frame:
             base[a] = VmValue{std::bit_cast<uint64_t>(EXPR)}; /* canonical, see above */    \
             DISPATCH();                                                                       \
         }                                                                                \
-        ci->saved_pc = pc;                                                               \
+        SAVE_PC();                                                                       \
         auto res = vm_arith(vm, OPNUM, x, y, KA, RA, KB, RB);                            \
         if (!res) FAIL(res.error());                                                     \
         RELOAD();                                                                        \
@@ -357,7 +424,7 @@ load_frame:
 #undef ARITH
         L_Pow: {
             uint32_t xb = ins.w, xc = ins.x();
-            ci->saved_pc = pc;
+            SAVE_PC();
             auto res = vm_arith(vm, 4, RK(xb), RK(xc), xb < 256 ? 1 : 0, int(xb), xc < 256 ? 1 : 0, int(xc));
             if (!res) FAIL(res.error());
             RELOAD();
@@ -370,7 +437,7 @@ load_frame:
                 base[a] = vm_number(-x.as_number());
                 DISPATCH();
             }
-            ci->saved_pc = pc;
+            SAVE_PC();
             if (x.is_string()) {
                 double d;
                 if (vm_str_to_number(vm.str(x), d)) {
@@ -389,7 +456,7 @@ load_frame:
         L_Concat: {
             uint32_t b = ins.b(), c = ins.c();
             vm.top = uint64_t(ci->base) + ci->frame_size;
-            ci->saved_pc = pc;
+            SAVE_PC();
             auto r = vm_concat(vm, uint64_t(ci->base) + b, uint64_t(ci->base) + c);
             if (!r) FAIL(r.error());
             RELOAD();
@@ -413,7 +480,7 @@ load_frame:
             } else if (kind == CompareKind::Eq && l.bits == r.bits) {
                 res = true;
             } else {
-                ci->saved_pc = pc;
+                SAVE_PC();
                 VmResult<bool> rr = kind == CompareKind::Eq   ? vm_equal(vm, l, r)
                                     : kind == CompareKind::Lt ? vm_less_than(vm, l, r)
                                                               : vm_less_equal(vm, l, r);
@@ -442,14 +509,13 @@ load_frame:
                     return LoopOutcome{};
                 }
             } else {
-                CHECKPOINT(COUNT_TO(pc), pc);
-                anchor = pc;
+                CHECKPOINT_TO(pc, pc);
             }
             uint32_t b = ins.b(), c = ins.c();
             uint64_t func = uint64_t(ci->base) + a;
             uint32_t nargs = b != 0 ? b - 1 : uint32_t(vm.top - func - 1);
             int32_t wanted = int32_t(c) - 1;
-            ci->saved_pc = pc;
+            ci->saved_pc = pc;  // the VM's counter is brought up to date only before a call out
             VmValue fv = base[a];
             if (fv.is_function() && vm.calls.size() < vm.call_limit) {
                 VmFunction& f = heap.functions.at(fv.index());
@@ -480,9 +546,11 @@ load_frame:
                     rec.owner = f.owner_id;
                     rec.frame_size = uint16_t(fs);
                     vm.calls.push_back(rec);
+                    if constexpr (kInstr) carry = due - uintptr_t(anchor);
                     goto load_frame;
                 }
                 if (f.is_native) {
+                    FLUSH();
                     auto r = vm_call_native(vm, fv.index(), func, nargs, wanted);
                     if (!r) FAIL(r.error());
                     RELOAD();
@@ -491,6 +559,7 @@ load_frame:
                     DISPATCH();
                 }
             }
+            FLUSH();
             PrecallResult pr = vm_precall(vm, func, nargs, wanted, false);
             if (pr.kind == Precall::Error) FAIL(pr.error);
             if (pr.kind == Precall::NativeDone) {
@@ -511,13 +580,12 @@ load_frame:
                     return LoopOutcome{};
                 }
             } else {
-                CHECKPOINT(COUNT_TO(pc), pc);
-                anchor = pc;
+                CHECKPOINT_TO(pc, pc);
             }
             uint32_t b = ins.b();
             uint64_t func = uint64_t(ci->base) + a;
             uint32_t nargs = b != 0 ? b - 1 : uint32_t(vm.top - func - 1);
-            ci->saved_pc = pc;
+            SAVE_PC();
             VmValue fv = base[a];
             if (fv.is_function() && !heap.functions.at(fv.index()).is_native) {
                 if (vm.calls.size() >= vm.call_limit) {
@@ -572,7 +640,13 @@ load_frame:
             if (!vm.open_upvalues.empty()) vm_close_upvalues(vm, ci->base);
             uint64_t counted = 0;  // the returning frame's straight run, ticked in the caller
             if constexpr (kInstr) {
-                counted = COUNT_TO(pc);
+                if (uintptr_t(pc) < due) [[likely]] {
+                    if (ci->entry) vm.hook_counter = vm.tick_limit - (due - uintptr_t(pc)) / sizeof(Instruction);
+                    else carry = due - uintptr_t(pc);
+                } else {
+                    FLUSH();
+                    counted = COUNT_TO(pc);
+                }
             }
             int32_t w = ci->wanted;
             uint8_t entry = ci->entry;
@@ -632,13 +706,13 @@ load_frame:
             VmValue* ra = base + a;
             bool up = Op(ins.op) == Op::ForLoopUp;
             if (!(ra[0].is_number() && ra[1].is_number())) {
-                ci->saved_pc = pc;
+                SAVE_PC();
                 auto r = vm_for_prep_check(vm, uint64_t(ci->base) + a);
                 if (!r) FAIL(r.error());
                 RELOAD();
                 ra = base + a;
             } else if (!up && !ra[2].is_number()) {
-                ci->saved_pc = pc;
+                SAVE_PC();
                 auto r = vm_for_prep_check(vm, uint64_t(ci->base) + a);
                 if (!r) FAIL(r.error());
                 RELOAD();
@@ -697,7 +771,7 @@ load_frame:
                 base[cb + 1] = base[a + 1];
                 base[cb + 2] = base[a + 2];
                 vm.top = uint64_t(ci->base) + cb + 3;
-                ci->saved_pc = pc;
+                SAVE_PC();
                 auto r = vm_call(vm, uint64_t(ci->base) + cb, 2, int32_t(nv));
                 if (!r) FAIL(r.error());
                 RELOAD();
@@ -709,8 +783,7 @@ load_frame:
             if (base[a + 2].is_nil()) {
                 ++pc;
                 if constexpr (kInstr) {
-                    if (vm.instrumented) vm_hook_count_add(vm, COUNT_TO(pc - 1));
-                    anchor = pc;
+                    COUNT_AND_MOVE(pc - 1, pc);
                 }
             } else {
                 ++pc;
@@ -728,7 +801,7 @@ load_frame:
                 if (!s.found()) {
                     auto r = table_new_key(t, vm_number(key));
                     if (auto* e = std::get_if<TableSetError>(&r)) {
-                        ci->saved_pc = pc;
+                        SAVE_PC();
                         FAIL(vm_run_error(vm, table_set_error_text(*e)));
                     }
                     s = std::get<SlotRef>(r);
@@ -751,6 +824,7 @@ load_frame:
                 ci->env = heap.functions.at(ci->function).env;
                 ci->env_generation = vm.env_generation;
             }
+            FLUSH();  // RELOAD rebuilds the counter state from the VM
             uint32_t fi = heap_new_script_closure(heap, child, ups, nups, ci->env);
             RELOAD();
             base[a] = vm_function_value(fi);
@@ -765,7 +839,12 @@ load_frame:
 #undef RK
 #undef ALLOC_CHECK
 #undef COUNT_TO
-#undef CHECKPOINT
+#undef CHECKPOINT_TO
+#undef MOVE_RUN
+#undef COUNT_AND_MOVE
+#undef FLUSH
+#undef SYNC
+#undef SAVE_PC
 #undef RETURN_TICK
 #undef BACK_JUMP
 #undef JUMP

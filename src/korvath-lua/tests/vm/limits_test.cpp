@@ -87,6 +87,18 @@ TEST(Limits, HookFiresAtTheSameCheckpoints) {
         {"local t = {1, 2, 3} local s = 0 for k, v in pairs(t) do s = s + v end", 3, "6 3 0 0 0 0 0 / 0"},
         {"local i = 0 while i < 10 do i = i + 1 end", 4, "0 2 1 0 2 1 0 1 / 1"},
         {"local s = 0 for i = 1, 4 do s = s + i end", 3, "4 1 0 1 1 / 1"},
+        {"local mt = {__add = function(a, b) return 1 end} local t = setmetatable({}, mt) local s = 0 "
+         "for i = 1, 6 do s = s + (t + i) end",
+         5, "2 4 1 1 1 1 1 1 0 / 0"},
+        {"local s = '' for i = 1, 5 do s = tostring(i) end", 3, "4 1 1 0 0 2 1 1 0 0 0 / 0"},
+        {"local function g(n) if n == 0 then return 0 end return g(n - 1) end "
+         "for i = 1, 3 do local f = function() return i end g(3) f() end",
+         4, "3 3 3 3 3 2 0 3 3 3 3 2 0 3 3 3 3 2 0 1 / 1"},
+        {"local function it(s, c) if c < 4 then return c + 1 end end for v in it, nil, 0 do end", 2, "6 4 2 0 0 1 1 2 0 0 1 1 1 1 / 1"},
+        {"local function f(...) local a, b return a end for i = 1, 4 do f(1, 2) end", 3, "4 1 2 0 2 0 2 0 2 0 / 2"},
+        {"local s = 0 for i = 1, 1000 do if i > 500 then s = s + 1 end end", 97, "0 1 0 1 0 1 0 1 0 1 0 2 1 0 2 1 0 2 1 0 2 1 0 2 1 / 83"},
+        {"local t = {} for i = 1, 30 do t[i] = {i} end local s = 0 for k, v in pairs(t) do s = s + v[1] end", 11,
+         "1 0 4 3 2 1 0 4 3 2 1 0 4 7 3 0 1 2 3 0 1 2 3 0 1 / 9"},
     };
     for (const Case& c : cases) {
         ScriptHost h;
