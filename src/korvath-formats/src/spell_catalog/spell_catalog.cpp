@@ -39,14 +39,50 @@ constexpr uint32_t kEffectSkillStep = 44;
 constexpr uint32_t kEffectLearnPetSpell = 57;
 constexpr uint32_t kAuraShapeshift = 36;
 
-template <typename T, typename Read>
-[[gnu::always_inline]] inline std::array<T, 3> per_slot(size_t first, Read read) {
-    return {read(first), read(first + 1), read(first + 2)};
+constexpr size_t kSpellColumns = 173;
+
+// Columns 120-155 hold the texts with their locales and flags (read as texts) and 170-172 are
+// not kept: the integer fields come from the two ranges around them.
+constexpr size_t kTextColumns = 120;
+constexpr size_t kAfterTexts = 156;
+constexpr size_t kKeptColumns = 170;
+
+// Out of line: the loop stays tight, its view in registers.
+[[gnu::noinline]] void read_ints(const SpellRow r, std::array<uint32_t, kSpellColumns>& ints) {
+    ints.fill(0u);
+    const size_t n = r.size();
+    auto read = [&](size_t from, size_t to) {
+        for (size_t k = from; k < std::min(n, to); ++k) {
+            const dbc::DbcField field = r[k];
+            ints[k] = field.is_int() ? field.value : 0;
+        }
+    };
+    read(0, kTextColumns);
+    read(kAfterTexts, kKeptColumns);
 }
 
-std::optional<std::string> non_empty(std::optional<std::string> s) {
-    if (s && s->empty()) return std::nullopt;
-    return s;
+// A row's fields as the record keeps them, read in one pass: an integer field's value, 0 for
+// another kind or past the row's end; floats are read where they are needed.
+class SpellFields {
+public:
+    explicit SpellFields(const SpellRow r) : row_(r) { read_ints(r, ints_); }
+    uint32_t u(size_t k) const { return ints_[k]; }
+    int32_t s(size_t k) const { return static_cast<int32_t>(ints_[k]); }
+    float f(size_t k) const { return row_.f32(k).value_or(0.0f); }
+    std::array<uint32_t, 3> u3(size_t first) const { return {u(first), u(first + 1), u(first + 2)}; }
+    std::array<int32_t, 3> s3(size_t first) const { return {s(first), s(first + 1), s(first + 2)}; }
+    std::array<float, 3> f3(size_t first) const { return {f(first), f(first + 1), f(first + 2)}; }
+
+private:
+    SpellRow row_;
+    std::array<uint32_t, kSpellColumns> ints_;
+};
+
+std::optional<std::string> text(const dbc::DbcTable& table, const DbcRecord& record, size_t first,
+                                uint8_t locale) {
+    auto t = dbc::dbc_record_localized_string(table, record, first, locale);
+    if (t && t->empty()) return std::nullopt;
+    return t;
 }
 
 std::optional<std::string> icon_for(const SpellIconPaths& icons, uint32_t id) {
@@ -56,138 +92,148 @@ std::optional<std::string> icon_for(const SpellIconPaths& icons, uint32_t id) {
     return it->second;
 }
 
-[[gnu::always_inline]] inline std::optional<uint32_t> nonzero_u32(const SpellRow r, size_t k) {
-    const auto v = r.u32(k);
-    if (!v || *v == 0) return std::nullopt;
-    return v;
+// The row as a record, every member initialized once.
+SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& record, const SpellFields& r, uint32_t id,
+                      const SpellIconPaths& icons, const std::unordered_set<uint32_t>& flagged,
+                      uint8_t locale) {
+    const auto effects = r.u3(kEffect);
+    const auto auras = r.u3(kAura);
+    const auto misc = r.s3(kMiscValue);
+    const auto implicit_a = r.u3(kImplicitA);
+    const uint32_t attributes = r.u(6);
+    const uint32_t category = r.u(2);
+    const uint32_t active_icon_id = r.u(118);
+    std::optional<std::pair<uint64_t, int32_t>> open_lock;
+    std::optional<int32_t> shapeshift_form;
+    for (size_t i = 3; i-- > 0;) {  // backwards: the first matching slot stays
+        if (effects[i] == kEffectOpenLock) open_lock = std::pair<uint64_t, int32_t>{i, misc[i]};
+        if (auras[i] == kAuraShapeshift) shapeshift_form = misc[i];
+    }
+    return SpellRecord{
+        .open_lock = open_lock,
+        .name = text(table, record, 120, locale).value_or(std::string()),
+        .name_subtext = text(table, record, 129, locale),
+        .icon_path = icon_for(icons, r.u(117)),
+        .active_icon_path = icon_for(icons, active_icon_id),
+        .description = text(table, record, 138, locale),
+        .aura_description = text(table, record, 147, locale),
+        .shapeshift_form = shapeshift_form,
+        .family_flags = uint64_t{r.u(161)} | (uint64_t{r.u(162)} << 32),
+        .totems = {r.u(40), r.u(41)},
+        .reagents = {{{r.u(42), r.u(50)}, {r.u(43), r.u(51)}, {r.u(44), r.u(52)},
+                      {r.u(45), r.u(53)}, {r.u(46), r.u(54)}, {r.u(47), r.u(55)},
+                      {r.u(48), r.u(56)}, {r.u(49), r.u(57)}}},
+        .id = id,
+        .visual = r.u(115),
+        .speed = r.f(37),
+        .attributes = attributes,
+        .school = r.u(1),
+        .mechanic = r.u(5),
+        .attributes_ex = r.u(7),
+        .attributes_ex2 = r.u(8),
+        .attributes_ex3 = r.u(9),
+        .attributes_ex4 = r.u(10),
+        .family_name = r.u(160),
+        .prevention_type = r.u(165),
+        .modal_next_spell = r.u(38),
+        .cast_ui = r.u(3),
+        .effects = effects,
+        .base_level = r.u(28),
+        .max_level = r.u(27),
+        .spell_level = r.u(29),
+        .dispel = r.u(4),
+        .category = category,
+        .recovery_time = r.u(19),
+        .interrupt_flags = r.u(21),
+        .aura_interrupt_flags = r.u(22),
+        .channel_interrupt_flags = r.u(23),
+        .category_recovery_time = r.u(20),
+        .start_recovery_category = r.u(157),
+        .start_recovery_time = r.u(158),
+        .power_type = r.u(31),
+        .mana_cost = r.u(32),
+        .mana_cost_percentage = r.u(156),
+        .mana_cost_per_level = r.u(33),
+        .mana_per_second = r.u(34),
+        .range_index = r.u(36),
+        .targets = r.u(13),
+        .target_creature_type = r.u(14),
+        .implicit_target = implicit_a[0],
+        .implicit_targets_a = implicit_a,
+        .implicit_targets_b = r.u3(kImplicitB),
+        .stances = r.u(11),
+        .stances_not = r.u(12),
+        .caster_aura_state = r.u(16),
+        .target_aura_state = r.u(17),
+        .equipped_item_class = r.u(58),
+        .equipped_item_subclass_mask = r.u(59),
+        .equipped_item_inventory_type_mask = r.u(60),
+        .requires_spell_focus = r.u(15),
+        .stance_bar_order = r.u(166),
+        .active_icon_id = active_icon_id,
+        .duration_index = r.u(30),
+        .casting_time_index = r.u(18),
+        .proc_flags = r.u(24),
+        .proc_chance = r.u(25),
+        .proc_charges = r.u(26),
+        .stack_amount = r.u(39),
+        .max_target_level = r.u(159),
+        .max_affected_targets = r.u(163),
+        .effect_base_points = r.s3(kBasePoints),
+        .effect_die_sides = r.s3(kDieSides),
+        .effect_base_dice = r.u3(kBaseDice),
+        .effect_amplitude = r.u3(kAmplitude),
+        .effect_aura = auras,
+        .effect_mechanic = r.u3(kEffectMechanic),
+        .effect_radius_index = r.u3(kRadius),
+        .effect_chain_targets = r.u3(kChainTargets),
+        .effect_multiple_value = r.f3(kMultipleValue),
+        .damage_multiplier = r.f3(kDamageMultiplier),
+        .effect_points_per_combo_point = r.f3(kPointsPerCombo),
+        .effect_trigger_spell = r.u3(kTriggerSpell),
+        .effect_item_type = r.u3(kItemType),
+        .effect_misc_value = misc,
+        .effect_dice_per_level = r.u3(kDicePerLevel),
+        .effect_real_points_per_level = r.f3(kRealPointsPerLevel),
+        .passive = (attributes & 0x40) != 0,
+        .category_flagged = flagged.contains(category),
+    };
 }
 
-std::vector<SpellLearnEntry> learn_entries_of(const SpellRow& r) {
-    std::vector<SpellLearnEntry> entries;
+// The learn entries of a record's effect slots (a missing field reads 0 in the record, so an
+// effect, trigger or misc value that is absent or of another kind never matches).
+SpellLearnEntries learn_entries_of(const SpellRecord& rec) {
+    SpellLearnEntries entries;
     for (size_t i = 0; i < 3; ++i) {
-        const auto effect = r.u32(kEffect + i);
-        if (!effect) continue;
-        if (*effect == kEffectLearnSpell) {
-            if (auto s = nonzero_u32(r, kTriggerSpell + i)) entries.push_back(LearnSpell{*s});
-        } else if (*effect == kEffectSkillStep) {
-            const auto skill = r.i32(kMiscValue + i);
-            if (skill && *skill > 0) {
-                const int64_t step = int64_t{r.i32(kBasePoints + i).value_or(0)} + r.i32(kDieSides + i).value_or(0);
-                entries.push_back(SkillStep{*skill, static_cast<int32_t>(std::max<int64_t>(0, static_cast<int32_t>(step)))});
-            }
-        } else if (*effect == kEffectLearnPetSpell) {
-            if (auto s = nonzero_u32(r, kTriggerSpell + i)) entries.push_back(LearnPetSpell{*s});
+        const uint32_t trigger = rec.effect_trigger_spell[i];
+        const int32_t skill = rec.effect_misc_value[i];
+        if (rec.effects[i] == kEffectLearnSpell && trigger != 0) {
+            entries.items[entries.count++] = LearnSpell{trigger};
+        } else if (rec.effects[i] == kEffectSkillStep && skill > 0) {
+            const int64_t step = int64_t{rec.effect_base_points[i]} + rec.effect_die_sides[i];
+            entries.items[entries.count++] =
+                SkillStep{skill, std::max<int32_t>(0, static_cast<int32_t>(step))};
+        } else if (rec.effects[i] == kEffectLearnPetSpell && trigger != 0) {
+            entries.items[entries.count++] = LearnPetSpell{trigger};
         }
     }
     return entries;
 }
 
-// Fills `rec` (a fresh record) from the row.
-void fill_record(SpellRecord& rec, const dbc::DbcTable& table, const DbcRecord& record, const SpellRow r,
-                 uint32_t id, const SpellIconPaths& icons, const std::unordered_set<uint32_t>& flagged,
-                 uint8_t locale) {
-    // Absent or of another kind: 0 (0.0 for floats). The view's reads are inline.
-    auto u = [&](size_t k) { return r.u32(k).value_or(0u); };
-    auto s = [&](size_t k) { return r.i32(k).value_or(0); };
-    auto f = [&](size_t k) { return r.f32(k).value_or(0.0f); };
-    rec.id = id;
-    rec.name = non_empty(dbc::dbc_record_localized_string(table, record, 120, locale)).value_or("");
-    rec.name_subtext = non_empty(dbc::dbc_record_localized_string(table, record, 129, locale));
-    rec.description = non_empty(dbc::dbc_record_localized_string(table, record, 138, locale));
-    rec.aura_description = non_empty(dbc::dbc_record_localized_string(table, record, 147, locale));
-    if (auto icon = nonzero_u32(r, 117)) rec.icon_path = icon_for(icons, *icon);
-    rec.active_icon_id = u(118);
-    rec.active_icon_path = icon_for(icons, rec.active_icon_id);
-
-    rec.school = u(1);
-    rec.category = u(2);
-    rec.cast_ui = u(3);
-    rec.dispel = u(4);
-    rec.mechanic = u(5);
-    rec.attributes = u(6);
-    rec.attributes_ex = u(7);
-    rec.attributes_ex2 = u(8);
-    rec.attributes_ex3 = u(9);
-    rec.attributes_ex4 = u(10);
-    rec.stances = u(11);
-    rec.stances_not = u(12);
-    rec.targets = u(13);
-    rec.target_creature_type = u(14);
-    rec.requires_spell_focus = u(15);
-    rec.caster_aura_state = u(16);
-    rec.target_aura_state = u(17);
-    rec.casting_time_index = u(18);
-    rec.recovery_time = u(19);
-    rec.category_recovery_time = u(20);
-    rec.interrupt_flags = u(21);
-    rec.aura_interrupt_flags = u(22);
-    rec.channel_interrupt_flags = u(23);
-    rec.proc_flags = u(24);
-    rec.proc_chance = u(25);
-    rec.proc_charges = u(26);
-    rec.max_level = u(27);
-    rec.base_level = u(28);
-    rec.spell_level = u(29);
-    rec.duration_index = u(30);
-    rec.power_type = u(31);
-    rec.mana_cost = u(32);
-    rec.mana_cost_per_level = u(33);
-    rec.mana_per_second = u(34);
-    rec.range_index = u(36);
-    rec.speed = f(37);
-    rec.modal_next_spell = u(38);
-    rec.stack_amount = u(39);
-    rec.totems = {u(40), u(41)};
-    for (size_t k = 0; k < 8; ++k) rec.reagents[k] = {u(42 + k), u(50 + k)};
-    rec.equipped_item_class = u(58);
-    rec.equipped_item_subclass_mask = u(59);
-    rec.equipped_item_inventory_type_mask = u(60);
-    rec.effects = per_slot<uint32_t>(kEffect, u);
-    rec.effect_die_sides = per_slot<int32_t>(kDieSides, s);
-    rec.effect_base_dice = per_slot<uint32_t>(kBaseDice, u);
-    rec.effect_dice_per_level = per_slot<uint32_t>(kDicePerLevel, u);
-    rec.effect_real_points_per_level = per_slot<float>(kRealPointsPerLevel, f);
-    rec.effect_base_points = per_slot<int32_t>(kBasePoints, s);
-    rec.effect_mechanic = per_slot<uint32_t>(kEffectMechanic, u);
-    rec.implicit_targets_a = per_slot<uint32_t>(kImplicitA, u);
-    rec.implicit_target = rec.implicit_targets_a[0];
-    rec.implicit_targets_b = per_slot<uint32_t>(kImplicitB, u);
-    rec.effect_radius_index = per_slot<uint32_t>(kRadius, u);
-    rec.effect_aura = per_slot<uint32_t>(kAura, u);
-    rec.effect_amplitude = per_slot<uint32_t>(kAmplitude, u);
-    rec.effect_multiple_value = per_slot<float>(kMultipleValue, f);
-    rec.effect_chain_targets = per_slot<uint32_t>(kChainTargets, u);
-    rec.effect_item_type = per_slot<uint32_t>(kItemType, u);
-    rec.effect_misc_value = per_slot<int32_t>(kMiscValue, s);
-    rec.effect_trigger_spell = per_slot<uint32_t>(kTriggerSpell, u);
-    rec.effect_points_per_combo_point = per_slot<float>(kPointsPerCombo, f);
-    rec.visual = u(115);
-    rec.mana_cost_percentage = u(156);
-    rec.start_recovery_category = u(157);
-    rec.start_recovery_time = u(158);
-    rec.max_target_level = u(159);
-    rec.family_name = u(160);
-    rec.family_flags = uint64_t{u(161)} | (uint64_t{u(162)} << 32);
-    rec.max_affected_targets = u(163);
-    rec.prevention_type = u(165);
-    rec.stance_bar_order = u(166);
-    rec.damage_multiplier = per_slot<float>(kDamageMultiplier, f);
-
+// The taught spell, learn entries and language a record gives.
+void add_derived(SpellCatalog& catalog, const SpellRecord& rec) {
     for (size_t i = 0; i < 3; ++i) {
-        if (rec.effect_aura[i] == kAuraShapeshift) {
-            rec.shapeshift_form = rec.effect_misc_value[i];
+        if (rec.effects[i] == kEffectLearnSpell && rec.effect_trigger_spell[i] != 0) {
+            catalog.taught_spells.try_emplace_with(rec.id, [&] { return rec.effect_trigger_spell[i]; });
             break;
         }
     }
-    for (size_t i = 0; i < 3; ++i) {
-        const auto effect = r.u32(kEffect + i);
-        if (effect && *effect == kEffectOpenLock) {
-            rec.open_lock = std::pair<uint64_t, int32_t>{i, rec.effect_misc_value[i]};
-            break;
-        }
+    if (auto entries = learn_entries_of(rec); entries.count != 0) {
+        catalog.learn_entries.insert_or_assign_with(rec.id, [&] { return entries; });
     }
-    rec.passive = (rec.attributes & 0x40) != 0;
-    rec.category_flagged = flagged.contains(rec.category);
+    if (rec.effects[0] == kEffectLanguage && rec.effect_misc_value[0] > 0) {
+        catalog.languages.insert_or_assign_with(rec.id, [&] { return rec.effect_misc_value[0]; });
+    }
 }
 
 }  // namespace
@@ -260,37 +306,22 @@ SpellCatalog spell_catalog_from_table(const dbc::DbcTable& spells, const SpellIc
     SpellCatalog catalog;
     catalog.dispel_type_names = std::move(dispel_type_names);
     catalog.spells.reserve(spells.record_count());
-    for (const auto& record : spells) {
-        const SpellRow r = record.view();
+    for (size_t n = 0; n < spells.record_count(); ++n) {
+        const DbcRecord record = spells.record(n);
+        const SpellRow r = spells.row_view(n);
         const auto id = r.u32(0);
         if (!id) continue;
-        for (size_t i = 0; i < 3; ++i) {
-            const auto effect = r.u32(kEffect + i);
-            const auto taught = nonzero_u32(r, kTriggerSpell + i);
-            if (effect && *effect == kEffectLearnSpell && taught) {
-                catalog.taught_spells.emplace(*id, *taught);
-                break;
-            }
-        }
-        if (auto entries = learn_entries_of(r); !entries.empty()) {
-            catalog.learn_entries[*id] = std::move(entries);
-        }
-        const auto effect0 = r.u32(kEffect);
-        const auto language = r.i32(kMiscValue);
-        if (effect0 && *effect0 == kEffectLanguage && language && *language > 0) {
-            catalog.languages[*id] = *language;
-        }
-        // Built in place: a later row with the same id replaces the earlier record.
-        auto [it, fresh] = catalog.spells.try_emplace(*id);
-        if (!fresh) it->second = SpellRecord{};
-        fill_record(it->second, spells, record, r, *id, icons, flagged_categories, locale_index);
+        // A later row with the same id replaces the earlier record.
+        const SpellRecord& rec = catalog.spells.insert_or_assign_with(*id, [&] {
+            return record_of(spells, record, SpellFields(r), *id, icons, flagged_categories, locale_index);
+        });
+        add_derived(catalog, rec);
     }
     return catalog;
 }
 
 const SpellRecord* spell_get(const SpellCatalog& catalog, uint32_t id) {
-    const auto it = catalog.spells.find(id);
-    return it == catalog.spells.end() ? nullptr : &it->second;
+    return catalog.spells.find(id);
 }
 
 std::optional<std::string> spell_dispel_type_name(const SpellCatalog& catalog,
@@ -301,20 +332,22 @@ std::optional<std::string> spell_dispel_type_name(const SpellCatalog& catalog,
 }
 
 std::vector<SpellLearnEntry> spell_learn_entries(const SpellCatalog& catalog, uint32_t id) {
-    const auto it = catalog.learn_entries.find(id);
-    return it == catalog.learn_entries.end() ? std::vector<SpellLearnEntry>{} : it->second;
+    const SpellLearnEntries* entries = catalog.learn_entries.find(id);
+    if (!entries) return {};
+    const auto list = entries->view();
+    return {list.begin(), list.end()};
 }
 
 std::optional<uint32_t> spell_taught_spell(const SpellCatalog& catalog, uint32_t id) {
-    const auto it = catalog.taught_spells.find(id);
-    if (it == catalog.taught_spells.end()) return std::nullopt;
-    return it->second;
+    const uint32_t* taught = catalog.taught_spells.find(id);
+    if (!taught) return std::nullopt;
+    return *taught;
 }
 
 std::optional<int32_t> spell_language(const SpellCatalog& catalog, uint32_t id) {
-    const auto it = catalog.languages.find(id);
-    if (it == catalog.languages.end()) return std::nullopt;
-    return it->second;
+    const int32_t* language = catalog.languages.find(id);
+    if (!language) return std::nullopt;
+    return *language;
 }
 
 std::string spell_display_name(const SpellRecord& record) {

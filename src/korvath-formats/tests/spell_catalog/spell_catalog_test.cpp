@@ -70,6 +70,8 @@ TEST(SpellCatalog, LearnEntriesTaughtSpellsAndLanguages) {
     Row slot1_language;
     slot1_language.set(0, 8u).set(62, 39u).set(107, 2).set(61, 57u).set(109, 99u);
     const auto c = catalog_of({first, later, slot1_language});
+    ASSERT_EQ(c.spells.size(), 2u);
+    EXPECT_EQ(spell_get(c, 7)->effects[0], 39u);  // the later record replaces the earlier
     EXPECT_EQ(spell_taught_spell(c, 7), 70u);  // the first row wins
     EXPECT_EQ(spell_learn_entries(c, 7), (std::vector<SpellLearnEntry>{LearnSpell{80}}));
     EXPECT_EQ(spell_language(c, 7), 33);
@@ -91,7 +93,8 @@ TEST(SpellCatalog, ShortRowsAndWrongKindsFallBack) {
     const auto table = dbc::DbcTable::from_rows({}, {short_row, string_id, float_id}, {0});
     const auto c = spell_catalog_from_table(table, {{3, "icon"}}, {}, {}, 0);
     ASSERT_EQ(c.spells.size(), 1u);
-    const auto& s = c.spells.at(3);
+    ASSERT_NE(spell_get(c, 3), nullptr);
+    const auto& s = *spell_get(c, 3);
     EXPECT_EQ(s.school, 3u);
     EXPECT_EQ(s.effects[2], 3u);
     EXPECT_EQ(s.speed, 0.0f);

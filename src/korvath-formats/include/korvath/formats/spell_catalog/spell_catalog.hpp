@@ -2,8 +2,10 @@
 // The client's read-only index of Spell.dbc with its icon paths, learn entries, language spells
 // and dispel type names.
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,6 +17,7 @@
 #include "korvath/dbc/table.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
 #include "korvath/formats/spell_catalog/spell_dispel_types.hpp"
+#include "korvath/formats/spell_catalog/spell_id_map.hpp"
 #include "korvath/formats/spell_catalog/spell_record.hpp"
 
 namespace korvath::formats {
@@ -35,13 +38,21 @@ struct LearnPetSpell {
 };
 using SpellLearnEntry = std::variant<LearnSpell, SkillStep, LearnPetSpell>;
 
+// What one spell teaches: at most one entry per effect slot, in slot order.
+struct SpellLearnEntries {
+    std::array<SpellLearnEntry, 3> items{};
+    uint8_t count = 0;
+    std::span<const SpellLearnEntry> view() const { return {items.data(), count}; }
+};
+
 using SpellIconPaths = std::unordered_map<uint32_t, std::string>;
 
+// Every map is keyed by spell id; a spell id has at most one record.
 struct SpellCatalog {
-    std::unordered_map<uint32_t, SpellRecord> spells;
-    std::unordered_map<uint32_t, uint32_t> taught_spells;
-    std::unordered_map<uint32_t, std::vector<SpellLearnEntry>> learn_entries;
-    std::unordered_map<uint32_t, int32_t> languages;
+    SpellIdMap<SpellRecord> spells;
+    SpellIdMap<uint32_t> taught_spells;
+    SpellIdMap<SpellLearnEntries> learn_entries;  // never an empty list
+    SpellIdMap<int32_t> languages;
     DispelTypeNames dispel_type_names;
 };
 
