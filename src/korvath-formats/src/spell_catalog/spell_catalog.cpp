@@ -78,8 +78,14 @@ private:
     std::array<uint32_t, kSpellColumns> ints_;
 };
 
-std::optional<std::string> text(const dbc::DbcTable& table, const DbcRecord& record, size_t first,
-                                uint8_t locale) {
+// The localized text at `first`, none when absent or empty. An offset at the block's end or at
+// a zero byte is the empty text, known without reading it.
+std::optional<std::string> text(const dbc::DbcTable& table, const DbcRecord& record, const SpellRow r,
+                                size_t first, uint8_t locale) {
+    const auto field = r.field(first + locale);
+    if (!field) return std::nullopt;
+    const auto block = table.string_block();
+    if (field->value >= block.size() || block[field->value] == 0) return std::nullopt;
     auto t = dbc::dbc_record_localized_string(table, record, first, locale);
     if (t && t->empty()) return std::nullopt;
     return t;
@@ -93,7 +99,8 @@ std::optional<std::string> icon_for(const SpellIconPaths& icons, uint32_t id) {
 }
 
 // The row as a record, every member initialized once.
-SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& record, const SpellFields& r, uint32_t id,
+SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& record, const SpellRow row,
+                      const SpellFields& r, uint32_t id,
                       const SpellIconPaths& icons, const std::unordered_set<uint32_t>& flagged,
                       uint8_t locale) {
     const auto effects = r.u3(kEffect);
@@ -111,12 +118,12 @@ SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& record, const
     }
     return SpellRecord{
         .open_lock = open_lock,
-        .name = text(table, record, 120, locale).value_or(std::string()),
-        .name_subtext = text(table, record, 129, locale),
+        .name = text(table, record, row, 120, locale).value_or(std::string()),
+        .name_subtext = text(table, record, row, 129, locale),
         .icon_path = icon_for(icons, r.u(117)),
         .active_icon_path = icon_for(icons, active_icon_id),
-        .description = text(table, record, 138, locale),
-        .aura_description = text(table, record, 147, locale),
+        .description = text(table, record, row, 138, locale),
+        .aura_description = text(table, record, row, 147, locale),
         .shapeshift_form = shapeshift_form,
         .family_flags = uint64_t{r.u(161)} | (uint64_t{r.u(162)} << 32),
         .totems = {r.u(40), r.u(41)},
@@ -313,7 +320,7 @@ SpellCatalog spell_catalog_from_table(const dbc::DbcTable& spells, const SpellIc
         if (!id) continue;
         // A later row with the same id replaces the earlier record.
         const SpellRecord& rec = catalog.spells.insert_or_assign_with(*id, [&] {
-            return record_of(spells, record, SpellFields(r), *id, icons, flagged_categories, locale_index);
+            return record_of(spells, record, r, SpellFields(r), *id, icons, flagged_categories, locale_index);
         });
         add_derived(catalog, rec);
     }

@@ -90,9 +90,21 @@ TEST(SpellCatalog, ShortRowsAndWrongKindsFallBack) {
     string_id[0] = {DbcFieldKind::Str, 1};
     std::vector<DbcField> float_id = {{DbcFieldKind::F32, 0x3F800000}};
     short_row[37] = {DbcFieldKind::U32, 7};  // not a float: speed 0
-    const auto table = dbc::DbcTable::from_rows({}, {short_row, string_id, float_id}, {0});
+    // Text offsets at the string block's end and past it; a text read from a field of another kind.
+    std::vector<DbcField> text_offsets(173, DbcField{DbcFieldKind::U32, 0});
+    text_offsets[0] = {DbcFieldKind::U32, 4};
+    text_offsets[120] = {DbcFieldKind::Str, 4};
+    text_offsets[129] = {DbcFieldKind::Str, 99};
+    text_offsets[138] = {DbcFieldKind::U32, 1};
+    const auto table = dbc::DbcTable::from_rows({}, {short_row, string_id, float_id, text_offsets},
+                                                {0, 'a', 'b', 0});
     const auto c = spell_catalog_from_table(table, {{3, "icon"}}, {}, {}, 0);
-    ASSERT_EQ(c.spells.size(), 1u);
+    ASSERT_EQ(c.spells.size(), 2u);
+    const SpellRecord* texts = spell_get(c, 4);
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->name, "");
+    EXPECT_FALSE(texts->name_subtext);
+    EXPECT_EQ(texts->description, "ab");
     ASSERT_NE(spell_get(c, 3), nullptr);
     const auto& s = *spell_get(c, 3);
     EXPECT_EQ(s.school, 3u);
