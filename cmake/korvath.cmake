@@ -74,7 +74,8 @@ function(korvath_module name)
       target_link_options(${target} PRIVATE -fsanitize=fuzzer)
       add_dependencies(fuzzers ${target})
       add_test(NAME ${target}
-               COMMAND ${target} -max_total_time=${KORVATH_FUZZ_SECONDS} -rss_limit_mb=2048
+               COMMAND ${target} -seed=1 -runs=${KORVATH_FUZZ_RUNS}
+                       -max_total_time=${KORVATH_FUZZ_SECONDS} -rss_limit_mb=2048
                        -timeout=10)
       set_tests_properties(${target} PROPERTIES LABELS fuzz)
     endforeach()
