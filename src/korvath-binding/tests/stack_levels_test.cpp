@@ -55,17 +55,17 @@ TEST(StackLevels, OwnersByContextTableAndSource) {
     for (const auto& c : cases) EXPECT_EQ(h.run(c.source), c.expected) << c.source;
 }
 
-TEST(StackLevels, LinesComeFromTheFormatter) {
+TEST(StackLevels, LinesOfEachKindOfLevel) {
     Harness h;
     h.define("Line", [](const Lua& l, ArgSlots args) -> HostResult {
-        auto line = stack_level_line(l, static_cast<uint64_t>(args[1].as_number()),
-                                     [](const lua::StackInfo& level, const Lua&) {
-                                         const LevelSourceInfo s = lua_level_source_info(level);
-                                         return s.short_source + ":" + std::to_string(s.current_line.value_or(0));
-                                     });
-        return push_results(l, line);
+        return push_results(l, stack_level_line(l, static_cast<uint64_t>(args[1].as_number())));
     });
-    EXPECT_EQ(h.run("out(Line(0))\nout(Line(1))\nout(Line(40))"), "[C]:0\nt:2\nnil\n");
+    EXPECT_EQ(h.run("out(Line(0))\nout(Line(1))\nout(Line(40))\nout(Line(2^40))"),
+              "[C]: in function `Line'\nt:2: in main chunk\nnil\nnil\n");
+    EXPECT_EQ(h.run("function inner()\n  return Line(1)\nend\nfunction Outer() local x = inner() return x end\n"
+                    "out(Outer())\nout((function() return Line(1) end)())\n"
+                    "out(pcall(Line, 0))"),
+              "t:2: in function `inner'\nt:6: in function <t:6>\ntrue\t[C]: ?\n");
 }
 
 }  // namespace

@@ -13,21 +13,49 @@ std::optional<std::string_view> addon_folder_of_source(std::string_view source) 
     return source.substr(0, slash);
 }
 
-bool stack_level_exists(const Lua& lua, uint64_t level) {
-    return lua::vm_call_level_record(lua_vm(lua), static_cast<int>(level)).has_value();
+namespace {
+
+// Levels beyond what the VM can count do not exist.
+std::optional<lua::StackInfo> level_record(const Lua& lua, uint64_t level) {
+    if (level > uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+    return lua::vm_call_level_record(lua_vm(lua), static_cast<int>(level));
 }
 
-std::optional<std::string> stack_level_line(const Lua& lua, uint64_t level,
-                                            const StackLevelFormatter& format) {
-    const auto record = lua::vm_call_level_record(lua_vm(lua), static_cast<int>(level));
+}  // namespace
+
+bool stack_level_exists(const Lua& lua, uint64_t level) {
+    return level_record(lua, level).has_value();
+}
+
+std::string format_stack_level(const lua::StackInfo& level, const Lua&) {
+    const LevelSourceInfo source = lua_level_source_info(level);
+    std::string line = source.short_source + ":";
+    if (source.current_line && *source.current_line > 0) {
+        line += std::to_string(*source.current_line) + ":";
+    }
+    const LevelNameInfo name = lua_level_name_info(level);
+    if (name.name) {
+        line += " in function `" + *name.name + "'";
+    } else if (source.what == "main") {
+        line += " in main chunk";
+    } else if (source.what == "C") {
+        line += " ?";
+    } else {
+        line += " in function <" + source.short_source + ":" + std::to_string(level.line_defined) + ">";
+    }
+    return line;
+}
+
+std::optional<std::string> stack_level_line(const Lua& lua, uint64_t level) {
+    const auto record = level_record(lua, level);
     if (!record) return std::nullopt;
-    return format(*record, lua);
+    return format_stack_level(*record, lua);
 }
 
 CodeOwner code_owner_at_level(const Lua& lua, uint64_t level,
                               const std::optional<LuaTable>& context_table,
                               const AddonForSource& addon_for_source) {
-    const auto record = lua::vm_call_level_record(lua_vm(lua), static_cast<int>(level));
+    const auto record = level_record(lua, level);
     if (!record) return {CodeOwner::EndOfStack, {}};
     if (context_table) {
         const Lua table_owner = context_table->ref.owner();

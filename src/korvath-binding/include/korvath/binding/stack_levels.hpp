@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -13,10 +14,10 @@ namespace korvath::binding {
 
 bool stack_level_exists(const Lua& lua, uint64_t level);
 
-// The formatter of a level's line belongs to the client's settings API.
-using StackLevelFormatter = std::function<std::string(const lua::StackInfo&, const Lua&)>;
-std::optional<std::string> stack_level_line(const Lua& lua, uint64_t level,
-                                            const StackLevelFormatter& format);
+// The line a stack dump shows for one level: "{chunk id}:{line}:" then " in function `name'",
+// " in main chunk", " ?" for a host function, or " in function <{chunk id}:{defined}>".
+std::string format_stack_level(const lua::StackInfo& level, const Lua& lua);
+std::optional<std::string> stack_level_line(const Lua& lua, uint64_t level);
 
 struct CodeOwner {
     enum Kind : uint8_t { EndOfStack, Undecided, Macro, AddOn } kind = Undecided;
