@@ -1,6 +1,7 @@
 // Addresses, the process-wide local host table and TCP dialling.
 
 #include <netdb.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -82,6 +83,25 @@ std::optional<std::array<uint8_t, 4>> first_ipv4_address(std::span<const Resolve
     return std::nullopt;
 }
 
+namespace {
+
+// An interrupted connect goes on in the background; calling connect again would only report
+// "already in progress", so wait for the socket to become writable and read the outcome.
+bool connect_blocking(int fd, const sockaddr_in& addr) {
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) return true;
+    if (errno != EINTR) return false;
+    pollfd p{fd, POLLOUT, 0};
+    int ready;
+    do ready = ::poll(&p, 1, -1);
+    while (ready < 0 && errno == EINTR);
+    if (ready <= 0) return false;
+    int error = 0;
+    socklen_t length = sizeof error;
+    return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+}  // namespace
+
 Result<Connection> connect_tcp(std::string_view host, uint16_t port) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -107,10 +127,7 @@ Result<Connection> connect_tcp(std::string_view host, uint16_t port) {
     addr.sin_port = htons(port);
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return fail(connect_error(host, port, false));
-    int rc;
-    do rc = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
+    if (!connect_blocking(fd, addr)) {
         ::close(fd);
         return fail(connect_error(host, port, false));
     }
