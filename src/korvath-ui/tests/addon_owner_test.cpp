@@ -84,5 +84,22 @@ TEST(CodeOwnerAtLevel, ReadsTheModelWhileAnotherReaderHoldsIt) {
     EXPECT_EQ(seen, "addon A");
 }
 
+using CodeOwnerAtLevelDeathTest = ::testing::Test;
+
+TEST(CodeOwnerAtLevelDeathTest, ReadingAModelUnderChangeStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            UiTestState s;
+            s.define("Owner", [](const Lua& l, binding::ArgSlots) -> binding::HostResult {
+                auto writing = lua_ui_model_mut(l);
+                (void)code_owner_at_level(l, 1, std::nullopt, l);
+                return 0u;
+            });
+            (void)s.exec("loadstring('Owner()', '@Interface\\\\AddOns\\\\a\\\\b.lua')()");
+        },
+        "already mutably borrowed");
+}
+
 }  // namespace
 }  // namespace korvath::ui
