@@ -80,17 +80,16 @@ static LoopOutcome run_loop(LuaVm& vm) {
     // Without hook, abort or profiler (only a stack mark) every checkpoint finds tick_limit 0 and
     // takes the slow side, which does nothing then.
     const Instruction* anchor = nullptr;
-    const Proto* weighted = nullptr;  // the running prototype when it has zero-weight instructions
-    // The counter is kept in `due` while a hook counts a plain prototype: the straight run from
-    // `anchor` may reach up to (not including) `due` before the hook is due, so a checkpoint is one
-    // compare and a jump moves `due` with the anchor. `due` == `anchor` means the counter in the VM
-    // is exact and every checkpoint takes the slow side (no hook, abort, weighted prototype, or the
-    // room used up). The VM's counter is brought up to the anchor before every call out of the
-    // loop (SAVE_PC) and `due` is rebuilt from it afterwards (RELOAD).
+    // The counter is kept in `due` while a hook counts a plain prototype (one without zero-weight
+    // instructions): the straight run from `anchor` may reach up to (not including) `due` before
+    // the hook is due, so a checkpoint is one compare and a jump moves `due` with the anchor.
+    // `due` == `anchor` means the counter in the VM is exact and every checkpoint takes the slow
+    // side (no hook, abort, a prototype with zero-weight instructions, a profiler, or the room
+    // used up); so a room (`due` - `anchor`) above 0 also says that the running prototype is plain
+    // and that no profiler is present. The VM's counter is brought up to the anchor before every
+    // call out of the loop (SAVE_PC) and `due` is rebuilt from it afterwards (RELOAD). In-place
+    // calls and returns hand the room on to the frame they enter.
     uintptr_t due = 0;
-    // The room left, handed from a frame to the next one by an in-place call or a return (0: none,
-    // the VM's counter is exact).
-    uintptr_t carry = 0;
 
 // The VM's counter up to the anchor.
 #define FLUSH()                                                                             \
@@ -104,9 +103,27 @@ static LoopOutcome run_loop(LuaVm& vm) {
     do {                                                                                    \
         if constexpr (kInstr) {                                                             \
             due = uintptr_t(anchor);                                                        \
-            if (weighted == nullptr && vm.hook_counter < vm.tick_limit &&                   \
-                vm.tick_limit - vm.hook_counter <= (uint64_t(1) << 32))                     \
+            if (ci->proto->zero_weight_pcs.empty() && vm.hook_counter < vm.tick_limit &&    \
+                vm.tick_limit - vm.hook_counter <= (uint64_t(1) << 32) && !vm.profiler)     \
                 due += (vm.tick_limit - vm.hook_counter) * sizeof(Instruction);             \
+        }                                                                                   \
+    } while (0)
+// Starts counting in the frame just entered by an in-place call or a return (pc and ci loaded),
+// with the room `room` left over from the frame left (0: the VM's counter is exact). A plain
+// prototype goes on with the room; anything else (zero-weight instructions, no room, a profiler,
+// since the room is 0 while one is present) takes the general way.
+#define ENTER_RUN(plain, room)                                                              \
+    do {                                                                                    \
+        if constexpr (kInstr) {                                                             \
+            uintptr_t r__ = (room);                                                         \
+            anchor = pc;                                                                    \
+            if (r__ != 0 && (plain)) [[likely]] {                                           \
+                due = uintptr_t(pc) + r__;                                                  \
+            } else {                                                                        \
+                if (r__ != 0) vm.hook_counter = vm.tick_limit - r__ / sizeof(Instruction);  \
+                SYNC();                                                                     \
+                if (vm.profiler) [[unlikely]] vm_profiler_switch(ci->owner, vm.profiler.get()); \
+            }                                                                               \
         }                                                                                   \
     } while (0)
 #define SAVE_PC()                                                                           \
@@ -133,8 +150,7 @@ static LoopOutcome run_loop(LuaVm& vm) {
             RELOAD();                                                                  \
         }                                                                              \
     } while (0)
-#define COUNT_TO(endpc) \
-    (__builtin_expect(weighted == nullptr, 1) ? uint64_t((endpc) - anchor) : count_run(anchor, (endpc), *weighted))
+#define COUNT_TO(endpc) count_run(anchor, (endpc), *ci->proto)
 // A straight run ending at `endpc` before `due` moves on to `to`, carrying the room left.
 #define MOVE_RUN(endpc, to)                                                                 \
     do {                                                                                    \
@@ -221,25 +237,22 @@ static LoopOutcome run_loop(LuaVm& vm) {
     Instruction ins;
     uint32_t a;
 
+// The innermost record's frame: pc, window, constants and owner.
+#define LOAD_RECORD()                         \
+    do {                                      \
+        ci = &vm.calls.back();                \
+        pc = ci->saved_pc;                    \
+        base = vm.stack.data() + ci->base;    \
+        k = ci->constants;                    \
+        heap.current_owner = ci->owner;       \
+    } while (0)
+
 load_frame:
     if (vm.calls.empty()) vm_fatal("the interpreter loop has no call record");
-    ci = &vm.calls.back();
-    pc = ci->saved_pc;
-    base = vm.stack.data() + ci->base;
-    k = ci->constants;
-    heap.current_owner = ci->owner;
+    LOAD_RECORD();
     if constexpr (kInstr) {
-        weighted = ci->proto->zero_weight_pcs.empty() ? nullptr : ci->proto;
         anchor = pc;
-        if (carry == 0) {
-            SYNC();
-        } else if (weighted == nullptr) {
-            due = uintptr_t(anchor) + carry;
-        } else {
-            vm.hook_counter = vm.tick_limit - carry / sizeof(Instruction);
-            SYNC();
-        }
-        carry = 0;
+        SYNC();
         if (vm.profiler) [[unlikely]] vm_profiler_switch(ci->owner, vm.profiler.get());
     }
 
@@ -508,9 +521,11 @@ load_frame:
                     ci->saved_pc = pc - 1;
                     return LoopOutcome{};
                 }
-            } else {
+            } else if (uintptr_t(pc) >= due) [[unlikely]] {
                 CHECKPOINT_TO(pc, pc);
             }
+            // From here the room left at pc is due - pc; `anchor` is moved to pc where the run
+            // goes on in this frame (the in-place call starts the callee's run instead).
             uint32_t b = ins.b(), c = ins.c();
             uint64_t func = uint64_t(ci->base) + a;
             uint32_t nargs = b != 0 ? b - 1 : uint32_t(vm.top - func - 1);
@@ -533,9 +548,12 @@ load_frame:
                     }
                     for (uint64_t r = std::min<uint64_t>(nargs, np); r < clear_to; ++r) nb[r] = kNil;
                     vm.top = func + 1 + fs;
-                    CallRecord rec;
+                    uintptr_t room = 0;
+                    if constexpr (kInstr) room = due - uintptr_t(ci->saved_pc);
+                    const Proto* proto = f.proto.get();
+                    CallRecord& rec = vm.calls.emplace_back();
                     rec.saved_pc = f.code;
-                    rec.proto = f.proto.get();
+                    rec.proto = proto;
                     rec.upvalues = f.upvalue_indexes.data();
                     rec.constants = f.constants;
                     rec.function = fv.index();
@@ -545,11 +563,17 @@ load_frame:
                     rec.env_generation = vm.env_generation;
                     rec.owner = f.owner_id;
                     rec.frame_size = uint16_t(fs);
-                    vm.calls.push_back(rec);
-                    if constexpr (kInstr) carry = due - uintptr_t(anchor);
-                    goto load_frame;
+                    rec.caller_plain = room != 0;
+                    ci = &rec;
+                    pc = f.code;
+                    base = nb;
+                    k = f.constants;
+                    heap.current_owner = f.owner_id;
+                    ENTER_RUN(proto->zero_weight_pcs.empty(), room);
+                    DISPATCH();
                 }
                 if (f.is_native) {
+                    if constexpr (kInstr) anchor = pc;
                     FLUSH();
                     auto r = vm_call_native(vm, fv.index(), func, nargs, wanted);
                     if (!r) FAIL(r.error());
@@ -559,6 +583,7 @@ load_frame:
                     DISPATCH();
                 }
             }
+            if constexpr (kInstr) anchor = pc;
             FLUSH();
             PrecallResult pr = vm_precall(vm, func, nargs, wanted, false);
             if (pr.kind == Precall::Error) FAIL(pr.error);
@@ -639,10 +664,10 @@ load_frame:
             else n = ins.b() != 0 ? uint64_t(ins.b()) - 1 : vm.top - src;
             if (!vm.open_upvalues.empty()) vm_close_upvalues(vm, ci->base);
             uint64_t counted = 0;  // the returning frame's straight run, ticked in the caller
+            uintptr_t room = 0;    // or the room left, handed on to the caller
             if constexpr (kInstr) {
                 if (uintptr_t(pc) < due) [[likely]] {
-                    if (ci->entry) vm.hook_counter = vm.tick_limit - (due - uintptr_t(pc)) / sizeof(Instruction);
-                    else carry = due - uintptr_t(pc);
+                    room = due - uintptr_t(pc);
                 } else {
                     FLUSH();
                     counted = COUNT_TO(pc);
@@ -650,6 +675,7 @@ load_frame:
             }
             int32_t w = ci->wanted;
             uint8_t entry = ci->entry;
+            bool plain = ci->caller_plain;
             uint64_t d = uint64_t(ci->base) - 1;
             vm.calls.pop_back();
             if (w == 1) {
@@ -663,6 +689,7 @@ load_frame:
             if (entry) {
                 if (w == 1 && n >= 1) vm.top = d + 1;
                 if constexpr (kInstr) {
+                    if (room != 0) vm.hook_counter = vm.tick_limit - room / sizeof(Instruction);
                     RETURN_TICK(counted);
                 }
                 return LoopOutcome{0, 1, kNil};
@@ -672,9 +699,18 @@ load_frame:
                 vm.top = uint64_t(caller.base) + caller.frame_size;
             }
             if constexpr (kInstr) {
-                RETURN_TICK(counted);
+                if (room == 0 || !plain) [[unlikely]] {
+                    if (room != 0) vm.hook_counter = vm.tick_limit - room / sizeof(Instruction);
+                    RETURN_TICK(counted);
+                    goto load_frame;
+                }
             }
-            goto load_frame;
+            LOAD_RECORD();
+            if constexpr (kInstr) {
+                anchor = pc;
+                due = uintptr_t(pc) + room;
+            }
+            DISPATCH();
         }
         L_ForLoopUp: {
             // The step is known to be positive; the continuing index is never NaN.
@@ -844,6 +880,8 @@ load_frame:
 #undef COUNT_AND_MOVE
 #undef FLUSH
 #undef SYNC
+#undef ENTER_RUN
+#undef LOAD_RECORD
 #undef SAVE_PC
 #undef RETURN_TICK
 #undef BACK_JUMP

@@ -48,6 +48,9 @@ struct CallRecord {
     uint32_t tail_calls = 0;
     uint16_t frame_size = 0;
     uint8_t entry = 0;
+    // Set by the instrumented loop on a frame it pushed in place from a caller that it counts
+    // by program-counter distance, so that the return hands the count straight back.
+    uint8_t caller_plain = 0;
 
     bool is_script() const { return proto != nullptr; }
 };
