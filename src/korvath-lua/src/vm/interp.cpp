@@ -663,54 +663,69 @@ load_frame:
             if (Op(ins.op) == Op::Return1) n = 1;
             else n = ins.b() != 0 ? uint64_t(ins.b()) - 1 : vm.top - src;
             if (!vm.open_upvalues.empty()) vm_close_upvalues(vm, ci->base);
-            uint64_t counted = 0;  // the returning frame's straight run, ticked in the caller
-            uintptr_t room = 0;    // or the room left, handed on to the caller
+            int32_t w = ci->wanted;
+            uint64_t d = uint64_t(ci->base) - 1;
+// Pops the returning record and moves the results to its function slot.
+#define POP_AND_PLACE_RESULTS()                                     \
+    do {                                                            \
+        vm.calls.pop_back();                                        \
+        if (w == 1) {                                               \
+            if (n >= 1) vm.stack[d] = vm.stack[src];                \
+            else vm_move_results(vm, d, src, 0, 1);                 \
+        } else if (w == 0) {                                        \
+            vm.top = d;                                             \
+        } else {                                                    \
+            vm_move_results(vm, d, src, n, w);                      \
+        }                                                           \
+    } while (0)
+// The caller's frame again (not an entry return): its `top` when it wanted a fixed count.
+#define RESUME_CALLER()                                                     \
+    do {                                                                    \
+        if (w != -1) {                                                      \
+            const CallRecord& caller = vm.calls.back();                     \
+            vm.top = uint64_t(caller.base) + caller.frame_size;             \
+        }                                                                   \
+    } while (0)
             if constexpr (kInstr) {
-                if (uintptr_t(pc) < due) [[likely]] {
-                    room = due - uintptr_t(pc);
+                // A frame pushed in place by a caller that counts by distance (never an entry
+                // frame) hands the room left straight back to it.
+                if (uintptr_t(pc) < due && ci->caller_plain) [[likely]] {
+                    uintptr_t room = due - uintptr_t(pc);
+                    POP_AND_PLACE_RESULTS();
+                    RESUME_CALLER();
+                    LOAD_RECORD();
+                    anchor = pc;
+                    due = uintptr_t(pc) + room;
+                    DISPATCH();
+                }
+            }
+            uint64_t counted = 0;  // the returning frame's straight run, ticked in the caller
+            if constexpr (kInstr) {
+                if (uintptr_t(pc) < due) {
+                    vm.hook_counter = vm.tick_limit - (due - uintptr_t(pc)) / sizeof(Instruction);
                 } else {
                     FLUSH();
                     counted = COUNT_TO(pc);
                 }
             }
-            int32_t w = ci->wanted;
             uint8_t entry = ci->entry;
-            bool plain = ci->caller_plain;
-            uint64_t d = uint64_t(ci->base) - 1;
-            vm.calls.pop_back();
-            if (w == 1) {
-                if (n >= 1) vm.stack[d] = vm.stack[src];
-                else vm_move_results(vm, d, src, 0, 1);
-            } else if (w == 0) {
-                vm.top = d;
-            } else {
-                vm_move_results(vm, d, src, n, w);
-            }
+            POP_AND_PLACE_RESULTS();
             if (entry) {
                 if (w == 1 && n >= 1) vm.top = d + 1;
                 if constexpr (kInstr) {
-                    if (room != 0) vm.hook_counter = vm.tick_limit - room / sizeof(Instruction);
                     RETURN_TICK(counted);
                 }
                 return LoopOutcome{0, 1, kNil};
             }
-            if (w != -1) {
-                const CallRecord& caller = vm.calls.back();
-                vm.top = uint64_t(caller.base) + caller.frame_size;
-            }
+            RESUME_CALLER();
             if constexpr (kInstr) {
-                if (room == 0 || !plain) [[unlikely]] {
-                    if (room != 0) vm.hook_counter = vm.tick_limit - room / sizeof(Instruction);
-                    RETURN_TICK(counted);
-                    goto load_frame;
-                }
+                RETURN_TICK(counted);
+                goto load_frame;
             }
             LOAD_RECORD();
-            if constexpr (kInstr) {
-                anchor = pc;
-                due = uintptr_t(pc) + room;
-            }
             DISPATCH();
+#undef POP_AND_PLACE_RESULTS
+#undef RESUME_CALLER
         }
         L_ForLoopUp: {
             // The step is known to be positive; the continuing index is never NaN.
