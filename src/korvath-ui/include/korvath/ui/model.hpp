@@ -19,6 +19,7 @@
 
 #include "korvath/binding/state.hpp"
 #include "korvath/ui/event_arg.hpp"
+#include "korvath/ui/events/model_areas.hpp"
 
 namespace korvath::ui {
 
@@ -93,15 +94,23 @@ std::map<uint8_t, RestState> default_rest_states();
 struct UiModel {
     // Areas, declared (and dropped) in this order; later areas may refer into earlier ones.
     AddonTables addon_tables;
-    // Host hooks, loader context, widget tree, layout tables, update lists, event
-    // registrations, key routing and the refresh queues take their places here.
+    // Host hooks, loader context, widget tree, layout tables and update lists take their
+    // places here.
+    TextKeyMap<std::vector<FrameHandle>> event_registrations;  // in registration order
+    // The per-frame side of the registrations takes its place here.
+    std::vector<FrameHandle> all_event_frames;  // frames registered for every event, in order
+    // Key routing takes its place here.
+    std::vector<SizeChange> size_changed;  // awaiting OnSizeChanged
+    // The region refresh queue takes its place here.
     std::vector<std::string> script_errors;
-    // The pending error values and the diagnostics ring take their places here.
+    std::vector<PendingErrorValue> pending_error_values;  // awaiting the error handler
+    DiagnosticsRing diagnostics;
     std::vector<std::string> script_warnings;
     // Domain feeds.
     UnitArea units;
     GroupArea group;
     SettingsArea settings;
+    std::vector<SystemMessage> system_messages;
     std::deque<UiEvent> pending_events;
     std::optional<std::vector<UiEvent>> event_log;  // none: logging off
     // The deferred-work journal takes its place here.
