@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "korvath/binding/tables.hpp"
-#include "script/registry_function.hpp"
+#include "script/registry_entries.hpp"
 
 namespace korvath::ui {
 
