@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "korvath/lua/heap_strings.hpp"
 #include "korvath/lua/stdlib/number_text.hpp"
 #include "korvath/lua/stdlib/pattern.hpp"
 #include "lib/lib_support.hpp"
@@ -12,20 +13,20 @@ namespace {
 
 constexpr int64_t kMin64 = INT64_MIN;
 
-VmValue capture_word(LuaVm& vm, const CaptureValue& c) {
-    return c.is_position ? vm_number(c.position) : vm_intern(vm, c.bytes);
-}
-
-// Pushes the captures (or the whole match when `whole` and there are none).
+// Pushes the captures of a successful match from s to e, or the whole match when `whole` and
+// the pattern has none.
 VmResult<uint32_t> push_captures(LuaVm& vm, const PatternMatch& ms, bool whole, size_t s,
                                  size_t e) {
-    const size_t n = (ms.level == 0 && whole) ? 1 : ms.level;
-    for (size_t i = 0; i < n; ++i) {
-        CaptureValue c;
-        if (const char* error = capture_value(ms, i, s, e, c)) return vm_raise_error(vm, 1, error);
-        vm_push(vm, capture_word(vm, c));
+    if (ms.level == 0 && whole) {
+        vm_push(vm, vm_intern(vm, std::string_view(reinterpret_cast<const char*>(ms.subject) + s,
+                                                   e - s)));
+        return 1;
     }
-    return static_cast<uint32_t>(n);
+    CaptureIterator it(ms, vm.heap);
+    const CaptureList list = string_captures(it);
+    if (it.error != nullptr) return vm_raise_error(vm, 1, it.error);
+    for (uint32_t i = 0; i < list.size(); ++i) vm_push(vm, list[i]);
+    return list.size();
 }
 
 std::uintptr_t entry_mark(LuaVm& vm) { return vm.c_stack_base; }
@@ -185,13 +186,15 @@ VmResult<void> add_replacement(LuaVm& vm, PatternMatch& ms, std::string& out, Vm
                     ms.capture[l].length == kCaptureOpen) {
                     return VmError(vm_error_at(vm, 1, "invalid capture index"));
                 }
-                CaptureValue c;
-                capture_value(ms, static_cast<size_t>(l), s, e, c);
-                std::string_view piece = c.bytes;
+                const CaptureSlot& slot = ms.capture[l];
+                std::string_view piece;
                 FixedText number;
-                if (c.is_position) {
-                    number = number_to_text(c.position);
+                if (slot.length == kCapturePosition) {
+                    number = number_to_text(static_cast<double>(slot.start + 1));
                     piece = number.view();
+                } else {
+                    piece = std::string_view(reinterpret_cast<const char*>(ms.subject) + slot.start,
+                                             static_cast<size_t>(slot.length));
                 }
                 if (auto r = vm_buffer_reserve(vm, out, piece.size()); !r) return VmError(r.error());
                 out.append(piece);
@@ -203,19 +206,15 @@ VmResult<void> add_replacement(LuaVm& vm, PatternMatch& ms, std::string& out, Vm
         return {};
     }
     // The captures go straight onto the stack, where the collector sees them.
-    const size_t n = ms.level == 0 ? 1 : ms.level;
-    vm_ensure_stack(vm, vm.top + n + 2);
+    vm_ensure_stack(vm, vm.top + (ms.level == 0 ? 1 : ms.level) + 2);
     const uint64_t func = vm.top;
     vm_push(vm, repl);
-    for (size_t i = 0; i < n; ++i) {
-        CaptureValue c;
-        if (const char* error = capture_value(ms, i, s, e, c)) {
-            vm.top = func;
-            return VmError(vm_error_at(vm, 1, error));
-        }
-        vm_push(vm, capture_word(vm, c));
+    const auto n = push_captures(vm, ms, true, s, e);
+    if (!n) {
+        vm.top = func;
+        return VmError(n.error());
     }
-    if (auto called = vm_call(vm, func, static_cast<uint32_t>(n), 1); !called) {
+    if (auto called = vm_call(vm, func, *n, 1); !called) {
         return VmError(called.error());
     }
     const VmValue r = vm.stack[func];

@@ -1,5 +1,7 @@
 #include "korvath/lua/stdlib/pattern.hpp"
 
+#include "korvath/lua/heap_strings.hpp"
+
 namespace korvath::lua {
 namespace {
 
@@ -11,6 +13,12 @@ std::uintptr_t stack_address() {
 
 unsigned char pat(const PatternMatch& ms, std::size_t p) {
     return p < ms.pattern_length ? ms.pattern[p] : 0;
+}
+
+// One pattern item against one byte.
+bool item_matches(const PatternMatch& ms, unsigned char c, std::size_t p, std::size_t ep) {
+    return pattern_single_match(
+        std::string_view(reinterpret_cast<const char*>(ms.pattern), ms.pattern_length), c, p, ep);
 }
 
 unsigned char subj(const PatternMatch& ms, std::size_t s) {
@@ -44,27 +52,6 @@ bool class_end(const PatternMatch& ms, std::size_t p, std::size_t& ep, const cha
     return true;
 }
 
-bool set_matches(const PatternMatch& ms, unsigned char c, std::size_t p, std::size_t ec) {
-    bool member = true;
-    if (pat(ms, p + 1) == '^') {
-        member = false;
-        ++p;
-    }
-    while (++p < ec) {
-        const unsigned char b = pat(ms, p);
-        if (b == '%') {
-            ++p;
-            if (class_letter_matches(c, pat(ms, p))) return member;
-        } else if (pat(ms, p + 1) == '-' && p + 2 < ec) {
-            p += 2;
-            if (b <= c && c <= pat(ms, p)) return member;
-        } else if (b == c) {
-            return member;
-        }
-    }
-    return !member;
-}
-
 MatchResult start_capture(PatternMatch& ms, std::size_t s, std::size_t p, std::ptrdiff_t what) {
     if (ms.level >= kMaxCaptures) return MatchResult::fail("too many captures");
     ms.capture[ms.level].start = s;
@@ -88,7 +75,7 @@ MatchResult end_capture(PatternMatch& ms, std::size_t s, std::size_t p) {
 
 MatchResult max_expand(PatternMatch& ms, std::size_t s, std::size_t p, std::size_t ep) {
     std::size_t i = 0;
-    while (s + i < ms.subject_length && single_matches(ms, ms.subject[s + i], p, ep)) ++i;
+    while (s + i < ms.subject_length && item_matches(ms, ms.subject[s + i], p, ep)) ++i;
     for (;;) {
         MatchResult r = match_pattern_guarded(ms, s + i, ep + 1);
         if (r.kind != MatchResult::NoMatch) return r;
@@ -101,7 +88,7 @@ MatchResult min_expand(PatternMatch& ms, std::size_t s, std::size_t p, std::size
     for (;;) {
         MatchResult r = match_pattern_guarded(ms, s, ep + 1);
         if (r.kind != MatchResult::NoMatch) return r;
-        if (s < ms.subject_length && single_matches(ms, ms.subject[s], p, ep)) {
+        if (s < ms.subject_length && item_matches(ms, ms.subject[s], p, ep)) {
             ++s;
         } else {
             return MatchResult::none();
@@ -148,15 +135,6 @@ bool class_letter_matches(unsigned char c, unsigned char letter) {
         default: return letter == c;
     }
     return (letter >= 'a' && letter <= 'z') ? res : !res;
-}
-
-bool single_matches(const PatternMatch& ms, unsigned char c, std::size_t p, std::size_t ep) {
-    switch (pat(ms, p)) {
-        case '.': return true;
-        case '%': return class_letter_matches(c, pat(ms, p + 1));
-        case '[': return set_matches(ms, c, p, ep - 1);
-        default: return pat(ms, p) == c;
-    }
 }
 
 MatchResult match_pattern_guarded(PatternMatch& ms, std::size_t s, std::size_t p) {
@@ -211,7 +189,7 @@ MatchResult match_pattern(PatternMatch& ms, std::size_t s, std::size_t p) {
                     if (!class_end(ms, p, ep, error)) return MatchResult::fail(error);
                     const unsigned char prev = s == 0 ? 0 : subj(ms, s - 1);
                     const unsigned char cur = subj(ms, s);
-                    if (set_matches(ms, prev, p, ep - 1) || !set_matches(ms, cur, p, ep - 1)) {
+                    if (item_matches(ms, prev, p, ep) || !item_matches(ms, cur, p, ep)) {
                         return MatchResult::none();
                     }
                     p = ep;
@@ -245,7 +223,7 @@ MatchResult match_pattern(PatternMatch& ms, std::size_t s, std::size_t p) {
         std::size_t ep;
         const char* error = nullptr;
         if (!class_end(ms, p, ep, error)) return MatchResult::fail(error);
-        const bool m = s < ms.subject_length && single_matches(ms, ms.subject[s], p, ep);
+        const bool m = s < ms.subject_length && item_matches(ms, ms.subject[s], p, ep);
         switch (pat(ms, ep)) {
             case '?': {
                 if (m) {
@@ -275,26 +253,6 @@ bool pattern_is_plain(std::string_view pattern) {
         pattern = pattern.substr(0, nul);
     }
     return pattern.find_first_of("^$*+?.([%-") == std::string_view::npos;
-}
-
-const char* capture_value(const PatternMatch& ms, std::size_t i, std::size_t whole_start,
-                          std::size_t whole_end, CaptureValue& out) {
-    const auto* base = reinterpret_cast<const char*>(ms.subject);
-    if (ms.level == 0) {
-        out.is_position = false;
-        out.bytes = std::string_view(base + whole_start, whole_end - whole_start);
-        return nullptr;
-    }
-    const CaptureSlot& slot = ms.capture[i];
-    if (slot.length == kCaptureOpen) return "unfinished capture";
-    if (slot.length == kCapturePosition) {
-        out.is_position = true;
-        out.position = static_cast<double>(slot.start + 1);
-        return nullptr;
-    }
-    out.is_position = false;
-    out.bytes = std::string_view(base + slot.start, static_cast<std::size_t>(slot.length));
-    return nullptr;
 }
 
 }  // namespace korvath::lua

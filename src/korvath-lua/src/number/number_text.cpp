@@ -1,5 +1,7 @@
 #include "korvath/lua/stdlib/number_text.hpp"
 
+#include "korvath/lua/heap_strings.hpp"
+
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -114,25 +116,21 @@ ParsedNumber text_to_number(std::string_view bytes) {
     // Normalise to "0.<significant digits>e<exponent>" and convert correctly rounded.
     const std::int64_t k = static_cast<std::int64_t>(
         point == std::string_view::npos ? mantissa_end - mantissa_start : point - mantissa_start);
-    std::string text = "0.";
+    std::size_t first = mantissa_start;  // the first non-zero digit
     std::int64_t leading_zeros = 0;
-    bool seen = false;
-    for (std::size_t p = mantissa_start; p < mantissa_end; ++p) {
-        const char c = bytes[p];
-        if (c == '.') continue;
-        if (!seen && c == '0') {
-            ++leading_zeros;
-            continue;
-        }
-        seen = true;
-        text.push_back(c);
+    for (; first < mantissa_end; ++first) {
+        const char c = bytes[first];
+        if (c == '0') ++leading_zeros;
+        else if (c != '.') break;
     }
     ParsedNumber result;
     result.ok = true;
-    if (!seen) {
+    if (first == mantissa_end) {
         result.value = negative ? -0.0 : 0.0;
         return result;
     }
+    std::string text = "0";
+    digits_builder('.', bytes.substr(first, mantissa_end - first), text);
     std::int64_t e = exponent + k - leading_zeros;
     e = std::clamp<std::int64_t>(e, -1000, 1000);
     text.push_back('e');

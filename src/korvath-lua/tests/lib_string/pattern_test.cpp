@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "korvath/lua/heap_strings.hpp"
 #include "korvath/lua/stdlib/pattern.hpp"
 
 namespace korvath::lua {
@@ -19,11 +20,14 @@ std::string find(const std::string& subject, const std::string& pattern) {
         if (r.kind == MatchResult::Error) return std::string("error: ") + r.error;
         if (r.kind == MatchResult::Match) {
             std::string out = std::to_string(s + 1) + "-" + std::to_string(r.end);
-            for (std::size_t i = 0; i < ms.level; ++i) {
-                CaptureValue v;
-                if (const char* e = capture_value(ms, i, s, r.end, v)) return std::string("error: ") + e;
-                out += " " + (v.is_position ? std::to_string(static_cast<int>(v.position))
-                                            : "'" + std::string(v.bytes) + "'");
+            VmHeap heap;
+            CaptureIterator it(ms, heap);
+            const CaptureList list = string_captures(it);
+            if (it.error != nullptr) return std::string("error: ") + it.error;
+            for (uint32_t i = 0; i < list.size(); ++i) {
+                const VmValue v = list[i];
+                out += " " + (v.is_number() ? std::to_string(static_cast<int>(v.as_number()))
+                                            : "'" + std::string(heap.str(v)) + "'");
             }
             return out;
         }

@@ -49,22 +49,11 @@ MatchResult match_pattern(PatternMatch& ms, std::size_t s, std::size_t p);
 // The same after the native-stack check ("pattern too complex").
 MatchResult match_pattern_guarded(PatternMatch& ms, std::size_t s, std::size_t p);
 
+// Whether byte c belongs to the class named by the byte after a `%`. A single item is tested
+// by `pattern_single_match` (korvath/lua/heap_strings.hpp).
 bool class_letter_matches(unsigned char c, unsigned char letter);
-bool single_matches(const PatternMatch& ms, unsigned char c, std::size_t p, std::size_t ep);
 
 // True when the pattern (cut at its first zero byte) holds none of "^$*+?.([%-".
 bool pattern_is_plain(std::string_view pattern);
-
-// A capture as a script will see it: a position (already 1-based) or a byte range.
-struct CaptureValue {
-    bool is_position = false;
-    double position = 0;
-    std::string_view bytes;
-};
-
-// Capture i of a successful match; nullptr error on success, "unfinished capture" for an open
-// one. With no captures and a whole range, index 0 is the whole match.
-const char* capture_value(const PatternMatch& ms, std::size_t i, std::size_t whole_start,
-                          std::size_t whole_end, CaptureValue& out);
 
 }  // namespace korvath::lua
