@@ -20,6 +20,7 @@
 #include "korvath/binding/state.hpp"
 #include "korvath/ui/event_arg.hpp"
 #include "korvath/ui/events/model_areas.hpp"
+#include "korvath/ui/widgets/widget_tree.hpp"
 
 namespace korvath::ui {
 
@@ -28,13 +29,6 @@ using binding::Lua;
 // `mode`: which interface the state runs.
 inline constexpr uint8_t kModeGame = 0;
 inline constexpr uint8_t kModeLogin = 1;
-
-// A generational handle of a frame: live while its slot is occupied with this generation.
-struct FrameHandle {
-    uint32_t index = 0;
-    uint32_t generation = 0;
-    bool operator==(const FrameHandle&) const = default;
-};
 
 enum class AddonSecurity : uint8_t { Secure = 0, Insecure = 1, Banned = 2 };
 // "SECURE", "INSECURE" or "BANNED".
@@ -94,8 +88,9 @@ std::map<uint8_t, RestState> default_rest_states();
 struct UiModel {
     // Areas, declared (and dropped) in this order; later areas may refer into earlier ones.
     AddonTables addon_tables;
-    // Host hooks, loader context, widget tree, layout tables and update lists take their
-    // places here.
+    // Host hooks and the loader context take their places here.
+    WidgetTree widgets;
+    // Layout tables and update lists take their places here.
     TextKeyMap<std::vector<FrameHandle>> event_registrations;  // in registration order
     // The per-frame side of the registrations takes its place here.
     std::vector<FrameHandle> all_event_frames;  // frames registered for every event, in order
