@@ -31,6 +31,17 @@ VmResult<uint32_t> push_captures(LuaVm& vm, const PatternMatch& ms, bool whole, 
 
 std::uintptr_t entry_mark(LuaVm& vm) { return vm.c_stack_base; }
 
+// The subject's bytes for one library call. A string too long for the inline form keeps its
+// bytes in a block of its own that interning and collecting never move, and the argument slot
+// (or the running closure's upvalue) keeps it alive, so only short strings are copied; a loop
+// of calls over one long subject thus costs no copy per call.
+std::string_view subject_bytes(LuaVm& vm, VmValue s, std::string& copy) {
+    const CompactStr& text = vm.heap.strings.at(s.string_index()).text;
+    if (text.is_heap()) return text.view();
+    copy.assign(text.view());
+    return copy;
+}
+
 }  // namespace
 
 VmResult<uint32_t> str_find(LuaVm& vm, uint32_t nargs) {
@@ -40,18 +51,18 @@ VmResult<uint32_t> str_find(LuaVm& vm, uint32_t nargs) {
     if (!pv) return VmError(pv.error());
     auto init = opt_number(vm, nargs, 3, 1);
     if (!init) return VmError(init.error());
-    Scratch subject(vm);
+    Scratch subject_copy(vm);
     Scratch pattern(vm);
-    subject->assign(vm.str(arg(vm, nargs, 1)));
+    const std::string_view subject = subject_bytes(vm, arg(vm, nargs, 1), *subject_copy);
     pattern->assign(vm.str(arg(vm, nargs, 2)));
-    const auto len = static_cast<int64_t>(subject->size());
+    const auto len = static_cast<int64_t>(subject.size());
     int64_t i = trunc64(*init, kMin64);
     if (i < 0) i = i < kMin64 + len + 1 ? kMin64 : i + len + 1;
     const size_t start = static_cast<size_t>(std::clamp<int64_t>(i == kMin64 ? 0 : i - 1, 0, len));
 
     const bool plain_arg = !arg(vm, nargs, 4).is_falsy() && nargs >= 4;
     if (plain_arg || pattern_is_plain(*pattern)) {
-        const size_t pos = subject->find(*pattern, start);
+        const size_t pos = subject.find(*pattern, start);
         if (pos == std::string::npos) {
             vm_push(vm, kNil);
             return 1;
@@ -61,8 +72,8 @@ VmResult<uint32_t> str_find(LuaVm& vm, uint32_t nargs) {
         return 2;
     }
     const bool anchor = (*pattern)[0] == '^';
-    PatternMatch ms(*subject, *pattern, entry_mark(vm));
-    for (size_t s = start; s <= subject->size(); ++s) {
+    PatternMatch ms(subject, *pattern, entry_mark(vm));
+    for (size_t s = start; s <= subject.size(); ++s) {
         ms.level = 0;
         const MatchResult r = match_pattern(ms, s, anchor ? 1 : 0);
         if (r.kind == MatchResult::Error) return vm_raise_error(vm, 1, r.error);
@@ -100,12 +111,12 @@ VmResult<uint32_t> gfind_aux(LuaVm& vm, uint32_t) {
         else if (pos >= 18446744073709551616.0) start = SIZE_MAX;
         else start = static_cast<size_t>(pos);
     }
-    Scratch subject(vm);
+    Scratch subject_copy(vm);
     Scratch pattern(vm);
-    subject->assign(vm.str(up[0]));
+    const std::string_view subject = subject_bytes(vm, up[0], *subject_copy);
     pattern->assign(vm.str(up[1]));
-    PatternMatch ms(*subject, *pattern, entry_mark(vm));
-    for (size_t s = start; s <= subject->size(); ++s) {
+    PatternMatch ms(subject, *pattern, entry_mark(vm));
+    for (size_t s = start; s <= subject.size(); ++s) {
         ms.level = 0;
         const MatchResult r = match_pattern(ms, s, 0);
         if (r.kind == MatchResult::Error) return vm_raise_error(vm, 1, r.error);
@@ -247,18 +258,18 @@ VmResult<uint32_t> str_gsub(LuaVm& vm, uint32_t nargs) {
     } else if (!repl.is_string() && !repl.is_function()) {
         return arg_error(vm, 3, "string or function expected");
     }
-    Scratch subject(vm);
+    Scratch subject_copy(vm);
     Scratch pattern(vm);
     Scratch repl_text(vm);
-    subject->assign(vm.str(arg(vm, nargs, 1)));
+    const std::string_view subject = subject_bytes(vm, arg(vm, nargs, 1), *subject_copy);
     pattern->assign(vm.str(arg(vm, nargs, 2)));
     if (repl.is_string()) repl_text->assign(vm.str(repl));
-    auto limit_arg = opt_number(vm, nargs, 4, static_cast<double>(subject->size() + 1));
+    auto limit_arg = opt_number(vm, nargs, 4, static_cast<double>(subject.size() + 1));
     if (!limit_arg) return VmError(limit_arg.error());
-    const int64_t limit = arg_absent(vm, nargs, 4) ? static_cast<int64_t>(subject->size()) + 1
+    const int64_t limit = arg_absent(vm, nargs, 4) ? static_cast<int64_t>(subject.size()) + 1
                                                    : int32_of(*limit_arg);
     if (limit < 1) {
-        push_string(vm, *subject);
+        push_string(vm, subject);
         push_number(vm, 0);
         return 2;
     }
@@ -268,16 +279,16 @@ VmResult<uint32_t> str_gsub(LuaVm& vm, uint32_t nargs) {
     const bool skip = !anchor && literal_lead(*pattern, lead);
 
     Scratch out(vm);
-    PatternMatch ms(*subject, *pattern, entry_mark(vm));
-    const size_t len = subject->size();
+    PatternMatch ms(subject, *pattern, entry_mark(vm));
+    const size_t len = subject.size();
     size_t s = 0;
     int64_t count = 0;
     while (count < limit) {
         if (skip) {
-            const size_t next = subject->find(lead, s);
+            const size_t next = subject.find(lead, s);
             const size_t to = next == std::string::npos ? len : next;
             if (auto r = vm_buffer_reserve(vm, *out, to - s); !r) return VmError(r.error());
-            out->append(*subject, s, to - s);
+            out->append(subject.substr(s, to - s));
             s = to;
             if (next == std::string::npos) break;
         }
@@ -294,7 +305,7 @@ VmResult<uint32_t> str_gsub(LuaVm& vm, uint32_t nargs) {
             s = r.end;
         } else if (s < len) {
             if (auto ok = vm_buffer_reserve(vm, *out, 1); !ok) return VmError(ok.error());
-            out->push_back((*subject)[s++]);
+            out->push_back(subject[s++]);
         } else {
             break;
         }
@@ -302,7 +313,7 @@ VmResult<uint32_t> str_gsub(LuaVm& vm, uint32_t nargs) {
     }
     if (s < len) {
         if (auto ok = vm_buffer_reserve(vm, *out, len - s); !ok) return VmError(ok.error());
-        out->append(*subject, s, len - s);
+        out->append(subject.substr(s));
     }
     push_string(vm, *out);
     push_number(vm, static_cast<double>(count));

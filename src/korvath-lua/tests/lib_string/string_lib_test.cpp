@@ -101,6 +101,26 @@ TEST(StringGsub, ReplacementsAndLimits) {
     });
 }
 
+// Long subjects are read in place: they must stay intact while replacement functions and
+// loop bodies intern new strings and run the collector.
+TEST(StringPatterns, LongSubjectsSurviveCollections) {
+    expect_cases({
+        {"local s = string.rep('ab1 ', 40) .. 'end' "
+         "local r, n = gsub(s, '(%a+)(%d?)', function(w, d) collectgarbage() "
+         "return string.upper(w) .. string.rep('x', 30) .. d end) "
+         "out(n, string.len(r), strsub(r, 1, 36), strsub(r, -33))",
+         "41\t1393\tABxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx1 AB\tENDxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"},
+        {"local s = string.rep('word ', 30) local n, last = 0 "
+         "for w in string.gfind(s, '%a+') do n = n + 1 last = w .. n collectgarbage() end "
+         "out(n, last)",
+         "30\tword30\n"},
+        {"local s = string.rep('k=v; ', 20) local i, n = 1, 0 "
+         "while true do local a, b, k = strfind(s, '(%a)=', i) if not a then break end "
+         "n = n + 1 i = b + 1 collectgarbage() end out(n)",
+         "20\n"},
+    });
+}
+
 TEST(StringGfind, IteratesMatches) {
     expect_cases({
         {"for w in string.gfind('one two', '%a+') do out(w) end", "one\ntwo\n"},
