@@ -133,6 +133,26 @@ void BM_EmptyCalls1e7(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyCalls1e7)->Apply(both_loops_once);
 
+// Calls of a function written the everyday way: locals declared without a value and a
+// comparison returned as a boolean (instructions that the instruction count leaves out).
+bool cpp_equal_sum(double a, double b) {
+    double x = a + b;
+    return x == b;
+}
+void BM_EverydayCalls1e7(benchmark::State& state) {
+    int64_t n = sized(10000000);
+    script_vs_cpp(state,
+                  "local function f(a, b) local x, y x = a + b return x == b end local c = 0 for i = 1, " +
+                      std::to_string(n) + " do if f(i, 0) then c = c + 1 end end return c",
+                  double(n), [n] {
+                      auto* volatile f = &cpp_equal_sum;
+                      int64_t c = 0;
+                      for (int64_t i = 1; i <= n; ++i) c += f(double(i), 0) ? 1 : 0;
+                      benchmark::DoNotOptimize(c);
+                  });
+}
+BENCHMARK(BM_EverydayCalls1e7)->Apply(both_loops_once);
+
 void BM_ForSum1e8(benchmark::State& state) {
     int64_t n = sized(100000000);
     script_vs_cpp(state, "local s = 0 for i = 1, " + std::to_string(n) + " do s = s + i end return s", double(n), [n] {

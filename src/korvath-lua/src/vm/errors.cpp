@@ -15,6 +15,15 @@ void vm_fatal(const std::string& message) {
     std::abort();
 }
 
+bool op_is_jump(Op op) {
+    switch (op) {
+    case Op::Jmp: case Op::JmpCmp: case Op::JmpCmpK: case Op::JmpCmpKR: case Op::JmpIf: case Op::TestSet:
+    case Op::ForLoop: case Op::ForLoopUp: case Op::TForPrep:
+        return true;
+    default: return false;
+    }
+}
+
 uint32_t record_pc(const CallRecord& r) {
     const Instruction* start = r.proto->code.data();
     if (r.saved_pc == nullptr || r.saved_pc <= start) return 0;
@@ -70,14 +79,6 @@ bool writes_register(const Instruction& i, uint32_t r) {
     }
 }
 
-bool is_jump(Op op) {
-    switch (op) {
-    case Op::Jmp: case Op::JmpCmp: case Op::JmpCmpK: case Op::JmpCmpKR: case Op::JmpIf: case Op::TestSet:
-    case Op::ForLoop: case Op::ForLoopUp: case Op::TForPrep:
-        return true;
-    default: return false;
-    }
-}
 
 }  // namespace
 
@@ -96,7 +97,7 @@ std::optional<std::pair<std::string, std::string>> vm_object_name(const VmHeap& 
         while (l < pc && l < p.code.size()) {
             const Instruction& ins = p.code[l];
             if (writes_register(ins, reg)) found = l;
-            if (is_jump(ins.opcode())) {
+            if (op_is_jump(ins.opcode())) {
                 int64_t t = int64_t(l) + 1 + ins.offset();
                 if (int64_t(l) < t && t <= int64_t(pc)) { l = uint32_t(t); continue; }
             }

@@ -40,11 +40,15 @@ bool vm_is_number_like(LuaVm& vm, VmValue v);
 
 std::optional<std::pair<std::string, std::string>> vm_object_name(const VmHeap& heap, const Proto& p, uint32_t pc,
                                                                   uint32_t reg);
+// Opcodes that jump by their offset D.
+bool op_is_jump(Op op);
 // Current instruction of a script record.
 uint32_t record_pc(const CallRecord& r);
 
 
 void vm_update_tick_limit(LuaVm& vm);
+// Sets `distance_start` of a freshly compiled prototype tree (and the marks it relies on).
+void proto_mark_distance_counting(Proto& p);
 
 [[noreturn]] void vm_fatal(const std::string& message);
 

@@ -91,6 +91,17 @@ static LoopOutcome run_loop(LuaVm& vm) {
     // calls and returns hand the room on to the frame they enter.
     uintptr_t due = 0;
 
+// A frame loaded at pc: the anchor there (after the nils at the start of a prototype counted
+// by distance, when it enters at its first instruction), `due` from the VM's counter and the
+// profiler's owner.
+#define START_RUN()                                                                         \
+    do {                                                                                    \
+        anchor = pc;                                                                        \
+        uint32_t st__ = ci->proto->distance_start;                                          \
+        if (st__ != Proto::kCountedByTable && pc == ci->proto->code.data()) anchor += st__;  \
+        SYNC();                                                                             \
+        if (vm.profiler) [[unlikely]] vm_profiler_switch(ci->owner, vm.profiler.get());     \
+    } while (0)
 // The VM's counter up to the anchor.
 #define FLUSH()                                                                             \
     do {                                                                                    \
@@ -103,26 +114,27 @@ static LoopOutcome run_loop(LuaVm& vm) {
     do {                                                                                    \
         if constexpr (kInstr) {                                                             \
             due = uintptr_t(anchor);                                                        \
-            if (ci->proto->zero_weight_pcs.empty() && vm.hook_counter < vm.tick_limit &&    \
+            if (ci->proto->distance_start != Proto::kCountedByTable &&                      \
+                vm.hook_counter < vm.tick_limit &&                                          \
                 vm.tick_limit - vm.hook_counter <= (uint64_t(1) << 32) && !vm.profiler)     \
                 due += (vm.tick_limit - vm.hook_counter) * sizeof(Instruction);             \
         }                                                                                   \
     } while (0)
-// Starts counting in the frame just entered by an in-place call or a return (pc and ci loaded),
-// with the room `room` left over from the frame left (0: the VM's counter is exact). A plain
-// prototype goes on with the room; anything else (zero-weight instructions, no room, a profiler,
-// since the room is 0 while one is present) takes the general way.
-#define ENTER_RUN(plain, room)                                                              \
+// Starts counting in the frame of prototype P just entered at its first instruction by an
+// in-place call (pc and ci loaded), with the room `room` left over from the caller (0: the VM's
+// counter is exact). A prototype counted by distance goes on with the room; anything else (no
+// room, a profiler, since the room is 0 while one is present) takes the general way.
+#define ENTER_RUN(P, room)                                                                  \
     do {                                                                                    \
         if constexpr (kInstr) {                                                             \
             uintptr_t r__ = (room);                                                         \
-            anchor = pc;                                                                    \
-            if (r__ != 0 && (plain)) [[likely]] {                                           \
-                due = uintptr_t(pc) + r__;                                                  \
+            uint32_t s__ = (P)->distance_start;                                             \
+            if (r__ != 0 && s__ != Proto::kCountedByTable) [[likely]] {                     \
+                anchor = pc + s__;                                                          \
+                due = uintptr_t(anchor) + r__;                                              \
             } else {                                                                        \
                 if (r__ != 0) vm.hook_counter = vm.tick_limit - r__ / sizeof(Instruction);  \
-                SYNC();                                                                     \
-                if (vm.profiler) [[unlikely]] vm_profiler_switch(ci->owner, vm.profiler.get()); \
+                START_RUN();                                                                \
             }                                                                               \
         }                                                                                   \
     } while (0)
@@ -250,11 +262,7 @@ static LoopOutcome run_loop(LuaVm& vm) {
 load_frame:
     if (vm.calls.empty()) vm_fatal("the interpreter loop has no call record");
     LOAD_RECORD();
-    if constexpr (kInstr) {
-        anchor = pc;
-        SYNC();
-        if (vm.profiler) [[unlikely]] vm_profiler_switch(ci->owner, vm.profiler.get());
-    }
+    if constexpr (kInstr) START_RUN();
 
     // Threaded dispatch: every handler ends with its own indirect jump through the table.
     static const void* const kLabels[kOpCount] = {&&L_Move, &&L_LoadK, &&L_LoadNil, &&L_LoadBool, &&L_GetUpval, &&L_SetUpval, &&L_GetGlobal, &&L_SetGlobal, &&L_GetTable, &&L_SetTable, &&L_GetField, &&L_SetField, &&L_NewTable, &&L_SelfOp, &&L_SelfField, &&L_Add, &&L_Sub, &&L_Mul, &&L_Div, &&L_Pow, &&L_AddK, &&L_SubK, &&L_MulK, &&L_DivK, &&L_AddKR, &&L_SubKR, &&L_MulKR, &&L_DivKR, &&L_Unm, &&L_Not, &&L_Concat, &&L_Jmp, &&L_JmpCmp, &&L_JmpCmpK, &&L_JmpCmpKR, &&L_JmpIf, &&L_TestSet, &&L_Call, &&L_TailCall, &&L_Return, &&L_Return1, &&L_ForLoop, &&L_ForLoopUp, &&L_TForPrep, &&L_TForLoop, &&L_SetList, &&L_SetListTop, &&L_Close, &&L_Closure};
@@ -477,7 +485,19 @@ load_frame:
             ALLOC_CHECK();
             DISPATCH();
         }
-        L_Jmp: JUMP(ins.offset()); DISPATCH();
+        L_Jmp:
+            if constexpr (kInstr) {
+                // A forward jump with zero weight (marked A = 1) ends its run without counting:
+                // its room goes back, when the frame counts by distance.
+                if (a != 0 && uintptr_t(pc) < due + sizeof(Instruction)) {
+                    const Instruction* to = pc + ins.offset();
+                    MOVE_RUN(pc - 1, to);
+                    pc = to;
+                    DISPATCH();
+                }
+            }
+            JUMP(ins.offset());
+            DISPATCH();
         L_JmpCmp:
         L_JmpCmpK:
         L_JmpCmpKR: {
@@ -569,7 +589,7 @@ load_frame:
                     base = nb;
                     k = f.constants;
                     heap.current_owner = f.owner_id;
-                    ENTER_RUN(proto->zero_weight_pcs.empty(), room);
+                    ENTER_RUN(proto, room);
                     DISPATCH();
                 }
                 if (f.is_native) {
@@ -897,6 +917,7 @@ load_frame:
 #undef SYNC
 #undef ENTER_RUN
 #undef LOAD_RECORD
+#undef START_RUN
 #undef SAVE_PC
 #undef RETURN_TICK
 #undef BACK_JUMP

@@ -10,6 +10,7 @@ namespace korvath::lua {
 std::expected<VmValue, std::string> vm_load(LuaVm& vm, std::string_view source, std::string_view chunk_name) {
     auto proto = compile_chunk(source, chunk_name, vm);
     if (!proto) return std::unexpected(std::move(proto.error()));
+    proto_mark_distance_counting(**proto);
     heap_account_proto(vm.heap, **proto);
     if (vm.heap.out_of_memory) {
         vm.heap.out_of_memory = 0;

@@ -1,14 +1,16 @@
-// The instrumented loop counts instructions two ways: quickly, with the hook's room carried on
-// the program counter and handed through in-place calls and returns, and exactly, through the
-// VM's counter at every checkpoint (what it falls back to for prototypes with zero-weight
-// instructions and while a profiler is present). Both must fire the hook at the same
-// checkpoints with the same counts.
+// The instrumented loop counts instructions three ways: quickly, with the hook's room carried on
+// the program counter and handed through in-place calls and returns (also for prototypes whose
+// zero-weight instructions the VM marked when it loaded them); exactly, through the VM's counter
+// at every checkpoint (what it falls back to while a profiler is present); and by the table of
+// zero-weight positions (prototypes compiled without the marks). All must fire the hook at the
+// same checkpoints with the same counts.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "compile/compile.hpp"
 #include "support/script_harness.hpp"
 
 using namespace korvath::lua;
@@ -22,16 +24,27 @@ struct Trace {
     uint64_t left = 0;
 };
 
-Trace trace(const char* source, uint64_t interval, bool exact) {
+enum class Counting { Quick, Exact, ByTable };
+
+Trace trace(const char* source, uint64_t interval, Counting how) {
     ScriptHost h;
     LuaVm& vm = h.vm();
-    if (exact) vm_set_profiler(vm, std::make_unique<Profiler>());
+    if (how == Counting::Exact) vm_set_profiler(vm, std::make_unique<Profiler>());
     Trace t;
     vm_set_hook(vm, interval, std::make_shared<VmHook>([&](LuaVm& v) -> VmResult<void> {
                     t.fires += std::to_string(v.calls.size()) + ":" + std::to_string(v.hook_counter) + " ";
                     return {};
                 }));
-    t.output = h.run(source);
+    if (how == Counting::ByTable) {
+        // Compiled without the load's marks; printing goes nowhere.
+        auto p = compile_chunk(source, "=test", vm);
+        if (!p) return Trace{"", p.error(), 0};
+        VmValue fn = vm_function_value(heap_new_script_closure(vm.heap, *p, nullptr, 0, vm.globals));
+        auto r = vm_pcall_collect(vm, fn, {}, 0);
+        if (!r) t.output = "error: " + vm_display_text(vm, r.error());
+    } else {
+        t.output = h.run(source);
+    }
     t.left = vm.hook_counter;
     return t;
 }
@@ -63,17 +76,55 @@ TEST(HookCounting, QuickCountingFiresWhereExactCountingDoes) {
         "local s = 0 for v in it, nil, 0 do s = s + (o + v) end print(s)",
         // Closures made and called in a loop.
         "local s = 0 for i = 1, 30 do local f = function() return i end s = s + f() end print(s)",
+        // Zero-weight instructions: nils at a start, a loop right after them, jumps of boolean
+        // values, comparisons of two constants (these stay counted by the table).
+        "local function f(a, b) local x, y x = a + b return x == b end "
+        "local function g(n) local i while i ~= n do i = (i or 0) + 1 end return i end "
+        "local c = 0 for i = 1, 20 do if f(i, 0) then c = c + g(3) end c = c + (i < 10 and 1 or 0) end print(c)",
+        "local t local function h(a) local q = not (a < 3) if 1 < 2 then q = q and a end return q end "
+        "for i = 1, 15 do t = h(i) end print(t)",
+        "local x, y, z for i = 1, 9 do x = (i > 4) y = x == false end print(x, y, z)",
     };
     const uint64_t intervals[] = {1, 2, 3, 7, 50, 1000};
     for (const char* src : sources) {
         for (uint64_t interval : intervals) {
-            Trace quick = trace(src, interval, false), exact = trace(src, interval, true);
-            EXPECT_EQ(quick.output, exact.output) << src;
+            Trace quick = trace(src, interval, Counting::Quick);
             EXPECT_EQ(quick.output.rfind("error", 0), std::string::npos) << quick.output;
-            EXPECT_EQ(quick.fires, exact.fires) << "interval " << interval << ": " << src;
-            EXPECT_EQ(quick.left, exact.left) << "interval " << interval << ": " << src;
+            for (Counting other : {Counting::Exact, Counting::ByTable}) {
+                Trace t = trace(src, interval, other);
+                if (other == Counting::Exact) {
+                    EXPECT_EQ(quick.output, t.output) << src;
+                }
+                EXPECT_EQ(t.output.rfind("error", 0), std::string::npos) << t.output;
+                EXPECT_EQ(quick.fires, t.fires) << "interval " << interval << ": " << src;
+                EXPECT_EQ(quick.left, t.left) << "interval " << interval << ": " << src;
+            }
         }
     }
+}
+
+TEST(HookCounting, LoadMarksWhatCanBeCountedByDistance) {
+    ScriptHost h;
+    LuaVm& vm = h.vm();
+    auto fn = vm_load(vm,
+                      "local function plain(a) return a + 1 end "
+                      "local function nils(a) local x, y return a end "
+                      "local function bools(a) return a < 1 end "
+                      "local function constants(a) if 1 < 2 then return a end end "
+                      "local function target(a) local x while a do end end",
+                      "=t");
+    ASSERT_TRUE(fn.has_value());
+    const Proto& main = *vm.heap.functions.at(fn->index()).proto;
+    ASSERT_EQ(main.children.size(), 5u);
+    EXPECT_EQ(main.children[0]->distance_start, 0u);
+    EXPECT_EQ(main.children[1]->distance_start, 1u);
+    EXPECT_EQ(main.children[2]->distance_start, 0u);
+    EXPECT_EQ(main.children[3]->distance_start, Proto::kCountedByTable);
+    // The loop's target follows the nils; the nils are still skipped.
+    EXPECT_EQ(main.children[4]->distance_start, 1u);
+    for (const Instruction& i : main.children[2]->code)
+        if (i.opcode() == Op::Jmp && i.a == 1) return;
+    ADD_FAILURE() << "the zero-weight jump of a boolean value is not marked";
 }
 
 TEST(HookCounting, ProfilerChargesCalleesUnderAHook) {

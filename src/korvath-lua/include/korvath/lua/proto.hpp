@@ -109,6 +109,12 @@ struct Proto {
     uint8_t raises_stack_mark = 0;
     uint8_t num_params = 0;
     uint8_t high_water = 2;
+    // Set when the VM loads the chunk: where the instrumented loop starts counting a frame that
+    // enters at the first instruction, when it may count this prototype by program-counter
+    // distance (its zero-weight instructions are only nils at its start, skipped by starting
+    // after them, and forward jumps it marks with A = 1); kCountedByTable otherwise.
+    static constexpr uint32_t kCountedByTable = 0xFFFFFFFF;
+    uint32_t distance_start = kCountedByTable;
 };
 
 // Executed instructions from pc `from` up to (not including) `to`, minus the zero-weight ones;
