@@ -115,12 +115,13 @@ void utf8_push_char(std::uint32_t c, std::string& out) {
 }
 
 StrRef heap_intern_substring(VmHeap& h, StrRef s, std::uint64_t start, std::uint64_t end) {
-    ScratchLoan buf(h);
+    ScratchLoan loan(h);
+    std::string& buf = *loan;
     const std::string_view v = h.str(s.id);
     if (start > end || end > v.size()) fatal("substring outside its string");
     // The bytes are copied first: interning may move the arena that holds short strings.
-    (*buf).assign(v.substr(start, end - start));
-    return heap_intern(h, *buf);
+    buf.assign(v.substr(start, end - start));
+    return heap_intern(h, buf);
 }
 
 StrRef heap_intern_mapped(VmHeap& h, StrRef s, std::uint32_t (*map)(std::uint32_t)) {
@@ -189,9 +190,17 @@ void intern_name_list(VmHeap& h, std::optional<std::string_view> first,
 }
 
 void digits_builder(std::optional<std::uint32_t> lead, std::string_view range, std::string& out) {
-    if (lead) utf8_push_char(*lead, out);
-    for (const char c : range) {
-        if (c >= '0' && c <= '9') out.push_back(c);
+    if (lead) {
+        if (*lead < 0x80) out.push_back(static_cast<char>(*lead));
+        else utf8_push_char(*lead, out);
+    }
+    // Runs of digits go over whole.
+    std::size_t i = 0;
+    while (i < range.size()) {
+        const std::size_t run = i;
+        while (i < range.size() && range[i] >= '0' && range[i] <= '9') ++i;
+        out.append(range.data() + run, i - run);
+        while (i < range.size() && !(range[i] >= '0' && range[i] <= '9')) ++i;
     }
 }
 
