@@ -23,8 +23,7 @@ namespace {
 VmResult<uint32_t> map_case(LuaVm& vm, uint32_t nargs, uint32_t (*map)(uint32_t)) {
     auto s = lib::check_string(vm, nargs, 1);
     if (!s) return VmError(s.error());
-    const StrRef text{s->string_index(), s->string_hash23()};
-    vm_push(vm, heap_intern_mapped(vm.heap, text, map).value());
+    vm_push(vm, heap_intern_mapped(vm.heap, lib::str_ref(*s), map).value());
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "korvath/lua/heap.hpp"
 #include "korvath/lua/stdlib/libraries.hpp"
 #include "lib/lib_support.hpp"
 #include "lib_string/string_natives.hpp"
@@ -46,9 +47,9 @@ VmResult<uint32_t> str_sub(LuaVm& vm, uint32_t nargs) {
         push_string(vm, "");
         return 1;
     }
-    Scratch buf(vm);
-    buf->assign(vm.str(sv).substr(static_cast<size_t>(start - 1), static_cast<size_t>(end - start + 1)));
-    push_string(vm, *buf);
+    vm_push(vm, heap_intern_substring(vm.heap, str_ref(sv), static_cast<uint64_t>(start - 1),
+                                      static_cast<uint64_t>(end))
+                    .value());
     return 1;
 }
 

@@ -5,6 +5,9 @@
 
 namespace korvath::lua::lib {
 
+// A string value as the heap's typed reference.
+inline StrRef str_ref(VmValue s) { return {s.string_index(), s.string_hash23()}; }
+
 VmResult<uint32_t> str_find(LuaVm& vm, uint32_t nargs);
 VmResult<uint32_t> str_gfind(LuaVm& vm, uint32_t nargs);
 VmResult<uint32_t> str_gsub(LuaVm& vm, uint32_t nargs);
