@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "korvath/lua/heap_strings.hpp"
 #include "korvath/lua/vm.hpp"
 #include "parse/parser.hpp"
 
@@ -139,9 +140,7 @@ std::shared_ptr<Proto> Parser::close_function(std::unique_ptr<FunctionState> fp)
     p->reference_code_size = ref > 0 ? uint64_t(ref) : 0;
     std::string_view src = *f.source;
     if (auto z = src.find('\0'); z != std::string_view::npos) src = src.substr(0, z);
-    p->debug_names.push_back(heap_intern_value(vm_.heap, src));
-    for (const auto& lv : f.local_vars) p->debug_names.push_back(heap_intern_value(vm_.heap, *lv.name));
-    for (const auto& un : f.upvalue_names) p->debug_names.push_back(heap_intern_value(vm_.heap, *un));
+    intern_name_list(vm_.heap, src, f.local_vars, f.upvalue_names, p->debug_names);
     p->frame_size = std::max<uint16_t>(uint16_t(f.max_stack + 1), uint16_t(f.for_need));
     p->owner_id = heap_register_chunk(vm_.heap, *f.source);
     p->reference_constant_count = f.reference_constants.size();
