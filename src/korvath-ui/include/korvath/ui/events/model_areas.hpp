@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "korvath/binding/error.hpp"
+#include "korvath/ui/widgets/handles.hpp"
 
 namespace korvath::ui {
 
@@ -25,7 +26,7 @@ using TextKeyMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>
 
 // A frame whose size changed, by layout node id, with its new size.
 struct SizeChange {
-    uint32_t node = 0;
+    NodeId node = 0;
     float width = 0;
     float height = 0;
     bool operator==(const SizeChange&) const = default;
