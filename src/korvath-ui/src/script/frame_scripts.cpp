@@ -7,10 +7,10 @@
 
 #include "korvath/binding/tables.hpp"
 #include "korvath/ui/events/script_errors.hpp"
-#include "script/registry_entries.hpp"
 #include "korvath/ui/object/registry_names.hpp"
 #include "korvath/ui/object/script_object.hpp"
 #include "korvath/ui/widgets/widget_ops.hpp"
+#include "script/registry_entries.hpp"
 
 namespace korvath::ui {
 namespace {
