@@ -165,6 +165,51 @@ TEST(DbcTable, StringLookupEdges) {
     EXPECT_EQ(past.error().message(), fmt::format("string ref {} out of bounds", len + 1));
 }
 
+TEST(DbcTable, BulkIntegerReadsMatchFieldReads) {
+    // Mixed kinds under a short record size (the last record runs past the area, its last word
+    // half inside), and in-memory rows of their own lengths and kinds: every range read in one
+    // pass gives what the single reads give, 0 for another kind or past the row.
+    WdbcBuilder b(4);
+    b.row({1u, 2.5f, -3, 4u}).row({5u, 6.5f, 7, 8u}).row({9u, 0.5f, 11, 12u});
+    auto bytes = b.build();
+    bytes[12] = 14;  // record size
+    const auto parsed = dbc_parse_table(bytes, schema_of({K::U32, K::F32, K::I32, K::U32}), "Bulk");
+    ASSERT_TRUE(parsed) << fmt::format("{:#}", parsed.error());
+    const auto in_memory = DbcTable::from_rows(
+        {}, {{{K::U32, 1}, {K::F32, 2}, {K::I32, 3}}, {{K::Str, 4}}, {}}, {0});
+    for (const DbcTable* t : {&*parsed, &in_memory}) {
+        for (size_t r = 0; r < t->record_count(); ++r) {
+            const DbcRowView view = t->row_view(r);
+            for (auto [from, to] : {std::pair<size_t, size_t>{0, 6}, {1, 3}, {2, 2}, {3, 5}}) {
+                std::vector<uint32_t> got(to - from, 0xEEEEEEEE);
+                view.read_ints(from, to, got.data());
+                for (size_t k = from; k < to; ++k)
+                    EXPECT_EQ(got[k - from], view.u32(k).value_or(0)) << r << ": " << k;
+            }
+        }
+    }
+    // Record 2's last word has two bytes inside the area: the low half of the 11 the builder
+    // wrote in its own 16-byte rows.
+    uint32_t last = 0;
+    parsed->row_view(2).read_ints(3, 4, &last);
+    EXPECT_EQ(last, 11u);
+}
+
+TEST(DbcTable, TextViewsEndAtTheZeroOrTheBlock) {
+    WdbcBuilder b(1);
+    const uint32_t ok = b.string("ok");
+    const uint32_t tail = b.raw_string_bytes("tail");
+    b.row({ok});
+    auto t = dbc_parse_table(b.build(), schema_of({K::Str}), "S");
+    ASSERT_TRUE(t);
+    const auto len = static_cast<uint32_t>(t->string_block().size());
+    EXPECT_EQ(t->text_at(ok), "ok");
+    EXPECT_EQ(t->text_at(tail), "tail");
+    EXPECT_EQ(t->text_at(len), "");
+    EXPECT_FALSE(t->text_at(len + 1));
+    EXPECT_FALSE(t->text_at(0xFFFFFFFF));
+}
+
 TEST(DbcTable, InMemoryRowsKeepTheirOwnLengths) {
     auto t = DbcTable::from_rows({"ID", "X"}, {{{K::U32, 1}, {K::F32, 0x3F800000}}, {{K::Str, 0}}},
                                  {0});

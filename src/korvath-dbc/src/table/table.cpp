@@ -13,13 +13,16 @@ namespace {
 
 // Expands the schema into one kind and one label per field.
 void expand(const DbcSchema& schema, std::vector<DbcFieldKind>& kinds,
-            std::vector<std::string>& labels) {
+            std::vector<uint32_t>& int_masks, std::vector<std::string>& labels) {
     const uint64_t total = schema.field_total();
     kinds.reserve(total);
+    int_masks.reserve(total);
     labels.reserve(total);
     for (const auto& c : schema.columns) {
+        const bool is_int = c.kind == DbcFieldKind::U32 || c.kind == DbcFieldKind::I32;
         for (uint32_t j = 0; j < c.count; ++j) {
             kinds.push_back(c.kind);
+            int_masks.push_back(is_int ? ~uint32_t{0} : 0);
             labels.push_back(c.count == 1 ? c.name : fmt::format("{}[{}]", c.name, j));
         }
     }
@@ -28,17 +31,6 @@ void expand(const DbcSchema& schema, std::vector<DbcFieldKind>& kinds,
 // The reader's error under a new outer text naming the table and the step; the kind stays.
 Error renamed(const Error& e, std::string outer) {
     return Error(fmt::format("{}: {}", outer, e.message()), e.kind());
-}
-
-// The block's bytes from `offset` to its zero byte or its end; none past the end. No error
-// value is made: misses here are expected in row walks.
-std::optional<std::span<const uint8_t>> text_at(const DbcTable& table, uint32_t offset) {
-    const auto block = table.string_block();
-    if (offset > block.size()) return std::nullopt;
-    const auto tail = block.subspan(offset);
-    const void* zero = std::memchr(tail.data(), 0, tail.size());
-    return tail.first(zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - tail.data())
-                           : tail.size());
 }
 
 Result<DbcTable> parse(std::span<const uint8_t> bytes, DbcSchema schema, std::string_view name,
@@ -64,8 +56,15 @@ DbcField DbcRowView::field_outside(size_t k) const {
     return DbcField{kinds_[k], v};
 }
 
-std::span<const uint8_t> DbcTable::string_block() const {
-    return std::span(data_).subspan(strings_offset_, strings_size_);
+void DbcRowView::read_ints_outside(size_t k, size_t from, size_t to, uint32_t* out) const {
+    for (; k < to; ++k) {
+        if (k >= size_) {
+            out[k - from] = 0;
+            continue;
+        }
+        const DbcField f = (*this)[k];
+        out[k - from] = f.is_int() ? f.value : 0;
+    }
 }
 
 DbcTable DbcTable::from_rows(std::vector<std::string> labels, std::vector<std::vector<DbcField>> rows,
@@ -95,7 +94,7 @@ Result<DbcTable> DbcTableBuilder::build(const DbcHeader& header, std::vector<uin
                     "truncated DBC: records claimed at record_size 0");
 
     DbcTable t;
-    expand(*header.schema, t.kinds_, t.labels_);
+    expand(*header.schema, t.kinds_, t.int_masks_, t.labels_);
     t.record_count_ = header.record_count;
     t.record_size_ = header.record_size;
     t.area_size_ = region;
@@ -123,7 +122,7 @@ Result<DbcTable> dbc_build_table(DbcHeader&& header, std::vector<uint8_t>&& owne
 }
 
 Result<std::string> dbc_string_at(const DbcTable& table, uint32_t offset) {
-    auto text = text_at(table, offset);
+    auto text = table.text_at(offset);
     if (!text)
         return fail(dbc_error_kind(DbcErrorCode::StringRefOutOfBounds), "string ref {} out of bounds",
                     offset);
@@ -144,7 +143,7 @@ std::optional<std::string> dbc_record_string(const DbcTable& table, const DbcRec
                                              size_t field) {
     auto f = record.field(field);
     if (!f || f->kind != DbcFieldKind::Str) return std::nullopt;
-    auto text = text_at(table, f->value);
+    auto text = table.text_at(f->value);
     if (!text || text->empty()) return std::nullopt;
     return utf8_lossy(*text);
 }
@@ -154,7 +153,7 @@ std::optional<std::string> dbc_record_localized_string(const DbcTable& table,
                                                        uint8_t locale) {
     auto f = record.field(first + locale);
     if (!f) return std::nullopt;
-    auto text = text_at(table, f->value);
+    auto text = table.text_at(f->value);
     if (!text) return std::nullopt;
     return utf8_lossy(*text);
 }

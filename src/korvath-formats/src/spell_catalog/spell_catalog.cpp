@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "korvath/dbc/utf8.hpp"
 #include "table_rows/table_rows.hpp"
 
 namespace korvath::formats {
@@ -39,33 +40,14 @@ constexpr uint32_t kEffectSkillStep = 44;
 constexpr uint32_t kEffectLearnPetSpell = 57;
 constexpr uint32_t kAuraShapeshift = 36;
 
-constexpr size_t kSpellColumns = 173;
-
-// Columns 120-155 hold the texts with their locales and flags (read as texts) and 170-172 are
-// not kept: the integer fields come from the two ranges around them.
-constexpr size_t kTextColumns = 120;
-constexpr size_t kAfterTexts = 156;
+// Columns 170-172 are not kept.
 constexpr size_t kKeptColumns = 170;
-
-// Out of line: the loop stays tight, its view in registers.
-[[gnu::noinline]] void read_ints(const SpellRow r, std::array<uint32_t, kSpellColumns>& ints) {
-    ints.fill(0u);
-    const size_t n = r.size();
-    auto read = [&](size_t from, size_t to) {
-        for (size_t k = from; k < std::min(n, to); ++k) {
-            const dbc::DbcField field = r[k];
-            ints[k] = field.is_int() ? field.value : 0;
-        }
-    };
-    read(0, kTextColumns);
-    read(kAfterTexts, kKeptColumns);
-}
 
 // A row's fields as the record keeps them, read in one pass: an integer field's value, 0 for
 // another kind or past the row's end; floats are read where they are needed.
 class SpellFields {
 public:
-    explicit SpellFields(const SpellRow r) : row_(r) { read_ints(r, ints_); }
+    explicit SpellFields(const SpellRow r) : row_(r) { r.read_ints(0, kKeptColumns, ints_.data()); }
     uint32_t u(size_t k) const { return ints_[k]; }
     int32_t s(size_t k) const { return static_cast<int32_t>(ints_[k]); }
     float f(size_t k) const { return row_.f32(k).value_or(0.0f); }
@@ -75,34 +57,87 @@ public:
 
 private:
     SpellRow row_;
-    std::array<uint32_t, kSpellColumns> ints_;
+    std::array<uint32_t, kKeptColumns> ints_;  // the text columns' words are read but not used
 };
 
-// The localized text at `first`, none when absent or empty. An offset at the block's end or at
-// a zero byte is the empty text, known without reading it.
-std::optional<std::string> text(const dbc::DbcTable& table, const DbcRecord& record, const SpellRow r,
-                                size_t first, uint8_t locale) {
-    const auto field = r.field(first + locale);
-    if (!field) return std::nullopt;
-    const auto block = table.string_block();
-    if (field->value >= block.size() || block[field->value] == 0) return std::nullopt;
-    auto t = dbc::dbc_record_localized_string(table, record, first, locale);
-    if (t && t->empty()) return std::nullopt;
-    return t;
-}
+// The localized texts of the four text columns. Neighbouring rows often share a text (ranks of
+// one spell share their descriptions), so the last record's text is copied when a row repeats
+// its offset, without reading the block again.
+class SpellTexts {
+public:
+    // The first (enUS) columns of the name, subtext, description and aura description.
+    static constexpr std::array<size_t, 4> kFirst = {120, 129, 138, 147};
 
-std::optional<std::string> icon_for(const SpellIconPaths& icons, uint32_t id) {
-    if (id == 0) return std::nullopt;
-    const auto it = icons.find(id);
-    if (it == icons.end()) return std::nullopt;
-    return it->second;
-}
+    SpellTexts(const dbc::DbcTable& table, uint8_t locale) : table_(table), locale_(locale) {}
+
+    // Text `slot` of the row whatever its field's kind; none when absent or empty.
+    std::optional<std::string> read(size_t slot, const SpellRow r) {
+        const auto field = r.field(kFirst[slot] + locale_);
+        pending_[slot] = kNoOffset;
+        if (!field) return std::nullopt;
+        const uint32_t offset = field->value;
+        pending_[slot] = offset;
+        if (offset == last_[slot].offset) {
+            if (!last_[slot].text) return std::nullopt;
+            return *last_[slot].text;
+        }
+        const auto bytes = table_.text_at(offset);
+        if (!bytes || bytes->empty()) return std::nullopt;
+        return dbc::utf8_lossy(*bytes);
+    }
+    // Keeps the texts of the record just stored. The records are reserved up front and never
+    // move; a later row with the same id replaces the record, and is remembered in its turn.
+    void remember(const SpellRecord& rec) {
+        const std::string* texts[4] = {rec.name.empty() ? nullptr : &rec.name, opt(rec.name_subtext),
+                                       opt(rec.description), opt(rec.aura_description)};
+        for (size_t slot = 0; slot < 4; ++slot) last_[slot] = {pending_[slot], texts[slot]};
+    }
+
+private:
+    static constexpr uint64_t kNoOffset = ~uint64_t{0};
+    static const std::string* opt(const std::optional<std::string>& t) { return t ? &*t : nullptr; }
+    struct Last {
+        uint64_t offset = kNoOffset;
+        const std::string* text = nullptr;  // none: the offset gives no text
+    };
+
+    const dbc::DbcTable& table_;
+    uint8_t locale_;
+    std::array<uint64_t, 4> pending_{kNoOffset, kNoOffset, kNoOffset, kNoOffset};
+    std::array<Last, 4> last_{};
+};
+
+// The icon paths by id: a table indexed by id while the ids stay compact, else the map.
+class IconLookup {
+public:
+    explicit IconLookup(const SpellIconPaths& icons) : icons_(icons) {
+        uint32_t top = 0;
+        for (const auto& [id, path] : icons) top = std::max(top, id);
+        if (top >= 4 * icons.size() + kDenseSlack) return;
+        dense_.assign(size_t{top} + 1, nullptr);
+        for (const auto& [id, path] : icons) dense_[id] = &path;
+    }
+    std::optional<std::string> path(uint32_t id) const {
+        if (id == 0) return std::nullopt;
+        const std::string* found = nullptr;
+        if (!dense_.empty()) {
+            if (id < dense_.size()) found = dense_[id];
+        } else if (const auto it = icons_.find(id); it != icons_.end()) {
+            found = &it->second;
+        }
+        if (!found) return std::nullopt;
+        return *found;
+    }
+
+private:
+    static constexpr size_t kDenseSlack = 65536;
+    const SpellIconPaths& icons_;
+    std::vector<const std::string*> dense_;
+};
 
 // The row as a record, every member initialized once.
-SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& record, const SpellRow row,
-                      const SpellFields& r, uint32_t id,
-                      const SpellIconPaths& icons, const std::unordered_set<uint32_t>& flagged,
-                      uint8_t locale) {
+SpellRecord record_of(SpellTexts& texts, const SpellRow row, const SpellFields& r,
+                      uint32_t id, const IconLookup& icons, const std::unordered_set<uint32_t>& flagged) {
     const auto effects = r.u3(kEffect);
     const auto auras = r.u3(kAura);
     const auto misc = r.s3(kMiscValue);
@@ -110,21 +145,15 @@ SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& record, const
     const uint32_t attributes = r.u(6);
     const uint32_t category = r.u(2);
     const uint32_t active_icon_id = r.u(118);
-    std::optional<std::pair<uint64_t, int32_t>> open_lock;
-    std::optional<int32_t> shapeshift_form;
-    for (size_t i = 3; i-- > 0;) {  // backwards: the first matching slot stays
-        if (effects[i] == kEffectOpenLock) open_lock = std::pair<uint64_t, int32_t>{i, misc[i]};
-        if (auras[i] == kAuraShapeshift) shapeshift_form = misc[i];
-    }
-    return SpellRecord{
-        .open_lock = open_lock,
-        .name = text(table, record, row, 120, locale).value_or(std::string()),
-        .name_subtext = text(table, record, row, 129, locale),
-        .icon_path = icon_for(icons, r.u(117)),
-        .active_icon_path = icon_for(icons, active_icon_id),
-        .description = text(table, record, row, 138, locale),
-        .aura_description = text(table, record, row, 147, locale),
-        .shapeshift_form = shapeshift_form,
+    SpellRecord rec{
+        .open_lock = std::nullopt,  // set below, in place
+        .name = texts.read(0, row).value_or(std::string()),
+        .name_subtext = texts.read(1, row),
+        .icon_path = icons.path(r.u(117)),
+        .active_icon_path = icons.path(active_icon_id),
+        .description = texts.read(2, row),
+        .aura_description = texts.read(3, row),
+        .shapeshift_form = std::nullopt,
         .family_flags = uint64_t{r.u(161)} | (uint64_t{r.u(162)} << 32),
         .totems = {r.u(40), r.u(41)},
         .reagents = {{{r.u(42), r.u(50)}, {r.u(43), r.u(51)}, {r.u(44), r.u(52)},
@@ -205,6 +234,12 @@ SpellRecord record_of(const dbc::DbcTable& table, const DbcRecord& record, const
         .passive = (attributes & 0x40) != 0,
         .category_flagged = flagged.contains(category),
     };
+    // The optionals are set in place: built aside, they would cost a store-forwarding stall.
+    for (size_t i = 0; i < 3; ++i) {  // the first matching slot answers
+        if (effects[i] == kEffectOpenLock && !rec.open_lock) rec.open_lock.emplace(i, misc[i]);
+        if (auras[i] == kAuraShapeshift && !rec.shapeshift_form) rec.shapeshift_form.emplace(misc[i]);
+    }
+    return rec;
 }
 
 // The learn entries of a record's effect slots (a missing field reads 0 in the record, so an
@@ -313,15 +348,18 @@ SpellCatalog spell_catalog_from_table(const dbc::DbcTable& spells, const SpellIc
     SpellCatalog catalog;
     catalog.dispel_type_names = std::move(dispel_type_names);
     catalog.spells.reserve(spells.record_count());
+    const IconLookup icon_paths(icons);
+    SpellTexts texts(spells, locale_index);
     for (size_t n = 0; n < spells.record_count(); ++n) {
-        const DbcRecord record = spells.record(n);
+        spells.prefetch_row(n + 2);
         const SpellRow r = spells.row_view(n);
         const auto id = r.u32(0);
         if (!id) continue;
         // A later row with the same id replaces the earlier record.
         const SpellRecord& rec = catalog.spells.insert_or_assign_with(*id, [&] {
-            return record_of(spells, record, r, SpellFields(r), *id, icons, flagged_categories, locale_index);
+            return record_of(texts, r, SpellFields(r), *id, icon_paths, flagged_categories);
         });
+        texts.remember(rec);
         add_derived(catalog, rec);
     }
     return catalog;

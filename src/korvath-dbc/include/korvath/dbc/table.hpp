@@ -38,8 +38,11 @@ public:
     DbcRowView() = default;
     // A record of a parsed file: `bytes` is the record's start and `avail` the bytes left in
     // the record area from there; one field per kind.
-    DbcRowView(const uint8_t* bytes, uint64_t avail, std::span<const DbcFieldKind> kinds)
-        : bytes_(bytes), avail_(avail), kinds_(kinds.data()), size_(kinds.size()),
+    // `int_masks`, when given, holds one word per kind: all ones for U32 and I32, else 0.
+    DbcRowView(const uint8_t* bytes, uint64_t avail, std::span<const DbcFieldKind> kinds,
+               const uint32_t* int_masks = nullptr)
+        : bytes_(bytes), avail_(avail), kinds_(kinds.data()), int_masks_(int_masks),
+          size_(kinds.size()),
           whole_(static_cast<size_t>(std::min<uint64_t>(kinds.size(), avail / 4))) {}
     // A row made in memory.
     explicit DbcRowView(std::span<const DbcField> fields)
@@ -84,6 +87,18 @@ public:
         return f.as_float();
     }
 
+    // Fields [from, to) read as integers in one pass into out[0, to - from): an integer
+    // field's value, 0 for a field of another kind or past size(). Over a parsed file's record
+    // with its masks this is a copy of the words and a mask, which compilers vectorize.
+    [[gnu::always_inline]] void read_ints(size_t from, size_t to, uint32_t* out) const {
+        size_t k = from;
+        if (int_masks_) {
+            const size_t inside = std::max(from, std::min(to, whole_));
+            for (; k < inside; ++k) out[k - from] = word_inside(k) & int_masks_[k];
+        }
+        if (k < to) read_ints_outside(k, from, to, out);
+    }
+
 private:
     static bool is_int_kind(DbcFieldKind kind) {
         return kind == DbcFieldKind::U32 || kind == DbcFieldKind::I32;
@@ -99,10 +114,13 @@ private:
     // read as 0 (a short record size reads on into the next record, then past the last).
     // Out of line: the inline reads stay small.
     DbcField field_outside(size_t k) const;
+    // read_ints from field k on, field by field.
+    void read_ints_outside(size_t k, size_t from, size_t to, uint32_t* out) const;
 
     const uint8_t* bytes_ = nullptr;
     uint64_t avail_ = 0;
     const DbcFieldKind* kinds_ = nullptr;
+    const uint32_t* int_masks_ = nullptr;
     const DbcField* fields_ = nullptr;
     size_t size_ = 0;
     size_t whole_ = 0;  // the fields that lie wholly inside the record area
@@ -157,14 +175,33 @@ public:
     size_t record_count() const { return record_count_; }
     size_t field_count() const { return kinds_.size(); }
     const std::vector<std::string>& field_labels() const { return labels_; }
-    std::span<const uint8_t> string_block() const;
+    std::span<const uint8_t> string_block() const {
+        return {data_.data() + strings_offset_, strings_size_};
+    }
+    // The string block's bytes from `offset` to its zero byte or its end; none past the end.
+    // No error value is made: misses here are expected in row walks.
+    std::optional<std::string_view> text_at(uint32_t offset) const {
+        if (offset > strings_size_) return std::nullopt;
+        const char* start = reinterpret_cast<const char*>(data_.data() + strings_offset_ + offset);
+        const size_t left = strings_size_ - offset;
+        const void* zero = std::memchr(start, 0, left);
+        return std::string_view(start, zero ? static_cast<const char*>(zero) - start : left);
+    }
 
     DbcRecord record(size_t r) const { return DbcRecord(this, r); }
     // Record r's fields for inline reads; r must be below record_count().
     DbcRowView row_view(size_t r) const {
         if (in_memory_) [[unlikely]] return DbcRowView(std::span<const DbcField>(rows_[r]));
         const uint64_t start = r * record_size_;
-        return DbcRowView(data_.data() + area_offset_ + start, area_size_ - start, kinds_);
+        return DbcRowView(data_.data() + area_offset_ + start, area_size_ - start, kinds_,
+                          int_masks_.data());
+    }
+
+    // Asks the cache for record r's bytes ahead of a row walk's reads (r past the end: nothing).
+    void prefetch_row(size_t r) const {
+        if (in_memory_ || r >= record_count_) return;
+        const uint8_t* start = data_.data() + area_offset_ + r * record_size_;
+        for (uint64_t at = 0; at < record_size_; at += 64) __builtin_prefetch(start + at);
     }
 
     class Iterator {
@@ -189,6 +226,7 @@ private:
 
     std::vector<std::string> labels_;
     std::vector<DbcFieldKind> kinds_;
+    std::vector<uint32_t> int_masks_;  // per field: all ones for an integer kind, else 0
     std::vector<uint8_t> data_;  // record area then string block (or a whole file kept as is)
     size_t area_offset_ = 0;
     size_t area_size_ = 0;

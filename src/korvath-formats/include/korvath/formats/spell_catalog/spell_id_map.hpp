@@ -52,6 +52,7 @@ public:
         position = static_cast<uint32_t>(values_.size() + 1);
         ids_.push_back(id);
         values_.emplace_back(Made<Make>{make});
+        prefetch_next_room();
         return {&values_.back(), true};
     }
     // Stores `make()` under `id`, replacing a value already there.
@@ -77,6 +78,12 @@ private:
     // Ids below this bound (and below a few times the entry count) keep the dense table.
     static constexpr size_t kDenseSlack = 4096;
 
+    // Asks the cache for the room of the next new value, which a loader writes soon after.
+    void prefetch_next_room() const {
+        if (values_.size() >= values_.capacity()) return;
+        const char* room = reinterpret_cast<const char*>(values_.data() + values_.size());
+        for (size_t at = 0; at < sizeof(V); at += 64) __builtin_prefetch(room + at, 1);
+    }
     size_t mask() const { return slots_.size() - 1; }
     size_t home(uint32_t id) const {
         return static_cast<uint32_t>(id * 0x9E3779B1u) >> shift_;  // Fibonacci hashing
