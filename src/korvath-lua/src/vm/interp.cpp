@@ -595,9 +595,14 @@ load_frame:
                 if (f.is_native) {
                     if constexpr (kInstr) anchor = pc;
                     FLUSH();
+                    // Most natives leave the count alone: then `due` stands as it was, without
+                    // a round trip through the VM's counter.
+                    uint64_t counter = vm.hook_counter, limit = vm.tick_limit;
                     auto r = vm_call_native(vm, fv.index(), func, nargs, wanted);
                     if (!r) FAIL(r.error());
-                    RELOAD();
+                    ci = &vm.calls.back();
+                    base = vm.stack.data() + ci->base;
+                    if (vm.hook_counter != counter || vm.tick_limit != limit || vm.profiler) SYNC();
                     if (c != 0) vm.top = uint64_t(ci->base) + ci->frame_size;
                     ALLOC_CHECK();
                     DISPATCH();

@@ -127,6 +127,36 @@ TEST(HookCounting, LoadMarksWhatCanBeCountedByDistance) {
     ADD_FAILURE() << "the zero-weight jump of a boolean value is not marked";
 }
 
+// A native that changes the hook's state in the middle of a counted run: the loop notices at
+// its next checkpoint, not when the room it held would have run out.
+TEST(HookCounting, NativesThatChangeTheHookStateAreNoticedAtOnce) {
+    ScriptHost h;
+    LuaVm& vm = h.vm();
+    vm_set_hook(vm, 1000000, std::make_shared<VmHook>([](LuaVm&) -> VmResult<void> { return {}; }));
+    vm_set_global_raw(vm, "stop", vm_new_native_function(
+                                      vm,
+                                      [](LuaVm& v, uint32_t) -> VmResult<uint32_t> {
+                                          vm_abort(v, "korvath: stopped");
+                                          return 0u;
+                                      },
+                                      "stop"));
+    vm_set_global_raw(vm, "profile", vm_new_native_function(
+                                         vm,
+                                         [](LuaVm& v, uint32_t) -> VmResult<uint32_t> {
+                                             vm_set_profiler(v, std::make_unique<Profiler>());
+                                             return 0u;
+                                         },
+                                         "profile"));
+    EXPECT_EQ(h.run("n = 0 stop() while true do n = n + 1 end"), "error: korvath: stopped");
+    EXPECT_EQ(h.run("print(n)"), "1\n");
+
+    EXPECT_EQ(h.run("function work(k) local s = 0 for i = 1, k do s = s + i end return s end", "=lib"), "");
+    EXPECT_EQ(h.run("profile() local s = 0 for i = 1, 200 do s = s + work(200) end print(s)", "=main"), "4020000\n");
+    int charged = 0;
+    for (uint64_t t : vm.profiler->nanos) charged += t > 0 ? 1 : 0;
+    EXPECT_GE(charged, 2);
+}
+
 TEST(HookCounting, ProfilerChargesCalleesUnderAHook) {
     // In-place calls into another chunk's function switch the profiler's owner also while a
     // hook counts.
