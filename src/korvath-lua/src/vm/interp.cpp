@@ -79,16 +79,19 @@ static LoopOutcome run_loop(LuaVm& vm) {
     // Instruction counting (instrumented loop only).
     // Without hook, abort or profiler (only a stack mark) every checkpoint finds tick_limit 0 and
     // takes the slow side, which does nothing then.
-    const Instruction* anchor = nullptr;
-    // The counter is kept in `due` while a hook counts a plain prototype (one without zero-weight
-    // instructions): the straight run from `anchor` may reach up to (not including) `due` before
-    // the hook is due, so a checkpoint is one compare and a jump moves `due` with the anchor.
-    // `due` == `anchor` means the counter in the VM is exact and every checkpoint takes the slow
-    // side (no hook, abort, a prototype with zero-weight instructions, a profiler, or the room
-    // used up); so a room (`due` - `anchor`) above 0 also says that the running prototype is plain
-    // and that no profiler is present. The VM's counter is brought up to the anchor before every
-    // call out of the loop (SAVE_PC) and `due` is rebuilt from it afterwards (RELOAD). In-place
-    // calls and returns hand the room on to the frame they enter.
+    // The start of the straight run not yet counted. Kept in memory: the hot paths only write it
+    // (the slow ones read it), so the register it would take serves the others.
+    const Instruction* volatile anchor = nullptr;
+    // The counter is kept in `due` while a hook counts a prototype counted by distance
+    // (Proto::distance_start): the straight run from `anchor` may reach up to (not including)
+    // `due` before the hook is due, so a checkpoint is one compare and a jump moves `due` with
+    // the anchor. `due` == `anchor` means the counter in the VM is exact and every checkpoint
+    // takes the slow side (no hook, abort, a prototype counted by the table of zero-weight
+    // positions, a profiler, or the room used up); so a room (`due` - `anchor`) above 0 also says
+    // that the running prototype is counted by distance and that no profiler is present. The
+    // VM's counter is brought up to the anchor before every call out of the loop (SAVE_PC) and
+    // `due` is rebuilt from it afterwards (RELOAD). In-place calls and returns hand the room on
+    // to the frame they enter.
     uintptr_t due = 0;
 
 // A frame loaded at pc: the anchor there (after the nils at the start of a prototype counted
@@ -96,9 +99,8 @@ static LoopOutcome run_loop(LuaVm& vm) {
 // profiler's owner.
 #define START_RUN()                                                                         \
     do {                                                                                    \
-        anchor = pc;                                                                        \
         uint32_t st__ = ci->proto->distance_start;                                          \
-        if (st__ != Proto::kCountedByTable && pc == ci->proto->code.data()) anchor += st__;  \
+        anchor = (st__ != Proto::kCountedByTable && pc == ci->proto->code.data()) ? pc + st__ : pc; \
         SYNC();                                                                             \
         if (vm.profiler) [[unlikely]] vm_profiler_switch(ci->owner, vm.profiler.get());     \
     } while (0)
@@ -130,8 +132,9 @@ static LoopOutcome run_loop(LuaVm& vm) {
             uintptr_t r__ = (room);                                                         \
             uint32_t s__ = (P)->distance_start;                                             \
             if (r__ != 0 && s__ != Proto::kCountedByTable) [[likely]] {                     \
-                anchor = pc + s__;                                                          \
-                due = uintptr_t(anchor) + r__;                                              \
+                const Instruction* a__ = pc + s__;                                          \
+                anchor = a__;                                                               \
+                due = uintptr_t(a__) + r__;                                                 \
             } else {                                                                        \
                 if (r__ != 0) vm.hook_counter = vm.tick_limit - r__ / sizeof(Instruction);  \
                 START_RUN();                                                                \
