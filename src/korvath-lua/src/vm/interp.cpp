@@ -152,6 +152,19 @@ static LoopOutcome run_loop(LuaVm& vm) {
         base = vm.stack.data() + ci->base;          \
         SYNC();                                     \
     } while (0)
+// A call out of the loop that usually leaves the count alone (a native, an iterator): FLUSH
+// first, then CALL_OUT_KEEPING_ROOM(call) leaves the result in `r` and, when the counter, the
+// limit and the profiler are as they were, `due` stands as it was, without a round trip
+// through the VM's counter.
+#define CALL_OUT_KEEPING_ROOM(call)                                                         \
+    [[maybe_unused]] uint64_t counter__ = vm.hook_counter, limit__ = vm.tick_limit;         \
+    auto r = (call);                                                                        \
+    if (!r) FAIL(r.error());                                                                \
+    ci = &vm.calls.back();                                                                  \
+    base = vm.stack.data() + ci->base;                                                      \
+    if constexpr (kInstr) {                                                                 \
+        if (vm.hook_counter != counter__ || vm.tick_limit != limit__ || vm.profiler) SYNC(); \
+    }
 #define FAIL(e) return LoopOutcome{1, 0, (e)}
 #define RK(x) ((x) < 256 ? base[(x)] : k[(x) - 256])
 // The collector keeps the stack below `top`: every caller sets it first, to the frame's end or,
@@ -598,14 +611,7 @@ load_frame:
                 if (f.is_native) {
                     if constexpr (kInstr) anchor = pc;
                     FLUSH();
-                    // Most natives leave the count alone: then `due` stands as it was, without
-                    // a round trip through the VM's counter.
-                    uint64_t counter = vm.hook_counter, limit = vm.tick_limit;
-                    auto r = vm_call_native(vm, fv.index(), func, nargs, wanted);
-                    if (!r) FAIL(r.error());
-                    ci = &vm.calls.back();
-                    base = vm.stack.data() + ci->base;
-                    if (vm.hook_counter != counter || vm.tick_limit != limit || vm.profiler) SYNC();
+                    CALL_OUT_KEEPING_ROOM(vm_call_native(vm, fv.index(), func, nargs, wanted));
                     if (c != 0) vm.top = uint64_t(ci->base) + ci->frame_size;
                     ALLOC_CHECK();
                     DISPATCH();
@@ -851,9 +857,7 @@ load_frame:
                 base[cb + 2] = base[a + 2];
                 vm.top = uint64_t(ci->base) + cb + 3;
                 SAVE_PC();
-                auto r = vm_call(vm, uint64_t(ci->base) + cb, 2, int32_t(nv));
-                if (!r) FAIL(r.error());
-                RELOAD();
+                CALL_OUT_KEEPING_ROOM(vm_call(vm, uint64_t(ci->base) + cb, 2, int32_t(nv)));
                 vm.top = uint64_t(ci->base) + ci->frame_size;
                 for (uint32_t i = 0; i < nv; ++i) base[a + 2 + i] = base[cb + i];
             }
@@ -903,9 +907,8 @@ load_frame:
                 ci->env = heap.functions.at(ci->function).env;
                 ci->env_generation = vm.env_generation;
             }
-            FLUSH();  // RELOAD rebuilds the counter state from the VM
+            // Only an allocation: no script runs, the stack and the records stay where they are.
             uint32_t fi = heap_new_script_closure(heap, child, ups, nups, ci->env);
-            RELOAD();
             base[a] = vm_function_value(fi);
             vm.top = uint64_t(ci->base) + ci->frame_size;
             ALLOC_CHECK();
@@ -915,6 +918,7 @@ load_frame:
 #undef DISPATCH
 #undef RELOAD
 #undef FAIL
+#undef CALL_OUT_KEEPING_ROOM
 #undef RK
 #undef ALLOC_CHECK
 #undef COUNT_TO
