@@ -1,6 +1,9 @@
 #include "korvath/formats/spell_catalog/spell_catalog.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cstring>
 
 #include "korvath/dbc/utf8.hpp"
 #include "table_rows/table_rows.hpp"
@@ -40,8 +43,57 @@ constexpr uint32_t kEffectSkillStep = 44;
 constexpr uint32_t kEffectLearnPetSpell = 57;
 constexpr uint32_t kAuraShapeshift = 36;
 
+constexpr size_t kSpellColumns = 173;
 // Columns 170-172 are not kept.
 constexpr size_t kKeptColumns = 170;
+
+// The kind of each column of Spell.dbc: floats for the speed and the per-effect float triples,
+// texts at the first (enUS) column of each localized text, integers elsewhere.
+constexpr DbcColumnKind spell_column_kind(size_t c) {
+    if (c == 37 || (c >= 73 && c <= 75) || (c >= 97 && c <= 99) || (c >= 112 && c <= 114) ||
+        (c >= 167 && c <= 169))
+        return DbcColumnKind::Float;
+    if (c == 120 || c == 129 || c == 138 || c == 147) return DbcColumnKind::String;
+    return DbcColumnKind::Uint;
+}
+
+// True when the table's fields are Spell.dbc's, kind for kind, as a table parsed with
+// spell_schema() has them.
+bool has_spell_kinds(const dbc::DbcTable& table) {
+    const auto kinds = table.field_kinds();
+    if (kinds.size() != kSpellColumns) return false;
+    for (size_t c = 0; c < kSpellColumns; ++c)
+        if (kinds[c] != spell_column_kind(c)) return false;
+    return true;
+}
+
+// A record's fields read straight from its bytes, for tables with Spell.dbc's kinds: an integer
+// column holds an integer and a float column a float, so no kind needs checking.
+class RawSpellFields {
+public:
+    explicit RawSpellFields(const uint8_t* words) : words_(words) {}
+    uint32_t u(size_t k) const {
+        assert(spell_column_kind(k) == DbcColumnKind::Uint);
+        return word(k);
+    }
+    int32_t s(size_t k) const { return static_cast<int32_t>(u(k)); }
+    float f(size_t k) const {
+        assert(spell_column_kind(k) == DbcColumnKind::Float);
+        return std::bit_cast<float>(word(k));
+    }
+    std::array<uint32_t, 3> u3(size_t first) const { return {u(first), u(first + 1), u(first + 2)}; }
+    std::array<int32_t, 3> s3(size_t first) const { return {s(first), s(first + 1), s(first + 2)}; }
+    std::array<float, 3> f3(size_t first) const { return {f(first), f(first + 1), f(first + 2)}; }
+
+private:
+    uint32_t word(size_t k) const {
+        uint32_t v;
+        std::memcpy(&v, words_ + 4 * k, 4);
+        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+        return v;
+    }
+    const uint8_t* words_;
+};
 
 // A row's fields as the record keeps them, read in one pass: an integer field's value, 0 for
 // another kind or past the row's end; floats are read where they are needed.
@@ -136,8 +188,9 @@ private:
 };
 
 // The row as a record, every member initialized once.
-SpellRecord record_of(SpellTexts& texts, const SpellRow row, const SpellFields& r,
-                      uint32_t id, const IconLookup& icons, const std::unordered_set<uint32_t>& flagged) {
+template <typename Fields>
+SpellRecord record_of(SpellTexts& texts, const SpellRow row, const Fields& r, uint32_t id,
+                      const IconLookup& icons, const std::unordered_set<uint32_t>& flagged) {
     const auto effects = r.u3(kEffect);
     const auto auras = r.u3(kAura);
     const auto misc = r.s3(kMiscValue);
@@ -296,19 +349,20 @@ Result<SpellCatalog> spell_catalog_load(const GameData& data) {
 
 dbc::DbcSchema spell_schema() {
     detail::SchemaBuilder b("Spell");
-    auto stem = [](const char* s, size_t slot) { return std::string(s) + std::to_string(slot); };
-    for (size_t c = 0; c < 173; ++c) {
-        if (c == 37) b.col("Speed", DbcColumnKind::Float);
-        else if (c >= 73 && c <= 75) b.col(stem("EffectRealPointsPerLevel", c - 73), DbcColumnKind::Float);
-        else if (c >= 97 && c <= 99) b.col(stem("EffectMultipleValue", c - 97), DbcColumnKind::Float);
-        else if (c >= 112 && c <= 114) b.col(stem("EffectPointsPerComboPoint", c - 112), DbcColumnKind::Float);
-        else if (c == 120) b.col("NameEnUs", DbcColumnKind::String);
-        else if (c == 129) b.col("NameSubtextEnUs", DbcColumnKind::String);
-        else if (c == 138) b.col("DescriptionEnUs", DbcColumnKind::String);
-        else if (c == 147) b.col("AuraDescriptionEnUs", DbcColumnKind::String);
-        else if (c >= 167 && c <= 169) b.col(stem("DmgMultiplier", c - 167), DbcColumnKind::Float);
-        else b.col(stem("F", c));
-    }
+    auto name = [](size_t c) -> std::string {
+        auto stem = [](const char* s, size_t slot) { return std::string(s) + std::to_string(slot); };
+        if (c == 37) return "Speed";
+        if (c >= 73 && c <= 75) return stem("EffectRealPointsPerLevel", c - 73);
+        if (c >= 97 && c <= 99) return stem("EffectMultipleValue", c - 97);
+        if (c >= 112 && c <= 114) return stem("EffectPointsPerComboPoint", c - 112);
+        if (c == 120) return "NameEnUs";
+        if (c == 129) return "NameSubtextEnUs";
+        if (c == 138) return "DescriptionEnUs";
+        if (c == 147) return "AuraDescriptionEnUs";
+        if (c >= 167 && c <= 169) return stem("DmgMultiplier", c - 167);
+        return stem("F", c);
+    };
+    for (size_t c = 0; c < kSpellColumns; ++c) b.col(name(c), spell_column_kind(c));
     return b.build();
 }
 
@@ -350,6 +404,7 @@ SpellCatalog spell_catalog_from_table(const dbc::DbcTable& spells, const SpellIc
     catalog.spells.reserve(spells.record_count());
     const IconLookup icon_paths(icons);
     SpellTexts texts(spells, locale_index);
+    const bool spell_kinds = has_spell_kinds(spells);
     for (size_t n = 0; n < spells.record_count(); ++n) {
         spells.prefetch_row(n + 2);
         const SpellRow r = spells.row_view(n);
@@ -357,6 +412,8 @@ SpellCatalog spell_catalog_from_table(const dbc::DbcTable& spells, const SpellIc
         if (!id) continue;
         // A later row with the same id replaces the earlier record.
         const SpellRecord& rec = catalog.spells.insert_or_assign_with(*id, [&] {
+            if (const uint8_t* words = spell_kinds ? r.whole_words(kKeptColumns) : nullptr)
+                return record_of(texts, r, RawSpellFields(words), *id, icon_paths, flagged_categories);
             return record_of(texts, r, SpellFields(r), *id, icon_paths, flagged_categories);
         });
         texts.remember(rec);

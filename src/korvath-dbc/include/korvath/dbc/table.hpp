@@ -87,6 +87,9 @@ public:
         return f.as_float();
     }
 
+    // The record's first n fields as little-endian words in place, when all of them lie inside
+    // the record area of a parsed file; else null. For walks that know the table's kinds.
+    const uint8_t* whole_words(size_t n) const { return n <= whole_ ? bytes_ : nullptr; }
     // Fields [from, to) read as integers in one pass into out[0, to - from): an integer
     // field's value, 0 for a field of another kind or past size(). Over a parsed file's record
     // with its masks this is a copy of the words and a mask, which compilers vectorize.
@@ -175,6 +178,8 @@ public:
     size_t record_count() const { return record_count_; }
     size_t field_count() const { return kinds_.size(); }
     const std::vector<std::string>& field_labels() const { return labels_; }
+    // Each field's kind; in-memory tables give U32 for all, their rows carry their own kinds.
+    std::span<const DbcFieldKind> field_kinds() const { return kinds_; }
     std::span<const uint8_t> string_block() const {
         return {data_.data() + strings_offset_, strings_size_};
     }
