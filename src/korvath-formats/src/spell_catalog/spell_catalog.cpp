@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <variant>
 
 #include "korvath/dbc/utf8.hpp"
 #include "table_rows/table_rows.hpp"
@@ -67,9 +68,20 @@ bool has_spell_kinds(const dbc::DbcTable& table) {
     return true;
 }
 
+// The per-effect triples of a field reader `Self` (u, s and f of one field each).
+template <typename Self>
+struct EffectTriples {
+    std::array<uint32_t, 3> u3(size_t k) const { return {self().u(k), self().u(k + 1), self().u(k + 2)}; }
+    std::array<int32_t, 3> s3(size_t k) const { return {self().s(k), self().s(k + 1), self().s(k + 2)}; }
+    std::array<float, 3> f3(size_t k) const { return {self().f(k), self().f(k + 1), self().f(k + 2)}; }
+
+private:
+    const Self& self() const { return static_cast<const Self&>(*this); }
+};
+
 // A record's fields read straight from its bytes, for tables with Spell.dbc's kinds: an integer
 // column holds an integer and a float column a float, so no kind needs checking.
-class RawSpellFields {
+class RawSpellFields : public EffectTriples<RawSpellFields> {
 public:
     explicit RawSpellFields(const uint8_t* words) : words_(words) {}
     uint32_t u(size_t k) const {
@@ -81,9 +93,6 @@ public:
         assert(spell_column_kind(k) == DbcColumnKind::Float);
         return std::bit_cast<float>(word(k));
     }
-    std::array<uint32_t, 3> u3(size_t first) const { return {u(first), u(first + 1), u(first + 2)}; }
-    std::array<int32_t, 3> s3(size_t first) const { return {s(first), s(first + 1), s(first + 2)}; }
-    std::array<float, 3> f3(size_t first) const { return {f(first), f(first + 1), f(first + 2)}; }
 
 private:
     uint32_t word(size_t k) const {
@@ -97,15 +106,12 @@ private:
 
 // A row's fields as the record keeps them, read in one pass: an integer field's value, 0 for
 // another kind or past the row's end; floats are read where they are needed.
-class SpellFields {
+class SpellFields : public EffectTriples<SpellFields> {
 public:
     explicit SpellFields(const SpellRow r) : row_(r) { r.read_ints(0, kKeptColumns, ints_.data()); }
     uint32_t u(size_t k) const { return ints_[k]; }
     int32_t s(size_t k) const { return static_cast<int32_t>(ints_[k]); }
     float f(size_t k) const { return row_.f32(k).value_or(0.0f); }
-    std::array<uint32_t, 3> u3(size_t first) const { return {u(first), u(first + 1), u(first + 2)}; }
-    std::array<int32_t, 3> s3(size_t first) const { return {s(first), s(first + 1), s(first + 2)}; }
-    std::array<float, 3> f3(size_t first) const { return {f(first), f(first + 1), f(first + 2)}; }
 
 private:
     SpellRow row_;
@@ -317,13 +323,15 @@ SpellLearnEntries learn_entries_of(const SpellRecord& rec) {
 
 // The taught spell, learn entries and language a record gives.
 void add_derived(SpellCatalog& catalog, const SpellRecord& rec) {
-    for (size_t i = 0; i < 3; ++i) {
-        if (rec.effects[i] == kEffectLearnSpell && rec.effect_trigger_spell[i] != 0) {
-            catalog.taught_spells.try_emplace_with(rec.id, [&] { return rec.effect_trigger_spell[i]; });
+    const SpellLearnEntries entries = learn_entries_of(rec);
+    // The taught spell is the first learn-spell entry, the slots being in order.
+    for (const SpellLearnEntry& entry : entries.view()) {
+        if (const auto* learn = std::get_if<LearnSpell>(&entry)) {
+            catalog.taught_spells.try_emplace_with(rec.id, [&] { return learn->spell; });
             break;
         }
     }
-    if (auto entries = learn_entries_of(rec); entries.count != 0) {
+    if (entries.count != 0) {
         catalog.learn_entries.insert_or_assign_with(rec.id, [&] { return entries; });
     }
     if (rec.effects[0] == kEffectLanguage && rec.effect_misc_value[0] > 0) {

@@ -35,6 +35,17 @@ void integer_text(Out& out, double x) {
 bool is_space(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
+// Steps `i` over leading white space and one sign; false when only white space is left.
+bool skip_space_and_sign(std::string_view bytes, std::size_t& i, bool& negative) {
+    while (i < bytes.size() && is_space(static_cast<unsigned char>(bytes[i]))) ++i;
+    if (i == bytes.size()) return false;
+    if (bytes[i] == '+' || bytes[i] == '-') {
+        negative = bytes[i] == '-';
+        ++i;
+    }
+    return true;
+}
+
 locale_t c_locale() {
     static const locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t(0));
     return loc;
@@ -73,13 +84,8 @@ ParsedNumber text_to_number(std::string_view bytes) {
     const std::size_t len = bytes.size();
     auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     std::size_t i = 0;
-    while (i < len && is_space(at(i))) ++i;
-    if (i == len) return {};
     bool negative = false;
-    if (at(i) == '+' || at(i) == '-') {
-        negative = at(i) == '-';
-        ++i;
-    }
+    if (!skip_space_and_sign(bytes, i, negative)) return {};
     const std::size_t mantissa_start = i;
     std::size_t int_digits = 0;
     while (i < len && is_digit(at(i))) ++i, ++int_digits;
@@ -144,13 +150,8 @@ ParsedUnsigned text_to_unsigned(std::string_view bytes, unsigned base) {
     const std::size_t len = bytes.size();
     auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     std::size_t i = 0;
-    while (i < len && is_space(at(i))) ++i;
-    if (i == len) return {};
     bool negative = false;
-    if (at(i) == '+' || at(i) == '-') {
-        negative = at(i) == '-';
-        ++i;
-    }
+    if (!skip_space_and_sign(bytes, i, negative)) return {};
     if (base == 16 && i + 1 < len && at(i) == '0' && (at(i + 1) == 'x' || at(i + 1) == 'X')) {
         i += 2;
     }

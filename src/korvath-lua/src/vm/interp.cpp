@@ -54,6 +54,13 @@ inline VmValue* raw_slot(VmTable& t, VmValue key) {
     return nullptr;
 }
 
+// The frame's cached environment, read again from its function after a setfenv.
+inline void refresh_env(LuaVm& vm, CallRecord& ci) {
+    if (ci.env_generation == vm.env_generation) [[likely]] return;
+    ci.env = vm.heap.functions.at(ci.function).env;
+    ci.env_generation = vm.env_generation;
+}
+
 inline bool is_nan_key(VmValue k) { return k.is_number() && k.as_number() != k.as_number(); }
 
 // Arithmetic on two VM numbers needs no NaN canonicalisation: every NaN in the VM is already
@@ -308,10 +315,7 @@ load_frame:
             DISPATCH();
         }
         L_GetGlobal: {
-            if (ci->env_generation != vm.env_generation) {
-                ci->env = heap.functions.at(ci->function).env;
-                ci->env_generation = vm.env_generation;
-            }
+            refresh_env(vm, *ci);
             VmTable& env = heap.table(ci->env);
             VmValue key = k[ins.d];
             VmValue v = key.is_string() ? raw_get_str(env, key) : raw_get(env, key);
@@ -326,10 +330,7 @@ load_frame:
             DISPATCH();
         }
         L_SetGlobal: {
-            if (ci->env_generation != vm.env_generation) {
-                ci->env = heap.functions.at(ci->function).env;
-                ci->env_generation = vm.env_generation;
-            }
+            refresh_env(vm, *ci);
             VmTable& env = heap.table(ci->env);
             VmValue key = k[ins.d];
             if (!env.has_metatable) {
@@ -903,10 +904,7 @@ load_frame:
                 const UpvalueDesc& d = child->upvalue_descs[u];
                 ups[u] = d.from_registers ? vm_find_upvalue(vm, uint64_t(ci->base) + d.index) : ci->upvalues[d.index];
             }
-            if (ci->env_generation != vm.env_generation) {
-                ci->env = heap.functions.at(ci->function).env;
-                ci->env_generation = vm.env_generation;
-            }
+            refresh_env(vm, *ci);
             // Only an allocation: no script runs, the stack and the records stay where they are.
             uint32_t fi = heap_new_script_closure(heap, child, ups, nups, ci->env);
             base[a] = vm_function_value(fi);
