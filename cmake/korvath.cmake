@@ -73,10 +73,32 @@ function(korvath_module name)
       target_link_libraries(${target} PRIVATE ${name} ${ARG_PRIVATE_DEPS} ${ARG_TEST_DEPS})
       target_link_options(${target} PRIVATE -fsanitize=fuzzer)
       add_dependencies(fuzzers ${target})
+      # A sibling <name>_seeds.cpp writes the target's seed corpus at build time; the run
+      # reads it and writes what it finds to a fresh work folder, leaving the seeds as built.
+      string(REGEX REPLACE "_fuzz$" "" stem ${fuzz_name})
+      set(seeds_source ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${stem}_seeds.cpp)
+      set(corpus_args "")
+      if(EXISTS ${seeds_source})
+        set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus/${fuzz_name})
+        add_executable(${target}-seeds ${seeds_source})
+        target_link_libraries(${target}-seeds PRIVATE ${name} ${ARG_PRIVATE_DEPS}
+                              ${ARG_TEST_DEPS} korvath-test-support)
+        add_custom_command(OUTPUT ${corpus}.stamp
+                           COMMAND ${CMAKE_COMMAND} -E rm -rf ${corpus}
+                           COMMAND ${target}-seeds ${corpus}
+                           COMMAND ${CMAKE_COMMAND} -E touch ${corpus}.stamp
+                           DEPENDS ${target}-seeds
+                           COMMENT "Writing the seed corpus of ${target}")
+        add_custom_target(${target}-corpus DEPENDS ${corpus}.stamp)
+        add_dependencies(fuzzers ${target}-corpus)
+        set(corpus_args ${CMAKE_CURRENT_BINARY_DIR}/corpus-work/${fuzz_name} ${corpus})
+      endif()
+      set(work ${CMAKE_CURRENT_BINARY_DIR}/corpus-work/${fuzz_name})
       add_test(NAME ${target}
-               COMMAND ${target} -seed=1 -runs=${KORVATH_FUZZ_RUNS}
+               COMMAND sh -c "rm -rf '${work}' && mkdir -p '${work}' && exec \"$@\"" sh
+                       $<TARGET_FILE:${target}> -seed=1 -runs=${KORVATH_FUZZ_RUNS}
                        -max_total_time=${KORVATH_FUZZ_SECONDS} -rss_limit_mb=2048
-                       -timeout=10)
+                       -timeout=10 ${corpus_args})
       set_tests_properties(${target} PROPERTIES LABELS fuzz)
     endforeach()
   endif()
