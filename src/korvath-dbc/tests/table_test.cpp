@@ -165,6 +165,24 @@ TEST(DbcTable, StringLookupEdges) {
     EXPECT_EQ(past.error().message(), fmt::format("string ref {} out of bounds", len + 1));
 }
 
+TEST(DbcTable, AnEmptyStringBlockReadsOnlyOffsetZero) {
+    // No records and no string bytes, from a file and from rows: offset 0 is the empty text,
+    // any other offset is out of bounds.
+    const auto parsed =
+        dbc_parse_table(WdbcBuilder(1).header_string_size(0).build(), schema_of({K::Str}), "E");
+    ASSERT_TRUE(parsed) << fmt::format("{:#}", parsed.error());
+    ASSERT_TRUE(parsed->string_block().empty());
+    const auto in_memory = DbcTable::from_rows({}, {}, {});
+    for (const DbcTable* t : {&*parsed, &in_memory}) {
+        EXPECT_EQ(t->text_at(0), "");
+        EXPECT_FALSE(t->text_at(1));
+        EXPECT_EQ(dbc_string_at(*t, 0).value(), "");
+        auto past = dbc_string_at(*t, 1);
+        ASSERT_FALSE(past);
+        EXPECT_EQ(past.error().message(), "string ref 1 out of bounds");
+    }
+}
+
 TEST(DbcTable, BulkIntegerReadsMatchFieldReads) {
     // Mixed kinds under a short record size (the last record runs past the area, its last word
     // half inside), and in-memory rows of their own lengths and kinds: every range read in one

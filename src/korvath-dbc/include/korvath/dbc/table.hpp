@@ -187,8 +187,9 @@ public:
     // No error value is made: misses here are expected in row walks.
     std::optional<std::string_view> text_at(uint32_t offset) const {
         if (offset > strings_size_) return std::nullopt;
-        const char* start = reinterpret_cast<const char*>(data_.data() + strings_offset_ + offset);
         const size_t left = strings_size_ - offset;
+        if (left == 0) return std::string_view();  // the block's end (an empty block has no bytes)
+        const char* start = reinterpret_cast<const char*>(data_.data() + strings_offset_ + offset);
         const void* zero = std::memchr(start, 0, left);
         return std::string_view(start, zero ? static_cast<const char*>(zero) - start : left);
     }
