@@ -1,5 +1,6 @@
 // The cost of making and passing up an error: readers return them on every bad input, so a
-// probe that fails often (a name missing from an archive) must stay cheap.
+// probe that fails often (a name missing from an archive) must stay cheap. A backtrace is
+// taken only where asked for; the last case shows what one costs.
 
 #include <benchmark/benchmark.h>
 
@@ -18,9 +19,18 @@ void BM_ResultSuccess(benchmark::State& state) {
 }
 BENCHMARK(BM_ResultSuccess);
 
-void BM_ResultErrorWithBacktrace(benchmark::State& state) {
+void BM_ResultError(benchmark::State& state) {
     int i = 1;
     for (auto _ : state) benchmark::DoNotOptimize(lookup(i += 2));
+}
+BENCHMARK(BM_ResultError);
+
+void BM_ResultErrorWithBacktrace(benchmark::State& state) {
+    const bool was = korvath::error_backtraces();
+    korvath::set_error_backtraces(true);
+    int i = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(lookup(i += 2));
+    korvath::set_error_backtraces(was);
 }
 BENCHMARK(BM_ResultErrorWithBacktrace);
 

@@ -50,12 +50,48 @@ TEST(Error, SuccessPassesThroughTryAndContext) {
     EXPECT_EQ(*r, 16);
 }
 
+// Sets the process-wide backtrace switch for one scope and puts the old value back.
+class BacktraceSwitch {
+public:
+    explicit BacktraceSwitch(bool on) : old_(error_backtraces()) { set_error_backtraces(on); }
+    ~BacktraceSwitch() { set_error_backtraces(old_); }
+    BacktraceSwitch(const BacktraceSwitch&) = delete;
+    BacktraceSwitch& operator=(const BacktraceSwitch&) = delete;
+
+private:
+    bool old_;
+};
+
+TEST(Error, TakesABacktraceOnlyWhereAskedFor) {
+#ifdef NDEBUG
+    EXPECT_FALSE(error_backtraces());
+#else
+    EXPECT_TRUE(error_backtraces());
+#endif
+    {
+        BacktraceSwitch off(false);
+        auto miss = read_file(false);  // an ordinary miss, passed up with context
+        ASSERT_FALSE(miss);
+        EXPECT_FALSE(miss.error().has_backtrace());
+        EXPECT_EQ(miss.error().backtrace(), "");
+        Error asked = Error("asked for").capture_backtrace();
+        EXPECT_TRUE(asked.has_backtrace());
+        EXPECT_NE(asked.backtrace(), "");
+        EXPECT_EQ(fmt::format("{:#}", asked), "asked for");
+    }
+    BacktraceSwitch on(true);
+    EXPECT_TRUE(Error("plain").has_backtrace());
+    EXPECT_TRUE(read_file(false).error().has_backtrace());
+}
+
 TEST(Error, CopiesAreIndependentAndKeepTheBacktrace) {
     Error a("inner");
+    a.capture_backtrace();
     Error b = a;
     b.context("outer");
     EXPECT_EQ(a.full(), "inner");
     EXPECT_EQ(b.full(), "outer: inner");
+    EXPECT_EQ(b.backtrace(), a.backtrace());
     EXPECT_FALSE(b.backtrace().empty());
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The error value every reader returns: a message, a chain of context lines (the outer one
-// first when shown), the reader's own error kind, and a backtrace taken where it was made.
+// first when shown), the reader's own error kind, and a backtrace where one was asked for.
+//
+// Errors also report ordinary misses (a file not in an archive), so a backtrace is taken only
+// on request: for one error by capture_backtrace(), or for every error made while the
+// process-wide switch set_error_backtraces() is on (on by default in debug builds only).
 //
 //   fmt::format("{}", e)   -> the outer message alone
 //   fmt::format("{:#}", e) -> the whole chain joined by ": "
@@ -55,7 +59,11 @@ public:
     bool is(std::string_view kind_name) const { return kind().name == kind_name; }
     bool is(ErrorKind k) const { return kind() == k; }
 
-    // The backtrace taken at creation, symbolised now; one frame a line.
+    // Takes the backtrace here, in place of any taken before.
+    Error& capture_backtrace() &;
+    Error&& capture_backtrace() &&;
+    bool has_backtrace() const;
+    // The backtrace taken, symbolised now; one frame a line; empty when none was taken.
     std::string backtrace() const;
 
 private:
@@ -65,6 +73,11 @@ private:
 
 template <typename T>
 using Result = std::expected<T, Error>;
+
+// Whether every error made from now on takes a backtrace where it is made. Process-wide; on
+// by default in debug builds, off otherwise (the app may turn it on, e.g. from a flag).
+void set_error_backtraces(bool on);
+bool error_backtraces();
 
 // `return fail(kind, "...{}...", x);` from a function returning Result<T>.
 template <typename... Args>
