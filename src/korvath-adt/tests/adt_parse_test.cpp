@@ -9,14 +9,9 @@ namespace {
 
 using testing::ByteWriter;
 using testing::chunk;
+using testing::join_chunks;
 using testing::mcnk;
 using testing::McnkSpec;
-
-std::vector<uint8_t> join(std::initializer_list<std::vector<uint8_t>> parts) {
-    std::vector<uint8_t> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 std::vector<uint8_t> bytes_of(std::string_view s) { return {s.begin(), s.end()}; }
 
@@ -33,7 +28,7 @@ TEST(AdtParse, ToleratesShortAndClampedInput) {
 }
 
 TEST(AdtParse, McnkShorterThanItsHeaderFails) {
-    auto r = adt_parse(join({chunk("MVER", std::vector<uint8_t>{18, 0, 0, 0}),
+    auto r = adt_parse(join_chunks({chunk("MVER", std::vector<uint8_t>{18, 0, 0, 0}),
                              chunk("MCNK", std::vector<uint8_t>(127, 0))}));
     ASSERT_FALSE(r);
     EXPECT_EQ(fmt::format("{}", r.error()), "truncated ADT: MCNK header");
@@ -53,7 +48,7 @@ TEST(AdtParse, NameListsPlacementsAndOrderIndependentResolution) {
     ByteWriter modf;
     modf.u32(0).u32(5).f32(1).f32(2).f32(3).f32(4).f32(5).f32(6).zeros(24).u16(8).u16(2).u16(3).u16(0);
     // The MMID comes before its name block; a name without a terminating NUL runs to the end.
-    auto file = join({chunk("MTEX", bytes_of(std::string_view("a\0\0b\0", 5))),
+    auto file = join_chunks({chunk("MTEX", bytes_of(std::string_view("a\0\0b\0", 5))),
                       chunk("MMID", mmid.data()), chunk("MMDX", doodads.block),
                       chunk("MWMO", bytes_of("castle.wmo")), chunk("MWID", std::vector<uint8_t>{0, 0, 0, 0}),
                       chunk("MDDF", mddf.data()), chunk("MODF", modf.data())});
@@ -214,7 +209,7 @@ TEST(AdtParse, EveryPrefixOfATile) {
     s.shadow = std::vector<uint8_t>(512, 1);
     s.liquid = testing::mclq_layer(0, 1, {}, {});
     auto names = testing::name_block({"a.m2"});
-    const auto tile = join({chunk("MTEX", bytes_of(std::string_view("t.blp\0", 6))), chunk("MMDX", names.block),
+    const auto tile = join_chunks({chunk("MTEX", bytes_of(std::string_view("t.blp\0", 6))), chunk("MMDX", names.block),
                             chunk("MMID", std::vector<uint8_t>(4, 0)), chunk("MDDF", std::vector<uint8_t>(36, 0)),
                             mcnk(s)});
     for (size_t n = 0; n <= tile.size(); ++n) {

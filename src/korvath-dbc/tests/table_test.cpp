@@ -2,16 +2,17 @@
 
 #include <bit>
 
-#include "dbc_test_util.hpp"
 #include "korvath/dbc/table.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"
+#include "korvath/testing/dbc/wdbc_table.hpp"
 
 namespace korvath::dbc {
 namespace {
 
 using K = DbcFieldKind;
 using testing::WdbcBuilder;
-using test::schema_of;
+using testing::parse_wdbc;
+using testing::wdbc_schema_of;
 
 TEST(DbcTable, RowsReadBackWithKindsLabelsAndStrings) {
     WdbcBuilder b(7);
@@ -58,8 +59,7 @@ TEST(DbcTable, RowsReadBackWithKindsLabelsAndStrings) {
 TEST(DbcTable, ShortRecordSizeReadsIntoTheNextRecord) {
     WdbcBuilder b(3);
     b.record_size(8).row({1u, 2u}).row({3u, 4u}).row({5u, 6u});
-    auto bytes = b.build();
-    auto t = dbc_parse_table(bytes, schema_of({K::U32, K::U32, K::U32}), "Short");
+    auto t = parse_wdbc(b, wdbc_schema_of({K::U32, K::U32, K::U32}), "Short");
     ASSERT_TRUE(t) << fmt::format("{:#}", t.error());
     EXPECT_EQ(t->record(0).u32(2), 3u);
     EXPECT_EQ(t->record(1).u32(2), 5u);
@@ -73,7 +73,7 @@ TEST(DbcTable, AWordAtTheAreaEndKeepsOnlyTheBytesInside) {
     b.row({0x11111111u, 0x22222222u}).row({0x33333333u, 0x44444444u});
     auto bytes = b.build();
     bytes[12] = 6;  // record size
-    auto t = dbc_parse_table(bytes, schema_of({K::U32, K::F32}), "Odd");
+    auto t = dbc_parse_table(bytes, wdbc_schema_of({K::U32, K::F32}), "Odd");
     ASSERT_TRUE(t) << fmt::format("{:#}", t.error());
     const uint32_t want[2][2] = {{0x11111111u, 0x22222222u}, {0x33332222u, 0x3333u}};
     for (size_t r = 0; r < 2; ++r) {
@@ -119,15 +119,15 @@ TEST(DbcTable, HeaderAndRecordErrorsNameTheTable) {
          DbcErrorCode::Truncated, "parsing T records: truncated DBC: records claimed at record_size 0"},
     };
     for (auto& c : cases) {
-        auto t = dbc_parse_table(c.bytes, schema_of({K::U32, K::U32}, "T"), "T");
+        auto t = dbc_parse_table(c.bytes, wdbc_schema_of({K::U32, K::U32}, "T"), "T");
         ASSERT_FALSE(t) << c.what;
         EXPECT_TRUE(dbc_error_is(t.error(), c.code)) << c.what;
         EXPECT_EQ(fmt::format("{:#}", t.error()), c.text) << c.what;
     }
     auto extra = fine;
     extra.insert(extra.end(), {1, 2, 3});
-    EXPECT_TRUE(dbc_parse_table(extra, schema_of({K::U32, K::U32}), "T"));
-    auto empty = dbc_parse_table(WdbcBuilder(2).record_size(1234).build(), schema_of({K::U32, K::U32}), "T");
+    EXPECT_TRUE(dbc_parse_table(extra, wdbc_schema_of({K::U32, K::U32}), "T"));
+    auto empty = parse_wdbc(WdbcBuilder(2).record_size(1234), wdbc_schema_of({K::U32, K::U32}), "T");
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->record_count(), 0u);
     EXPECT_EQ(empty->string_block().size(), 1u);
@@ -139,7 +139,7 @@ TEST(DbcTable, BuildStepChecksTheRegionItself) {
     DbcHeader h{.record_count = 2, .field_count = 1, .record_size = 4, .string_block_size = 4,
                 .rest = rest, .schema = std::nullopt};
     EXPECT_EQ(dbc_build_table(h).error().message(), "truncated DBC: no schema");
-    h.schema = schema_of({K::U32});
+    h.schema = wdbc_schema_of({K::U32});
     h.record_count = 3;
     EXPECT_EQ(dbc_build_table(h).error().message(), "truncated DBC: records");
     h.record_count = 2;
@@ -152,7 +152,7 @@ TEST(DbcTable, StringLookupEdges) {
     uint32_t bad_utf8 = b.raw_string_bytes(std::string_view("a\xFF" "b\xE2\x82" "\0", 6));
     uint32_t unterminated = b.raw_string_bytes("tail");
     b.row({good});
-    auto t = dbc_parse_table(b.build(), schema_of({K::Str}), "S");
+    auto t = parse_wdbc(b, wdbc_schema_of({K::Str}), "S");
     ASSERT_TRUE(t);
     const auto len = static_cast<uint32_t>(t->string_block().size());
     EXPECT_EQ(dbc_string_at(*t, good).value(), "ok");
@@ -169,7 +169,7 @@ TEST(DbcTable, AnEmptyStringBlockReadsOnlyOffsetZero) {
     // No records and no string bytes, from a file and from rows: offset 0 is the empty text,
     // any other offset is out of bounds.
     const auto parsed =
-        dbc_parse_table(WdbcBuilder(1).header_string_size(0).build(), schema_of({K::Str}), "E");
+        parse_wdbc(WdbcBuilder(1).header_string_size(0), wdbc_schema_of({K::Str}), "E");
     ASSERT_TRUE(parsed) << fmt::format("{:#}", parsed.error());
     ASSERT_TRUE(parsed->string_block().empty());
     const auto in_memory = DbcTable::from_rows({}, {}, {});
@@ -191,7 +191,7 @@ TEST(DbcTable, BulkIntegerReadsMatchFieldReads) {
     b.row({1u, 2.5f, -3, 4u}).row({5u, 6.5f, 7, 8u}).row({9u, 0.5f, 11, 12u});
     auto bytes = b.build();
     bytes[12] = 14;  // record size
-    const auto parsed = dbc_parse_table(bytes, schema_of({K::U32, K::F32, K::I32, K::U32}), "Bulk");
+    const auto parsed = dbc_parse_table(bytes, wdbc_schema_of({K::U32, K::F32, K::I32, K::U32}), "Bulk");
     ASSERT_TRUE(parsed) << fmt::format("{:#}", parsed.error());
     const auto in_memory = DbcTable::from_rows(
         {}, {{{K::U32, 1}, {K::F32, 2}, {K::I32, 3}}, {{K::Str, 4}}, {}}, {0});
@@ -218,7 +218,7 @@ TEST(DbcTable, TextViewsEndAtTheZeroOrTheBlock) {
     const uint32_t ok = b.string("ok");
     const uint32_t tail = b.raw_string_bytes("tail");
     b.row({ok});
-    auto t = dbc_parse_table(b.build(), schema_of({K::Str}), "S");
+    auto t = parse_wdbc(b, wdbc_schema_of({K::Str}), "S");
     ASSERT_TRUE(t);
     const auto len = static_cast<uint32_t>(t->string_block().size());
     EXPECT_EQ(t->text_at(ok), "ok");

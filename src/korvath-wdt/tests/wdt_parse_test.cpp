@@ -10,12 +10,7 @@ namespace {
 
 using testing::ByteWriter;
 using testing::chunk;
-
-std::vector<uint8_t> join(std::initializer_list<std::vector<uint8_t>> parts) {
-    std::vector<uint8_t> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+using testing::join_chunks;
 
 std::vector<uint8_t> modf_record() {
     ByteWriter m;
@@ -43,7 +38,7 @@ TEST(WdtParse, TilePresenceFromMain) {
 
 TEST(WdtParse, MainIsAlwaysReadWhole) {
     // The size field says 16: 32768 bytes are still read and the walk goes on behind them.
-    auto file = join({chunk("MAIN", testing::wdt_main({{0, 1}}), 16), chunk("MPHD", std::vector<uint8_t>{1, 0, 0, 0})});
+    auto file = join_chunks({chunk("MAIN", testing::wdt_main({{0, 1}}), 16), chunk("MPHD", std::vector<uint8_t>{1, 0, 0, 0})});
     auto m = wdt_parse(file);
     ASSERT_TRUE(m);
     EXPECT_TRUE(m->tiles[1]);
@@ -55,7 +50,7 @@ TEST(WdtParse, GlobalWorldModel) {
     auto mwmo = chunk("MWMO", std::vector<uint8_t>{'a', '.', 'w', 'm', 'o', 0});
     auto modf = chunk("MODF", modf_record());
     auto main = chunk("MAIN", testing::wdt_main({}));
-    auto m = wdt_parse(join({mphd, mwmo, main, modf}));
+    auto m = wdt_parse(join_chunks({mphd, mwmo, main, modf}));
     ASSERT_TRUE(m);
     ASSERT_TRUE(m->global_wmo);
     EXPECT_EQ(m->global_wmo->name, "a.wmo");
@@ -63,14 +58,14 @@ TEST(WdtParse, GlobalWorldModel) {
     EXPECT_EQ(m->global_wmo->doodad_set, 7);
     EXPECT_EQ(m->global_wmo->name_set, 8);
 
-    EXPECT_FALSE(wdt_parse(join({mphd, mwmo, main}))->global_wmo);
-    EXPECT_FALSE(wdt_parse(join({mwmo, main, modf}))->global_wmo);  // not wmo-only
+    EXPECT_FALSE(wdt_parse(join_chunks({mphd, mwmo, main}))->global_wmo);
+    EXPECT_FALSE(wdt_parse(join_chunks({mwmo, main, modf}))->global_wmo);  // not wmo-only
     // An empty path leaves the previous one; with no other MWMO there is none.
     auto empty_path = chunk("MWMO", std::vector<uint8_t>{0, 'x'});
-    EXPECT_FALSE(wdt_parse(join({mphd, empty_path, main, modf}))->global_wmo);
-    EXPECT_EQ(wdt_parse(join({mphd, mwmo, empty_path, main, modf}))->global_wmo->name, "a.wmo");
+    EXPECT_FALSE(wdt_parse(join_chunks({mphd, empty_path, main, modf}))->global_wmo);
+    EXPECT_EQ(wdt_parse(join_chunks({mphd, mwmo, empty_path, main, modf}))->global_wmo->name, "a.wmo");
     // An MPHD of 2 bytes is skipped.
-    EXPECT_FALSE(wdt_parse(join({chunk("MPHD", std::vector<uint8_t>{1, 0}), main}))->wmo_only);
+    EXPECT_FALSE(wdt_parse(join_chunks({chunk("MPHD", std::vector<uint8_t>{1, 0}), main}))->wmo_only);
 }
 
 TEST(WdtParse, BadInput) {
@@ -87,15 +82,15 @@ TEST(WdtParse, BadInput) {
         WdtErrorCode code;
     };
     const Case cases[] = {
-        {"3 bytes into a header", join({main, std::vector<uint8_t>{'R', 'E', 'V'}}), "truncated WDT chunk header",
+        {"3 bytes into a header", join_chunks({main, std::vector<uint8_t>{'R', 'E', 'V'}}), "truncated WDT chunk header",
          WdtErrorCode::UnexpectedEof},
-        {"short MPHD data", join({main, cut(chunk("MPHD", std::vector<uint8_t>(8, 0)), 2)}),
+        {"short MPHD data", join_chunks({main, cut(chunk("MPHD", std::vector<uint8_t>(8, 0)), 2)}),
          "WDT chunk runs past the end of the stream", WdtErrorCode::UnexpectedEof},
-        {"short MODF data", join({main, chunk("MODF", std::vector<uint8_t>(10, 0), 64)}),
+        {"short MODF data", join_chunks({main, chunk("MODF", std::vector<uint8_t>(10, 0), 64)}),
          "WDT chunk runs past the end of the stream", WdtErrorCode::UnexpectedEof},
         {"short MAIN", cut(main, 1), "failed to fill whole buffer", WdtErrorCode::UnexpectedEof},
         {"no MAIN", mver, "WDT missing MAIN chunk", WdtErrorCode::InvalidData},
-        {"skip past the end", join({chunk("MVER", {}, 0xFFFFFFFF), main}), "WDT missing MAIN chunk",
+        {"skip past the end", join_chunks({chunk("MVER", {}, 0xFFFFFFFF), main}), "WDT missing MAIN chunk",
          WdtErrorCode::InvalidData},
         {"empty", {}, "WDT missing MAIN chunk", WdtErrorCode::InvalidData},
     };
@@ -105,7 +100,7 @@ TEST(WdtParse, BadInput) {
         EXPECT_EQ(fmt::format("{}", r.error()), c.message) << c.what;
         EXPECT_TRUE(r.error().is(ErrorKind{kWdtError, static_cast<int>(c.code)})) << c.what;
     }
-    EXPECT_TRUE(wdt_parse(join({mver, main})));  // ends exactly after a chunk
+    EXPECT_TRUE(wdt_parse(join_chunks({mver, main})));  // ends exactly after a chunk
 }
 
 }  // namespace

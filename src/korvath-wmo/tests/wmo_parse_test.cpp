@@ -9,12 +9,7 @@ namespace {
 
 using testing::ByteWriter;
 using testing::chunk;
-
-std::vector<uint8_t> join(std::initializer_list<std::vector<uint8_t>> parts) {
-    std::vector<uint8_t> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+using testing::join_chunks;
 
 std::vector<uint8_t> mohd(uint32_t groups) {
     ByteWriter w;
@@ -31,11 +26,11 @@ std::vector<uint8_t> mogp(std::initializer_list<std::vector<uint8_t>> subs, uint
 }
 
 TEST(WmoParse, RootOrGroupByFirstChunk) {
-    auto root = wmo_parse(join({chunk("MVER", std::vector<uint8_t>(4, 0)), chunk("MOHD", mohd(7))}));
+    auto root = wmo_parse(join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)), chunk("MOHD", mohd(7))}));
     ASSERT_TRUE(root);
     ASSERT_TRUE(std::holds_alternative<WmoRoot>(*root));
     EXPECT_EQ(std::get<WmoRoot>(*root).group_count, 7u);
-    auto group = wmo_parse(join({chunk("MVER", std::vector<uint8_t>(4, 0)), mogp({}), chunk("MOHD", mohd(1))}));
+    auto group = wmo_parse(join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)), mogp({}), chunk("MOHD", mohd(1))}));
     ASSERT_TRUE(group);
     EXPECT_TRUE(std::holds_alternative<WmoGroup>(*group));
 
@@ -63,7 +58,7 @@ TEST(WmoParse, TextureNamesOffsetsAndMaterials) {
     ByteWriter momt;
     momt.u32(1).u32(0).u32(2).u32(7).u8(10).u8(20).u8(30).u8(40).zeros(8).u8(1).u8(2).u8(3).u8(4).u32(99).zeros(28);
     momt.zeros(36);  // 100 bytes: one material
-    auto r = wmo_parse(join({chunk("MOHD", mohd(2)), chunk("MOTX", motx), chunk("MOMT", momt.data())}));
+    auto r = wmo_parse(join_chunks({chunk("MOHD", mohd(2)), chunk("MOTX", motx), chunk("MOMT", momt.data())}));
     ASSERT_TRUE(r);
     const auto& root = std::get<WmoRoot>(*r);
     EXPECT_EQ(root.texture_names, (std::vector<std::string>{"abcd\xC3\xA9", "fghij"}));
@@ -157,7 +152,7 @@ TEST(WmoParse, EveryPrefixOfAGroupAndARoot) {
     ByteWriter movt;
     movt.f32(1).f32(2).f32(3);
     const auto group = mogp({chunk("MOVT", movt.data()), chunk("MOVI", std::vector<uint8_t>{1, 0}), mliq(2, 2, 1, 1)});
-    const auto root = join({chunk("MOHD", mohd(2)), chunk("MOTX", std::vector<uint8_t>{'a', 0, 'b'}),
+    const auto root = join_chunks({chunk("MOHD", mohd(2)), chunk("MOTX", std::vector<uint8_t>{'a', 0, 'b'}),
                             chunk("MOMT", std::vector<uint8_t>(64, 1))});
     for (const std::vector<uint8_t>* file : {&group, &root}) {
         for (size_t n = 0; n <= file->size(); ++n) {

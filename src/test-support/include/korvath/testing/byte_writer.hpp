@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -59,5 +60,12 @@ private:
     }
     std::vector<uint8_t> buf_;
 };
+
+// Byte runs (framed chunks, headers, whole files) laid end to end.
+inline std::vector<uint8_t> join_chunks(std::initializer_list<std::vector<uint8_t>> parts) {
+    std::vector<uint8_t> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
 
 }  // namespace korvath::testing
