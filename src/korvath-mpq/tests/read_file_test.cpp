@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "file/entry.hpp"
 #include "korvath/mpq/archive.hpp"
 #include "korvath/mpq/file.hpp"
 #include "korvath/testing/mpq/mpq_builder.hpp"
@@ -39,6 +40,41 @@ TEST(MpqReadFile, EveryStorageRoundTrips) {
     ASSERT_TRUE(list);
     EXPECT_EQ(std::string(list->begin(), list->end()),
               "whole.bin\r\nraw.bin\r\nzlib.bin\r\nempty-whole\r\nempty-sectored\r\n");
+}
+
+TEST(MpqReadFile, EntriesReadByIndexAsByPath) {
+    // The builder gives block i to the i-th file added.
+    TempDir tmp;
+    const std::vector<std::vector<uint8_t>> data = {pattern(700), pattern(1500, 2), pattern(90, 3)};
+    MpqBuilder b;
+    b.sector_shift(0);
+    b.add("whole.bin", data[0], MpqStorage::Whole);
+    b.add("raw.bin", data[1], MpqStorage::SectoredRaw);
+    b.add("zlib.bin", data[2], MpqStorage::SectoredZlib);
+    b.delete_marker("gone.bin");
+    auto a = open_bytes(tmp, b.build());
+    ASSERT_TRUE(a) << fmt::format("{:#}", a.error());
+    ASSERT_EQ((*a)->blocks.size(), 4u);
+    for (size_t i = 0; i < data.size(); ++i) {
+        auto whole = detail::read_entry(**a, &(*a)->blocks[i], "entry");
+        ASSERT_TRUE(whole) << i << ": " << fmt::format("{:#}", whole.error());
+        EXPECT_EQ(*whole, data[i]) << i;
+        auto file = detail::open_entry(**a, &(*a)->blocks[i], "entry");
+        ASSERT_TRUE(file) << i;
+        std::vector<uint8_t> streamed(data[i].size() + 1);
+        size_t got = 0;
+        while (auto n = mpq_file_read(*file, std::span(streamed).subspan(got))) {
+            if (*n == 0) break;
+            got += *n;
+        }
+        streamed.resize(got);
+        EXPECT_EQ(streamed, data[i]) << i;
+    }
+    for (const MpqBlockEntry* none : {&(*a)->blocks[3], static_cast<const MpqBlockEntry*>(nullptr)}) {
+        auto r = detail::read_entry(**a, none, "entry");
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().message(), "file not in archive: entry");
+    }
 }
 
 // A one-sector zlib or raw file whose recorded size is then changed to `size`.

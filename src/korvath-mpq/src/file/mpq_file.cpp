@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "file/entry.hpp"
 #include "file/sector.hpp"
 #include "io/os_file.hpp"
 
@@ -24,6 +25,8 @@ struct MpqFileAccess {
     static const detail::OsFile& handle(const MpqFile& f) { return *f.handle_; }
     static bool sectored(const MpqFile& f) { return f.sector_offsets_.has_value(); }
     static uint64_t set_position(MpqFile& f, uint64_t position) { return f.position_ = position; }
+    static Result<MpqFile> open(const MpqArchive& archive, const MpqBlockEntry* entry,
+                                std::string_view path);
 };
 
 MpqFile::MpqFile() = default;
@@ -31,8 +34,13 @@ MpqFile::MpqFile(MpqFile&&) noexcept = default;
 MpqFile& MpqFile::operator=(MpqFile&&) noexcept = default;
 MpqFile::~MpqFile() = default;
 
-Result<MpqFile> mpq_open_file(const MpqArchive& archive, std::string_view path) {
-    const MpqBlockEntry* entry = mpq_lookup(archive, path);
+Result<MpqFile> detail::open_entry(const MpqArchive& archive, const MpqBlockEntry* entry,
+                                   std::string_view path) {
+    return MpqFileAccess::open(archive, entry, path);
+}
+
+Result<MpqFile> MpqFileAccess::open(const MpqArchive& archive, const MpqBlockEntry* entry,
+                                    std::string_view path) {
     if (!entry || !(entry->flags & kFlagExists) || (entry->flags & kFlagDeleteMarker))
         return fail(mpq_error_kind(MpqErrorCode::NotFound), "file not in archive: {}", path);
     if (entry->flags & kFlagEncrypted)
@@ -75,8 +83,17 @@ Result<MpqFile> mpq_open_file(const MpqArchive& archive, std::string_view path) 
     return f;
 }
 
+Result<MpqFile> mpq_open_file(const MpqArchive& archive, std::string_view path) {
+    return detail::open_entry(archive, mpq_lookup(archive, path), path);
+}
+
 Result<std::vector<uint8_t>> mpq_read_file(const MpqArchive& archive, std::string_view path) {
-    auto file = KORVATH_TRY(mpq_open_file(archive, path));
+    return detail::read_entry(archive, mpq_lookup(archive, path), path);
+}
+
+Result<std::vector<uint8_t>> detail::read_entry(const MpqArchive& archive,
+                                                const MpqBlockEntry* entry, std::string_view path) {
+    auto file = KORVATH_TRY(open_entry(archive, entry, path));
     const auto& handle = MpqFileAccess::handle(file);
     std::vector<uint8_t> out;
     if (!MpqFileAccess::sectored(file)) {

@@ -30,7 +30,6 @@ public:
     uint64_t position() const { return position_; }
 
 private:
-    friend Result<MpqFile> mpq_open_file(const MpqArchive&, std::string_view);
     friend Result<size_t> mpq_file_read(MpqFile&, std::span<uint8_t>);
     friend struct MpqFileAccess;
     MpqFile();
