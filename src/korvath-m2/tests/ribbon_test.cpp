@@ -2,6 +2,7 @@
 
 #include "korvath/m2/ribbon.hpp"
 #include "korvath/testing/byte_writer.hpp"
+#include "korvath/testing/m2/m2_ribbons.hpp"
 #include "korvath/testing/m2/m2_writer.hpp"
 
 namespace korvath::m2 {
@@ -10,60 +11,13 @@ namespace {
 using testing::ByteWriter;
 using testing::M2Writer;
 
-std::vector<uint8_t> sequence(uint16_t id, uint32_t start, uint32_t end) {
-    ByteWriter s;
-    s.u16(id).u16(0).u32(start).u32(end).zeros(56);
-    return s.take();
-}
-
-struct RibbonSpec {
-    uint16_t texture_index = 0;
-    uint16_t material_index = 0;
-    float lifetime = 1;
-    uint16_t rows = 2;
-    std::vector<uint8_t> visibility;  // a whole track header, or empty
-};
-
-std::vector<uint8_t> ribbon(M2Writer& w, const RibbonSpec& s) {
-    ByteWriter tex, mat;
-    tex.u16(s.texture_index);
-    mat.u16(s.material_index);
-    const uint32_t tex_at = w.blob(tex.data()), mat_at = w.blob(mat.data());
-    ByteWriter slot;
-    slot.u16(3);
-    ByteWriter r;
-    r.u32(0).u32(0x10005).f32(1).f32(2).f32(3);
-    r.u32(1).u32(tex_at).u32(1).u32(mat_at);
-    r.bytes(w.empty_track());
-    r.bytes(w.track_i16({0, 100, 300, 500}, {0, 32767, 0, 32767}));
-    r.bytes(w.track_f32({0}, {4}));
-    r.bytes(w.empty_track());
-    r.f32(30).f32(s.lifetime).f32(-1).u16(s.rows).u16(0);
-    r.bytes(w.track(0, 0xFFFF, {}, {0}, slot.data()));
-    r.bytes(s.visibility.empty() ? w.empty_track() : s.visibility);
-    return r.take();
-}
-
-// A model with two textures, render flags of blends 2 and 5, one sequence 100..300 and the
-// given ribbons.
-std::vector<uint8_t> model(std::vector<RibbonSpec> ribbons, uint32_t count_override = 0) {
-    M2Writer w;
-    const uint32_t name = w.blob(std::vector<uint8_t>{'r', '.', 'b', 'l', 'p', 0});
-    ByteWriter textures;
-    textures.u32(0).u32(0).u32(6).u32(name).u32(11).u32(0).u32(0).u32(0);
-    w.array(0x5C, 2, textures.data());
-    w.array(0x84, 2, std::vector<uint8_t>{0, 0, 2, 0, 0, 0, 5, 0});
-    ByteWriter seqs;
-    seqs.bytes(sequence(7, 100, 300)).bytes(sequence(7, 0, 50)).bytes(sequence(8, 200, 1200));
-    w.array(0x1C, 3, seqs.data());
-    ByteWriter records;
-    for (const auto& r : ribbons) records.bytes(ribbon(w, r));
-    w.array(0x134, count_override ? count_override : static_cast<uint32_t>(ribbons.size()), records.data());
-    return w.bytes();
-}
+using testing::m2_ribbon_model;
+using testing::m2_ribbon_record;
+using testing::m2_sequence_record;
+using RibbonSpec = testing::M2RibbonSpec;
 
 TEST(M2Ribbons, ReadsEmittersWithFirstSequenceTracks) {
-    auto ribbons = m2_read_ribbons(model({{0, 0, 0.1f, 0, {}}, {1, 1, 2, 3, {}}, {9, 7, 2, 3, {}}}));
+    auto ribbons = m2_read_ribbons(m2_ribbon_model({{0, 0, 0.1f, 0, {}}, {1, 1, 2, 3, {}}, {9, 7, 2, 3, {}}}));
     ASSERT_EQ(ribbons.size(), 3u);
     const M2Ribbon& a = ribbons[0];
     EXPECT_EQ(a.texture, "r.blp");
@@ -96,11 +50,11 @@ TEST(M2Ribbons, ReadsEmittersWithFirstSequenceTracks) {
 }
 
 TEST(M2Ribbons, CountLimits) {
-    EXPECT_TRUE(m2_read_ribbons(model({})).empty());
-    EXPECT_TRUE(m2_read_ribbons(model({{}}, 257)).empty());
-    EXPECT_TRUE(m2_read_ribbons(model({{}}, 2)).empty());  // the second record is not there
+    EXPECT_TRUE(m2_read_ribbons(m2_ribbon_model({})).empty());
+    EXPECT_TRUE(m2_read_ribbons(m2_ribbon_model({{}}, 257)).empty());
+    EXPECT_TRUE(m2_read_ribbons(m2_ribbon_model({{}}, 2)).empty());  // the second record is not there
     std::vector<RibbonSpec> many(256);
-    EXPECT_EQ(m2_read_ribbons(model(many)).size(), 256u);
+    EXPECT_EQ(m2_read_ribbons(m2_ribbon_model(many)).size(), 256u);
     EXPECT_TRUE(m2_read_ribbons(std::vector<uint8_t>(315, 0)).empty());
 }
 
@@ -108,12 +62,12 @@ TEST(M2Ribbons, VisibilityPerSequence) {
     // One ribbon whose visibility keys are (0, 1), (500, 0), (1000, 1).
     M2Writer w;
     ByteWriter seqs;
-    seqs.bytes(sequence(7, 200, 1200)).bytes(sequence(7, 0, 50)).bytes(sequence(9, 0, 100));
+    seqs.bytes(m2_sequence_record(7, 200, 1200)).bytes(m2_sequence_record(7, 0, 50)).bytes(m2_sequence_record(9, 0, 100));
     w.array(0x1C, 3, seqs.data());
     auto vis = w.track(0, 0xFFFF, {}, {0, 500, 1000}, std::vector<uint8_t>{1, 0, 1});
     RibbonSpec spec;
     spec.visibility = vis;
-    auto rec = ribbon(w, spec);
+    auto rec = m2_ribbon_record(w, spec);
     w.array(0x134, 1, rec);
     auto ribbons = m2_read_ribbons(w.bytes());
     ASSERT_EQ(ribbons.size(), 1u);
@@ -129,13 +83,13 @@ TEST(M2Ribbons, VisibilityPerSequence) {
 
     // A global visibility track, or keys that never hide: no map.
     M2Writer g;
-    g.array(0x1C, 1, sequence(7, 0, 100));
+    g.array(0x1C, 1, m2_sequence_record(7, 0, 100));
     RibbonSpec global;
     global.visibility = g.track(0, 0, {}, {0, 50}, std::vector<uint8_t>{1, 0});
     RibbonSpec shown;
     shown.visibility = g.track(0, 0xFFFF, {}, {0, 50}, std::vector<uint8_t>{1, 2});
     ByteWriter both;
-    both.bytes(ribbon(g, global)).bytes(ribbon(g, shown));
+    both.bytes(m2_ribbon_record(g, global)).bytes(m2_ribbon_record(g, shown));
     g.array(0x134, 2, both.data());
     auto r = m2_read_ribbons(g.bytes());
     ASSERT_EQ(r.size(), 2u);

@@ -2,6 +2,7 @@
 
 #include "korvath/testing/adt/adt_writer.hpp"
 #include "korvath/testing/byte_writer.hpp"
+#include "korvath/testing/wmo/wmo_writer.hpp"
 #include "korvath/wmo/wmo.hpp"
 
 namespace korvath::wmo {
@@ -11,26 +12,19 @@ using testing::ByteWriter;
 using testing::chunk;
 using testing::join_chunks;
 
-std::vector<uint8_t> mohd(uint32_t groups) {
-    ByteWriter w;
-    w.u32(0).u32(groups).zeros(56);
-    return w.take();
-}
+using testing::wmo_mohd;
 
-// A MOGP with a 68-byte header (flags at 8, liquid type at 52) and the given sub-chunks.
+// A group with the given sub-chunks, exterior (flags 0x8) and of liquid type 3 unless told.
 std::vector<uint8_t> mogp(std::initializer_list<std::vector<uint8_t>> subs, uint32_t flags = 0x8, uint32_t liquid = 3) {
-    ByteWriter w;
-    w.zeros(8).u32(flags).zeros(40).u32(liquid).zeros(12);
-    for (const auto& s : subs) w.bytes(s);
-    return chunk("MOGP", w.data());
+    return testing::wmo_mogp(subs, flags, liquid);
 }
 
 TEST(WmoParse, RootOrGroupByFirstChunk) {
-    auto root = wmo_parse(join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)), chunk("MOHD", mohd(7))}));
+    auto root = wmo_parse(join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)), chunk("MOHD", wmo_mohd(7))}));
     ASSERT_TRUE(root);
     ASSERT_TRUE(std::holds_alternative<WmoRoot>(*root));
     EXPECT_EQ(std::get<WmoRoot>(*root).group_count, 7u);
-    auto group = wmo_parse(join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)), mogp({}), chunk("MOHD", mohd(1))}));
+    auto group = wmo_parse(join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)), mogp({}), chunk("MOHD", wmo_mohd(1))}));
     ASSERT_TRUE(group);
     EXPECT_TRUE(std::holds_alternative<WmoGroup>(*group));
 
@@ -58,7 +52,7 @@ TEST(WmoParse, TextureNamesOffsetsAndMaterials) {
     ByteWriter momt;
     momt.u32(1).u32(0).u32(2).u32(7).u8(10).u8(20).u8(30).u8(40).zeros(8).u8(1).u8(2).u8(3).u8(4).u32(99).zeros(28);
     momt.zeros(36);  // 100 bytes: one material
-    auto r = wmo_parse(join_chunks({chunk("MOHD", mohd(2)), chunk("MOTX", motx), chunk("MOMT", momt.data())}));
+    auto r = wmo_parse(join_chunks({chunk("MOHD", wmo_mohd(2)), chunk("MOTX", motx), chunk("MOMT", momt.data())}));
     ASSERT_TRUE(r);
     const auto& root = std::get<WmoRoot>(*r);
     EXPECT_EQ(root.texture_names, (std::vector<std::string>{"abcd\xC3\xA9", "fghij"}));
@@ -111,12 +105,9 @@ TEST(WmoParse, GroupHeaderAndLists) {
     EXPECT_EQ(g.batches[0].material, 4);
 }
 
+// The MLIQ chunk, its last `drop` bytes cut off.
 std::vector<uint8_t> mliq(uint32_t xv, uint32_t yv, uint32_t xt, uint32_t yt, size_t drop = 0) {
-    ByteWriter w;
-    w.u32(xv).u32(yv).u32(xt).u32(yt).f32(1).f32(2).f32(3).u16(6);
-    for (uint32_t i = 0; i < xv * yv; ++i) w.u8(static_cast<uint8_t>(i)).zeros(3).f32(static_cast<float>(i));
-    for (uint32_t i = 0; i < xt * yt; ++i) w.u8(0x0F);
-    auto d = w.take();
+    auto d = testing::wmo_mliq(xv, yv, xt, yt);
     d.resize(d.size() - drop);
     return chunk("MLIQ", d);
 }
@@ -152,7 +143,7 @@ TEST(WmoParse, EveryPrefixOfAGroupAndARoot) {
     ByteWriter movt;
     movt.f32(1).f32(2).f32(3);
     const auto group = mogp({chunk("MOVT", movt.data()), chunk("MOVI", std::vector<uint8_t>{1, 0}), mliq(2, 2, 1, 1)});
-    const auto root = join_chunks({chunk("MOHD", mohd(2)), chunk("MOTX", std::vector<uint8_t>{'a', 0, 'b'}),
+    const auto root = join_chunks({chunk("MOHD", wmo_mohd(2)), chunk("MOTX", std::vector<uint8_t>{'a', 0, 'b'}),
                             chunk("MOMT", std::vector<uint8_t>(64, 1))});
     for (const std::vector<uint8_t>* file : {&group, &root}) {
         for (size_t n = 0; n <= file->size(); ++n) {
