@@ -112,4 +112,10 @@ void set_filter(LevelFilter filter) {
     for (auto& [name, l] : r.loggers) l->set_level(r.filter.level_for(name));
 }
 
+LevelFilter filter() {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.filter;
+}
+
 }  // namespace korvath::log

@@ -31,15 +31,33 @@ TEST(LevelFilter, ParsesDefaultsAndPerTargetLevels) {
     }
 }
 
+// Installs a process filter for one scope and puts back the one it found.
+class FilterScope {
+public:
+    explicit FilterScope(std::string_view spec) : old_(filter()) { set_filter(LevelFilter::parse(spec)); }
+    ~FilterScope() { set_filter(old_); }
+    FilterScope(const FilterScope&) = delete;
+    FilterScope& operator=(const FilterScope&) = delete;
+
+private:
+    LevelFilter old_;
+};
+
 TEST(Logger, OneLoggerPerTargetFollowsTheFilter) {
     auto& a = logger("korvath_test_a");
     EXPECT_EQ(&a, &logger("korvath_test_a"));
     EXPECT_EQ(a.name(), "korvath_test_a");
-    set_filter(LevelFilter::parse("korvath_test_a=debug"));
-    EXPECT_EQ(a.level(), Level::debug);
-    EXPECT_EQ(logger("korvath_test_b").level(), Level::warn);
-    set_filter(LevelFilter{});
-    EXPECT_EQ(a.level(), Level::warn);
+    const Level before = a.level();
+    {
+        FilterScope scope("korvath_test_a=debug");
+        EXPECT_EQ(a.level(), Level::debug);
+        EXPECT_EQ(logger("korvath_test_b").level(), Level::warn);
+        FilterScope inner("korvath_test_a=error");
+        EXPECT_EQ(a.level(), Level::err);
+    }
+    // Leaving the scopes puts back the filter found, whatever SPDLOG_LEVEL made it.
+    EXPECT_EQ(a.level(), before);
+    EXPECT_EQ(filter().level_for("korvath_test_a"), before);
 }
 
 }  // namespace

@@ -32,5 +32,7 @@ spdlog::logger& logger(std::string_view target);
 // Replaces the process filter (read from SPDLOG_LEVEL on first use) and re-applies it to the
 // loggers made so far.
 void set_filter(LevelFilter filter);
+// The process filter in force.
+LevelFilter filter();
 
 }  // namespace korvath::log
