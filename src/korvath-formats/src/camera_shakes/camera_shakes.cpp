@@ -1,48 +1,39 @@
 #include "korvath/formats/camera_shakes/camera_shakes.hpp"
 
-#include "table_rows/table_rows.hpp"
+#include "table_rows/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-using detail::f32_or;
-using detail::u32_or;
+using detail::column;
+
+using Shake = CameraShakeRecord;
+constexpr detail::TableColumns kShakeColumns{
+    "CameraShakes", 8,
+    column<&Shake::id>(0),        column<&Shake::shake_type>(1), column<&Shake::direction>(2),
+    column<&Shake::amplitude>(3), column<&Shake::frequency>(4),  column<&Shake::duration>(5),
+    column<&Shake::phase>(6),     column<&Shake::coefficient>(7),
+};
+
+constexpr detail::TableColumns kEffectShakeColumns{
+    "SpellEffectCameraShakes", 4,
+    column<&SpellEffectCameraShakesRecord::id>(0),
+    column<&SpellEffectCameraShakesRecord::shakes>(1),
+};
+
+}  // namespace
 
 CameraShakeCatalog camera_shakes_from_tables(const DbcTable& shakes, const DbcTable& effects) {
-    CameraShakeCatalog c;
-    c.shakes.reserve(shakes.record_count());
-    for (const auto& r : shakes) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        c.shakes.insert_or_assign(*id, CameraShakeRecord{*id, u32_or(r, 1), u32_or(r, 2), f32_or(r, 3),
-                                                         f32_or(r, 4), f32_or(r, 5), f32_or(r, 6),
-                                                         f32_or(r, 7)});
-    }
-    c.spell_effect_shakes.reserve(effects.record_count());
-    for (const auto& r : effects) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        c.spell_effect_shakes.insert_or_assign(
-            *id, SpellEffectCameraShakesRecord{*id, {u32_or(r, 1), u32_or(r, 2), u32_or(r, 3)}});
-    }
-    return c;
+    return {detail::records_by_id(kShakeColumns, shakes),
+            detail::records_by_id(kEffectShakeColumns, effects)};
 }
 
 Result<CameraShakeCatalog> camera_shakes_load(const GameData& data) {
-    auto shakes_schema = detail::SchemaBuilder("CameraShakes")
-                             .col("ID").col("ShakeType").col("Direction")
-                             .col("Amplitude", DbcColumnKind::Float).col("Frequency", DbcColumnKind::Float)
-                             .col("Duration", DbcColumnKind::Float).col("Phase", DbcColumnKind::Float)
-                             .col("Coefficient", DbcColumnKind::Float)
-                             .build();
-    auto effects_schema = detail::SchemaBuilder("SpellEffectCameraShakes")
-                              .col("ID").col("CameraShake1").col("CameraShake2").col("CameraShake3")
-                              .build();
     using detail::ParseLabel;
     using detail::ReadContext;
-    auto shakes = KORVATH_TRY(detail::load_dbc(data, "CameraShakes", std::move(shakes_schema),
-                                               ReadContext::FullPath, ParseLabel::Bare));
-    auto effects = KORVATH_TRY(detail::load_dbc(data, "SpellEffectCameraShakes", std::move(effects_schema),
-                                                ReadContext::FullPath, ParseLabel::Bare));
+    auto shakes = KORVATH_TRY(detail::load_table(data, kShakeColumns, ReadContext::FullPath, ParseLabel::Bare));
+    auto effects =
+        KORVATH_TRY(detail::load_table(data, kEffectShakeColumns, ReadContext::FullPath, ParseLabel::Bare));
     return camera_shakes_from_tables(shakes, effects);
 }
 
