@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "korvath/formats/liquid/ocean_depth.hpp"
 #include "korvath/formats/terrain/world_grid.hpp"
 
 namespace korvath::formats {
@@ -25,7 +24,8 @@ bool usable(float h) { return std::isfinite(h) && std::fabs(h) < 1e9f; }
 }  // namespace
 
 std::optional<TerrainLiquid> adt_liquid_mesh(const adt::AdtLiquidLayer& layer,
-                                             const std::array<float, 3>& chunk_position) {
+                                             const std::array<float, 3>& chunk_position,
+                                             float ocean_depth_divisor) {
     std::array<bool, kGrid * kGrid> ok;
     for (size_t k = 0; k < ok.size(); ++k) ok[k] = usable(vertex_height(layer, k));
 
@@ -52,7 +52,7 @@ std::optional<TerrainLiquid> adt_liquid_mesh(const adt::AdtLiquidLayer& layer,
     bool magma = false;
     switch (dominant & 3) {
         case 0: out.kind = 0; divisor = 42; break;
-        case 1: out.kind = 2; divisor = ocean_depth_divisor(); break;
+        case 1: out.kind = 2; divisor = ocean_depth_divisor; break;
         case 2: out.kind = 3; magma = true; break;
         default: return std::nullopt;
     }

@@ -1,12 +1,11 @@
 #include "korvath/formats/liquid/ocean_depth.hpp"
 
-#include <cstdlib>
 #include <string>
 
 namespace korvath::formats {
 
 float ocean_depth_divisor_parse(const char* text) {
-    if (!text) return 255.0f;
+    if (!text) return kOceanDepthDivisorDefault;
     try {
         size_t used = 0;
         const std::string s(text);
@@ -14,12 +13,7 @@ float ocean_depth_divisor_parse(const char* text) {
         if (used == s.size() && v > 0) return v;
     } catch (...) {
     }
-    return 255.0f;
-}
-
-float ocean_depth_divisor() {
-    static const float divisor = ocean_depth_divisor_parse(std::getenv("ZAT_OCEAN_DEPTH_DIV"));
-    return divisor;
+    return kOceanDepthDivisorDefault;
 }
 
 }  // namespace korvath::formats

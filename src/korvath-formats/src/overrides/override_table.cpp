@@ -44,4 +44,16 @@ std::optional<std::vector<uint8_t>> game_data_override_get(std::string_view path
     return it->second;
 }
 
+ScopedOverrideTable::ScopedOverrideTable() {
+    auto& t = table();
+    std::lock_guard lock(t.mutex);
+    saved_.swap(t.entries);
+}
+
+ScopedOverrideTable::~ScopedOverrideTable() {
+    auto& t = table();
+    std::lock_guard lock(t.mutex);
+    t.entries.swap(saved_);
+}
+
 }  // namespace korvath::formats

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -13,6 +14,7 @@ using dbc::DbcFieldKind;
 using testing::WdbcBuilder;
 
 TEST(AnimationData, AnimationsAndEnvironmentalDamage) {
+    ScopedOverrideTable overrides;
     WdbcBuilder anims(7), damage(3);
     anims.row({4u, "Run", 0x10u, 0u, 0u, 0u, 5u})
         .row({0x10005u, "Walk", 0u, 0u, 0u, 0u, 0x10005u})  // id 5; fallback to itself

@@ -11,6 +11,7 @@ namespace {
 using testing::WdbcBuilder;
 
 TEST(AreaPoi, ListKeepsEveryRowIndexFindsTheLast) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(29);
     auto row = [](uint32_t id, const char* name, const char* desc_de) {
         std::vector<testing::WdbcCell> r(29, 0u);
@@ -37,6 +38,7 @@ TEST(AreaPoi, ListKeepsEveryRowIndexFindsTheLast) {
 }
 
 TEST(WorldStateUi, ColumnsAndLocalizedTexts) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(39);
     std::vector<testing::WdbcCell> r(39, 0u);
     r[0] = 1u;

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using testing::WdbcBuilder;
 
 TEST(CameraShakes, LoadsBothTablesAndFailsAsAWhole) {
+    ScopedOverrideTable overrides;
     WdbcBuilder shakes(8), effects(4);
     shakes.row({1u, 2u, 3u, 0.5f, 10.0f, 1.0f, 0.0f, 2.0f}).row({2u, 0u, 0u});
     effects.row({9u, 1u, 2u, 0u});

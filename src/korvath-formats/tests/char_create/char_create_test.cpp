@@ -94,6 +94,7 @@ GameData locale(uint8_t index) {
 }
 
 TEST(CharCreate, BuildsEveryPartOfTheCatalog) {
+    ScopedOverrideTable overrides;
     CreateTables t;
     t.outfits = {{2, 1, 1, 5, 6, 0, 0, 0}};
     t.install();
@@ -127,6 +128,7 @@ TEST(CharCreate, BuildsEveryPartOfTheCatalog) {
 }
 
 TEST(CharCreate, MissingNameGenOnlyWarns) {
+    ScopedOverrideTable overrides;
     CreateTables t;
     t.write_name_gen = false;
     t.install();
@@ -138,6 +140,7 @@ TEST(CharCreate, MissingNameGenOnlyWarns) {
 }
 
 TEST(CharCreate, MisparseChecksNameWhatIsWrong) {
+    ScopedOverrideTable overrides;
     struct Case {
         const char* what;
         std::function<void(CreateTables&)> spoil;

@@ -23,6 +23,7 @@ void put_tables(bool helmet) {
 }
 
 TEST(CharGeosets, FirstHairRowWinsLastHelmetRowWins) {
+    ScopedOverrideTable overrides;
     put_tables(true);
     auto c = char_geoset_catalog_load(GameData{});
     ASSERT_TRUE(c) << fmt::format("{:#}", c.error());
@@ -34,6 +35,7 @@ TEST(CharGeosets, FirstHairRowWinsLastHelmetRowWins) {
 }
 
 TEST(CharGeosets, MissingHelmetTableIsFineATruncatedOneIsNot) {
+    ScopedOverrideTable overrides;
     put_tables(false);
     auto c = char_geoset_catalog_load(GameData{});
     ASSERT_TRUE(c);

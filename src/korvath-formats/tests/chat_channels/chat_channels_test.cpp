@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -18,6 +19,7 @@ std::vector<WdbcCell> channel(uint32_t id, uint32_t flags, const char* name, con
 }
 
 TEST(ChatChannels, ChannelsMessagesAndPatternLists) {
+    ScopedOverrideTable overrides;
     WdbcBuilder channels(21), messages(10), spam(2);
     channels.row(channel(1, 0x3, "General - %s", "General")).row(channel(2, 0, "", "x"))
         .row(channel(3, 0x22, "Trade - %s", ""));

@@ -8,6 +8,7 @@
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "korvath/testing/m2/m2_writer.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -23,6 +24,7 @@ ScalarTrack scalar(uint16_t interpolation, std::vector<std::pair<uint32_t, m2::M
 }
 
 TEST(Cinematics, ModelPathsAndTrackSampling) {
+    ScopedOverrideTable overrides;
     EXPECT_EQ(cinematic_camera_model_path("Cameras\\HumanCamera.MDX"), "Cameras\\HumanCamera.m2");
     EXPECT_EQ(cinematic_camera_model_path("x.wmo"), "x.wmo.m2");
     EXPECT_EQ(cinematic_camera_model_path("nodot"), "nodot.m2");
@@ -40,6 +42,7 @@ TEST(Cinematics, ModelPathsAndTrackSampling) {
 }
 
 TEST(Cinematics, PoseTurnsAndPlacesTheCamera) {
+    ScopedOverrideTable overrides;
     PlayableCinematicCamera c;
     c.camera.position_base = {1, 0, 0};
     c.camera.target_base = {0, 0, 0};
@@ -57,6 +60,7 @@ TEST(Cinematics, PoseTurnsAndPlacesTheCamera) {
 }
 
 TEST(Cinematics, TablesAndCameraLoading) {
+    ScopedOverrideTable overrides;
     WdbcBuilder sequences(10), cameras(7), screens(3);
     sequences.row({1u, 5u, 10u, 0u, 12u}).row({2u, 0u, 10u, 11u});
     cameras.row({11u, "Cameras\\Flyby.mdx", 3u, 1.0f, 2.0f, 3.0f, 0.0f});

@@ -6,6 +6,7 @@
 #include "korvath/testing/byte_writer.hpp"
 #include "korvath/testing/m2/m2_writer.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -25,6 +26,7 @@ std::vector<uint8_t> hull(int vertices, std::vector<uint16_t> indices) {
 }
 
 TEST(CollisionMesh, M2HullsAndTheirFaults) {
+    ScopedOverrideTable overrides;
     auto ok = m2_collision_mesh(hull(3, {0, 1, 2}));
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->vertices.size(), 3u);
@@ -48,6 +50,7 @@ std::vector<uint8_t> group(std::vector<uint8_t> flags, std::vector<uint16_t> ind
 }
 
 TEST(CollisionMesh, GroupFiltersShareVerticesAndDropBrokenTriangles) {
+    ScopedOverrideTable overrides;
     // Flags 0, 0x04, 0x06; the fourth triangle names vertex 9 of 4.
     const auto g = group({0x00, 0x04, 0x06, 0x00, 0x00}, {0, 1, 2, 0, 2, 3, 1, 2, 3, 0, 9, 1, 1, 2, 3}, 4);
     CollisionMesh walk, no_bit2, bit4;
@@ -63,6 +66,7 @@ TEST(CollisionMesh, GroupFiltersShareVerticesAndDropBrokenTriangles) {
 }
 
 TEST(CollisionMesh, LoadsByPath) {
+    ScopedOverrideTable overrides;
     ByteWriter mohd;
     mohd.u32(0).u32(3).zeros(56);
     const auto root = chunk("MOHD", mohd.data());

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -14,6 +15,7 @@ using testing::WdbcBuilder;
 using testing::WdbcCell;
 
 TEST(CreatureTables, FamiliesTypesAndScale) {
+    ScopedOverrideTable overrides;
     WdbcBuilder families(18), types(11);
     std::vector<WdbcCell> wolf(18, WdbcCell(0u));
     wolf[0] = 1u; wolf[1] = 0.5f; wolf[2] = 1u; wolf[3] = 1.5f; wolf[4] = 11u; wolf[7] = 0x81u;

@@ -29,6 +29,7 @@ void put_tables(bool extras) {
 }
 
 TEST(CreatureCatalog, ResolvesDisplaysThroughTheirModels) {
+    ScopedOverrideTable overrides;
     put_tables(false);
     auto without = creature_catalog_load(GameData{});
     ASSERT_TRUE(without) << fmt::format("{:#}", without.error());

@@ -8,6 +8,7 @@ namespace korvath::formats {
 namespace {
 
 TEST(Durability, CostsAndQuality) {
+    ScopedOverrideTable overrides;
     testing::WdbcBuilder costs(30), quality(2);
     std::vector<testing::WdbcCell> row(30, 0u);
     row[0] = 60u;

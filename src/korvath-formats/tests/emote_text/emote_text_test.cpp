@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -12,6 +13,7 @@ using testing::WdbcBuilder;
 using testing::WdbcCell;
 
 TEST(EmoteText, FillPlaceholders) {
+    ScopedOverrideTable overrides;
     const std::vector<std::string_view> ab = {"A", "B"};
     const std::vector<std::string_view> a = {"A"};
     EXPECT_EQ(emote_text_fill("%s waves at %s.", ab), "A waves at B.");
@@ -21,6 +23,7 @@ TEST(EmoteText, FillPlaceholders) {
 }
 
 TEST(EmoteText, CatalogAndMessageSlots) {
+    ScopedOverrideTable overrides;
     WdbcBuilder texts(19), data(10);
     std::vector<WdbcCell> row(19, WdbcCell(0u));
     row[0] = 1u; row[1] = "wave";

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using testing::WdbcBuilder;
 
 TEST(Emotes, CommandsEmotesAndSounds) {
+    ScopedOverrideTable overrides;
     WdbcBuilder texts(19), sounds(5), emotes(7);
     texts.row({1u, "wave", 10u}).row({2u, "", 11u});
     sounds.row({1u, 1u, 1u, 0u, 900u});

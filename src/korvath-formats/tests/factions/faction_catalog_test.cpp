@@ -12,6 +12,7 @@ namespace {
 using testing::WdbcBuilder;
 
 TEST(FactionReaction, HostileFromOneSideFriendlyFromBoth) {
+    ScopedOverrideTable overrides;
     FactionTemplateRecord a{.enemies = {0, 7, 0, 0}, .friends = {}, .faction = 1, .faction_group = 0x1,
                             .friend_group = 0, .enemy_group = 0x2};
     FactionTemplateRecord b{.enemies = {}, .friends = {}, .faction = 7, .faction_group = 0x2,
@@ -25,6 +26,7 @@ TEST(FactionReaction, HostileFromOneSideFriendlyFromBoth) {
 }
 
 TEST(FactionEntries, HighestIndexForBaseLowestForShown) {
+    ScopedOverrideTable overrides;
     FactionRecord f;
     f.class_masks[0] = 1u << 3;  // race mask 0: every race of class 4
     f.race_masks[3] = 1u << 0;
@@ -39,6 +41,7 @@ TEST(FactionEntries, HighestIndexForBaseLowestForShown) {
 }
 
 TEST(FactionCatalog, LoadsTheFourTables) {
+    ScopedOverrideTable overrides;
     WdbcBuilder templates(14), factions(37), groups(12), races(29);
     templates.row({11u, 72u, 0u, 0x3u, 0x2u, 0x8u});
     std::vector<testing::WdbcCell> f(37, 0u);
@@ -74,6 +77,7 @@ TEST(FactionCatalog, LoadsTheFourTables) {
 }
 
 TEST(ChrClasses, RowsAndDefaults) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(17);
     std::vector<testing::WdbcCell> row(17, 0u);
     row[0] = 9u;
@@ -101,6 +105,7 @@ TEST(ChrClasses, RowsAndDefaults) {
 }
 
 TEST(SpellRadius, LaterRowsWinAndTheSchemaIsChecked) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(4);
     b.row({8u, 5.0f, 0.5f, 10.0f}).row({8u, 6.0f, 0.0f, 6.0f});
     game_data_override_put("DBFilesClient\\SpellRadius.dbc", b.build());

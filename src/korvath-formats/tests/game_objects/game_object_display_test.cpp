@@ -9,6 +9,7 @@ namespace korvath::formats {
 namespace {
 
 TEST(GameObjectDisplay, ModelsAsStoredAndSoundsWhenAnyIsSet) {
+    ScopedOverrideTable overrides;
     testing::WdbcBuilder b(12);
     b.row({1u, "World\\Chest.MDX"}).row({2u, "", 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 9u});
     game_data_override_put("DBFilesClient\\GameObjectDisplayInfo.dbc", b.build());
@@ -22,6 +23,7 @@ TEST(GameObjectDisplay, ModelsAsStoredAndSoundsWhenAnyIsSet) {
 }
 
 TEST(QuestInfo, TagNamesInTheInstallLocale) {
+    ScopedOverrideTable overrides;
     testing::WdbcBuilder b(10);
     b.row({41u, "PvP", "PvP fr"}).row({62u, "Raid", ""});
     game_data_override_put("DBFilesClient\\QuestInfo.dbc", b.build());

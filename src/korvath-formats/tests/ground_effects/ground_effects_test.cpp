@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -11,12 +12,14 @@ namespace {
 using testing::WdbcBuilder;
 
 TEST(GroundEffects, GeneratorSequence) {
+    ScopedOverrideTable overrides;
     auto rng = GroundEffectRng::seeded(0);
     EXPECT_EQ(ground_effect_rng_next(rng), 381586089u);
     EXPECT_EQ(ground_effect_rng_next(rng), 3124349024u);
 }
 
 TEST(GroundEffects, CatalogModelPaths) {
+    ScopedOverrideTable overrides;
     WdbcBuilder doodads(3), textures(7);
     doodads.row({1u, 10u, "Tufts\\GrassTuft01.mdx"}).row({2u, 11u, "a/b.c.d"}).row({3u, 0u, "Zero.mdx"});
     textures.row({5u, 10u, 11u, 0xFFFFFFFFu, 0xFFFFFFFFu, 4u, 0u})
@@ -43,6 +46,7 @@ TerrainChunkMesh flat_chunk() {
 }
 
 TEST(GroundEffects, PlacementCellsSlotsAndSuppression) {
+    ScopedOverrideTable overrides;
     GroundEffectCatalog catalog;
     catalog[5].doodads[0] = "World\\NoDXT\\Detail\\Tuft.m2";
     catalog[5].density = 4;

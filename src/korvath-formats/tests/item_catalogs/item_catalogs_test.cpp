@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -14,6 +15,7 @@ using testing::WdbcBuilder;
 using testing::WdbcCell;
 
 TEST(ItemCatalogs, Enchantments) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(24);
     std::vector<WdbcCell> row(24, WdbcCell(0u));
     row[0] = 1u; row[13] = "Crusader"; row[22] = 33u; row[23] = 1u;
@@ -46,6 +48,7 @@ std::vector<WdbcCell> subclass(uint32_t cls, uint32_t sub, const char* display, 
 }
 
 TEST(ItemCatalogs, ClassesSubclassesAndMasks) {
+    ScopedOverrideTable overrides;
     WdbcBuilder classes(12), subs(28), masks(11);
     classes.row({2u, 0u, 0u, "Weapon"}).row({4u, 0u, 0u, ""});
     subs.row(subclass(2, 7, "One-Handed Swords", "", -1, 5))
@@ -85,6 +88,7 @@ TEST(ItemCatalogs, ClassesSubclassesAndMasks) {
 }
 
 TEST(ItemCatalogs, Visuals) {
+    ScopedOverrideTable overrides;
     WdbcBuilder effects(2), visuals(6);
     effects.row({1u, "Glow.mdx"}).row({2u, ""});
     visuals.row({10u, 1u, 2u, 0u, 9u, static_cast<uint32_t>(-1)}).row({11u, 0u, 0u, 0u, 0u, 0u});

@@ -8,6 +8,7 @@ namespace korvath::formats {
 namespace {
 
 TEST(ItemDisplay, NamesNormalisedIconPathedAndTheHelmetFixUp) {
+    ScopedOverrideTable overrides;
     testing::WdbcBuilder b(23);
     auto row = [](uint32_t id, const char* left, const char* right, const char* icon) {
         std::vector<testing::WdbcCell> r(23, 0u);

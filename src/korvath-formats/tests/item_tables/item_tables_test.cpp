@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -14,6 +15,7 @@ using testing::WdbcBuilder;
 using testing::WdbcCell;
 
 TEST(ItemTables, SetsHousesFoodsAndProperties) {
+    ScopedOverrideTable overrides;
     WdbcBuilder sets(45), houses(13), foods(10), props(16);
     std::vector<WdbcCell> set(45, WdbcCell(0u));
     set[0] = 1u; set[1] = "Battlegear"; set[10] = 100u; set[12] = 102u; set[27] = 900u; set[35] = 2u;
@@ -59,6 +61,7 @@ TEST(ItemTables, SetsHousesFoodsAndProperties) {
 }
 
 TEST(ItemTables, LocksAndSlotPrices) {
+    ScopedOverrideTable overrides;
     std::vector<DbcField> ten(10, DbcField{DbcFieldKind::U32, 0});
     ten[0] = {DbcFieldKind::U32, 57};
     ten[1] = {DbcFieldKind::U32, 2};

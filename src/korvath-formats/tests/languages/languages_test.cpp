@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -18,6 +19,7 @@ std::vector<WdbcCell> race(uint32_t id, uint32_t language, const char* file, con
 }
 
 TEST(Languages, ListsRaceLanguagesNamesAndWordPools) {
+    ScopedOverrideTable overrides;
     WdbcBuilder languages(10), races(29), words(3);
     languages.row({7u, "Common"}).row({1u, ""});
     races.row(race(1, 7, "Human", "Human")).row(race(2, 1, "", "Orc")).row(race(3, 99, "Dwarf", "Dwarf"))

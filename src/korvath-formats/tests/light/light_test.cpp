@@ -19,6 +19,7 @@ LightBand float_band(std::vector<uint32_t> times, std::vector<float> values) {
 }
 
 TEST(LightBands, SamplingWrapsPastMidnight) {
+    ScopedOverrideTable overrides;
     auto b = float_band({0, 1440}, {10.0f, 20.0f});
     EXPECT_EQ(light_band_sample_float(b, 720), 15.0f);
     EXPECT_EQ(light_band_sample_float(b, 2160), 20.0f + (10.0f - 20.0f) * (720.0f / 1440.0f));
@@ -34,6 +35,7 @@ TEST(LightBands, SamplingWrapsPastMidnight) {
 }
 
 TEST(LightTables, LoadConvertsPositionsAndBands) {
+    ScopedOverrideTable overrides;
     WdbcBuilder light(12), ints(34), floats(34), params(9), sky(2);
     light.row({1u, 0u, 0.0f, 0.0f, 0.0f, 36.0f, 72.0f, 2u, 0u, 0u, 0u, 0u})
         .row({2u, 0u, 36.0f, 72.0f, 108.0f, 360.0f, 720.0f, 3u, 0u, 0u, 0u, 0u});
@@ -82,6 +84,7 @@ TEST(LightTables, LoadConvertsPositionsAndBands) {
 }
 
 TEST(LightState, DefaultsMagmaAndOcean) {
+    ScopedOverrideTable overrides;
     LightTables t;
     t.lights.push_back({.id = 5, .map = 1, .world_x = 0, .world_y = 0, .height = 0,
                         .inner_radius = 0, .outer_radius = 0, .params = {}, .is_global = 0});

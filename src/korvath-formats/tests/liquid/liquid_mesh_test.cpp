@@ -86,16 +86,15 @@ TEST(LiquidMesh, DominantTileTypeDecidesTheKind) {
     EXPECT_FLOAT_EQ(m->depths[5], 0);
 }
 
-// Each case runs in its own process, so the divisor is read afresh.
-TEST(OceanDepthDivisor, Unset) {
-    testing::ScopedEnv env("ZAT_OCEAN_DEPTH_DIV", nullptr);
-    EXPECT_FLOAT_EQ(ocean_depth_divisor(), 255);
+TEST(OceanDepthDivisor, TheCallersDivisorScalesOceanDepths) {
+    // Whatever the environment holds, the library uses the divisor it is passed.
+    testing::ScopedEnv env("ZAT_OCEAN_DEPTH_DIV", "7");
+    EXPECT_FLOAT_EQ(adt_liquid_mesh(layer(1), {0, 0, 0})->depths[0], 21.0f / 255.0f);
+    EXPECT_FLOAT_EQ(adt_liquid_mesh(layer(1), {0, 0, 0}, 100)->depths[0], 21.0f / 100.0f);
+    EXPECT_FLOAT_EQ(adt_liquid_mesh(layer(1), {0, 0, 0}, 10)->depths[0], 1.0f);
 }
-TEST(OceanDepthDivisor, Set) {
-    testing::ScopedEnv env("ZAT_OCEAN_DEPTH_DIV", "100");
-    EXPECT_FLOAT_EQ(ocean_depth_divisor(), 100);
-}
-TEST(OceanDepthDivisor, ZeroNegativeOrTextFallBack) {
+TEST(OceanDepthDivisor, ParsedFromTheVariablesText) {
+    EXPECT_FLOAT_EQ(ocean_depth_divisor_parse("100"), 100);
     for (const char* v : {"0", "-4", "deep", "", "3x"}) EXPECT_FLOAT_EQ(ocean_depth_divisor_parse(v), 255) << v;
     EXPECT_FLOAT_EQ(ocean_depth_divisor_parse(nullptr), 255);
     EXPECT_FLOAT_EQ(ocean_depth_divisor_parse("0.5"), 0.5f);

@@ -11,6 +11,7 @@ namespace {
 using testing::WdbcBuilder;
 
 TEST(LockTypes, CursorsOnlyWhenNamedNamesAlways) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(29);
     std::vector<testing::WdbcCell> row(29, 0u);
     row[0] = 1u;
@@ -29,6 +30,7 @@ TEST(LockTypes, CursorsOnlyWhenNamedNamesAlways) {
 }
 
 TEST(PetTables, PersonalitiesAndLoyalty) {
+    ScopedOverrideTable overrides;
     WdbcBuilder p(19), l(10);
     std::vector<testing::WdbcCell> row(19, 0u);
     row[0] = 1u;
@@ -48,6 +50,7 @@ TEST(PetTables, PersonalitiesAndLoyalty) {
 }
 
 TEST(SpellImmunity, AuraTypesCoverTheirTargets) {
+    ScopedOverrideTable overrides;
     SpellRecord aura;
     aura.attributes_ex = 0x8000;
     aura.effects = {0, 6, 6};

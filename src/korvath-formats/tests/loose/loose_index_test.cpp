@@ -70,18 +70,19 @@ TEST(LooseIndex, OneFileArchivesAndBackslashNames) {
 }
 
 TEST(LooseIndex, MissesStayUntilInvalidated) {
+    // A cell of the test's own: the process-wide one keeps what earlier tests built.
     Install in;
-    ScopedEnv env("ZAT_DATA", (in.tmp.path() / "Data").c_str());
-    auto cell = loose_index_cell_get();
-    const uint64_t generation = loose_index_generation(*cell);
-    auto index = loose_index_get(*cell);
+    LooseIndexCell cell([&] { return loose_index_build_at(in.tmp.path() / "Data"); });
+    const uint64_t generation = loose_index_generation(cell);
+    auto index = loose_index_get(cell);
     EXPECT_EQ(read_text(*index, "New.txt"), "<miss>");
     in.tmp.write("Data/New.txt", "new");
-    EXPECT_EQ(read_text(*loose_index_get(*cell), "New.txt"), "<miss>");
-    loose_index_invalidate(*cell);
-    EXPECT_EQ(loose_index_generation(*cell), generation + 1);
-    EXPECT_EQ(read_text(*loose_index_get(*cell), "New.txt"), "new");
+    EXPECT_EQ(read_text(*loose_index_get(cell), "New.txt"), "<miss>");
+    loose_index_invalidate(cell);
+    EXPECT_EQ(loose_index_generation(cell), generation + 1);
+    EXPECT_EQ(read_text(*loose_index_get(cell), "New.txt"), "new");
     EXPECT_EQ(read_text(*index, "New.txt"), "<miss>");  // the old index stays valid for its holder
+    EXPECT_EQ(loose_index_cell_get(), loose_index_cell_get());  // one cell for the process
 }
 
 TEST(LooseIndex, RootFoldersAreTakenCanonicallyAndMustBeFolders) {

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -31,6 +32,7 @@ std::vector<WdbcCell> map_row(uint32_t id, const char* dir, uint32_t screen) {
 DbcField u(uint32_t v) { return {DbcFieldKind::U32, v}; }
 
 TEST(MapCatalog, LoadsMapsAndAnswersLookups) {
+    ScopedOverrideTable overrides;
     WdbcBuilder maps(42);
     maps.row(map_row(0, "Azeroth", 12)).row(map_row(1, "", 0));
     WdbcBuilder areas(25);
@@ -82,6 +84,7 @@ TEST(MapCatalog, LoadsMapsAndAnswersLookups) {
 }
 
 TEST(MapCatalog, ShortRowsTakeDefaults) {
+    ScopedOverrideTable overrides;
     std::vector<DbcField> short_map(19, u(0));
     short_map[0] = u(3);
     const auto maps = map_catalog_from_table(dbc::DbcTable::from_rows({}, {short_map}, {0}), 0);

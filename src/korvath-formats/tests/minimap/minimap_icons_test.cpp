@@ -2,6 +2,7 @@
 
 #include "korvath/formats/macro_icons/macro_icons.hpp"
 #include "korvath/formats/minimap/minimap_translation.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 #include "korvath/testing/mpq/mpq_builder.hpp"
 #include "korvath/testing/temp_dir.hpp"
 
@@ -9,6 +10,7 @@ namespace korvath::formats {
 namespace {
 
 TEST(MinimapTranslation, PairsSectionsAndSkippedLines) {
+    ScopedOverrideTable overrides;
     const auto t = minimap_translation_parse(
         "dir: Azeroth\n"
         "\n"
@@ -23,6 +25,7 @@ TEST(MinimapTranslation, PairsSectionsAndSkippedLines) {
 }
 
 TEST(MacroIcons, FiltersSortsAndMergesCaseVariants) {
+    ScopedOverrideTable overrides;
     const std::vector<std::string_view> paths = {
         "Interface/Icons/Spell_Fire_Fireball.blp", "Interface\\Icons\\INV_Sword_01.blp",
         "Interface\\Icons\\Sub\\Spell_X.blp", "Interface\\Icons\\Spell_Long.blpx",
@@ -34,6 +37,7 @@ TEST(MacroIcons, FiltersSortsAndMergesCaseVariants) {
 }
 
 TEST(MinimapTranslation, ReadThroughTheGameData) {
+    ScopedOverrideTable overrides;
     testing::TempDir dir;
     testing::MpqBuilder b;
     b.listfile(true);

@@ -10,11 +10,13 @@ namespace {
 using testing::WdbcBuilder;
 
 TEST(NamedCategories, ReadFailuresNameThePath) {
+    ScopedOverrideTable overrides;
     EXPECT_EQ(item_bag_families_load(GameData{}).error().message(),
               "reading DBFilesClient\\ItemBagFamily.dbc");
 }
 
 TEST(NamedCategories, LocalizedNamesInTheInstallLanguage) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(10);
     b.row({5u, "Quiver", "Köcher"}).row({2u, "Ammo", ""}).row({1u, "Soul", "Seelen"});
     game_data_override_put("DBFilesClient\\ItemBagFamily.dbc", b.build());

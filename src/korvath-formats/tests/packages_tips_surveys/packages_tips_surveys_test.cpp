@@ -10,6 +10,7 @@ namespace {
 using testing::WdbcBuilder;
 
 TEST(Packages, RowsKeepEmptyNamesAndIcons) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(12);
     b.row({1u, "Icon1", 25u, "Gift"}).row({2u, "", 30u, ""});
     game_data_override_put("DBFilesClient\\Package.dbc", b.build());
@@ -22,6 +23,7 @@ TEST(Packages, RowsKeepEmptyNamesAndIcons) {
 }
 
 TEST(GameTips, BlankTipsDropOthersKeepTheirSpaces) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(10);
     b.row({1u, "  lead"}).row({2u, " \r\n\xC2\xA0\xE3\x80\x80"}).row({3u, ""});
     game_data_override_put("DBFilesClient\\GameTips.dbc", b.build());
@@ -30,6 +32,7 @@ TEST(GameTips, BlankTipsDropOthersKeepTheirSpaces) {
 }
 
 TEST(GmSurvey, CurrentSurveyOfTheLocale) {
+    ScopedOverrideTable overrides;
     WdbcBuilder current(2), surveys(11), questions(10);
     current.row({0u, 5u}).row({2u, 7u}).row({2u, 8u});
     surveys.row({7u, 31u, 32u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 40u});

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -14,6 +15,7 @@ using testing::WdbcBuilder;
 using testing::WdbcCell;
 
 TEST(PanelTables, MailBooksAndRealms) {
+    ScopedOverrideTable overrides;
     WdbcBuilder stationery(4), pages(2), configs(4), categories(11);
     stationery.row({1u, 10u, "Parchment", 0u}).row({1u, 11u, "Gold", 0u}).row({2u, 12u, "", 0u});
     pages.row({1u, "Stone"});
@@ -42,6 +44,7 @@ TEST(PanelTables, MailBooksAndRealms) {
 }
 
 TEST(PanelTables, TiersRestStatesAndDungeons) {
+    ScopedOverrideTable overrides;
     std::vector<DbcField> five(5, DbcField{DbcFieldKind::U32, 10});
     const auto tiers = skill_tiers_from_table(dbc::DbcTable::from_rows({}, {five}, {0}));
     EXPECT_EQ(tiers.at(10)[3], 10u);

@@ -23,6 +23,7 @@ std::vector<testing::WdbcCell> row_of(size_t n, std::initializer_list<std::pair<
 }
 
 TEST(SkillCatalog, AbilitiesRulesAndRankChains) {
+    ScopedOverrideTable overrides;
     put_icons();
     WdbcBuilder lines(22), abilities(15);
     lines.row(row_of(22, {{0, 43u}, {1, 6u}, {3, "Swords"}, {21, 7u}})).row(row_of(22, {{0, 44u}, {21, 9u}}));
@@ -67,6 +68,7 @@ TEST(SkillCatalog, AbilitiesRulesAndRankChains) {
 }
 
 TEST(SkillCatalog, LoopingChainsEndAfterSixteenSteps) {
+    ScopedOverrideTable overrides;
     SkillCatalog c;
     c.abilities[1] = {.skill_line = 5, .f7 = 0, .superseded_by = 2, .trivial_rank_low = 0, .trivial_rank_high = 0};
     c.abilities[2] = {.skill_line = 5, .f7 = 0, .superseded_by = 1, .trivial_rank_low = 0, .trivial_rank_high = 0};
@@ -76,6 +78,7 @@ TEST(SkillCatalog, LoopingChainsEndAfterSixteenSteps) {
 }
 
 TEST(TalentCatalog, TabsInFileOrderAndTalentsByTab) {
+    ScopedOverrideTable overrides;
     put_icons();
     WdbcBuilder tabs(15), talents(21);
     tabs.row(row_of(15, {{0, 161u}, {1, "Arms"}, {10, 7u}, {11, 0xFFu}, {12, 1u}, {13, 2u}, {14, "WarriorArms"}}))

@@ -1,4 +1,5 @@
 #include "korvath/formats/sky/sky_light.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 #include <cmath>
 
@@ -16,6 +17,7 @@ StandRootRotation half_turn(bool interpolated) {
 }
 
 TEST(SkyRotation, SlerpsWrapsAndSteps) {
+    ScopedOverrideTable overrides;
     const float h = std::sqrt(0.5f);
     auto q = stand_root_rotation_at(half_turn(true), 0.5f);
     EXPECT_NEAR(q[2], h, 1e-5f);
@@ -39,6 +41,7 @@ TEST(SkyRotation, SlerpsWrapsAndSteps) {
 }
 
 TEST(MsVec3Track, SamplesWrapAndInterpolate) {
+    ScopedOverrideTable overrides;
     MsVec3Track t;
     EXPECT_EQ(ms_vec3_track_sample(t, 5), (std::array<float, 3>{1, 1, 1}));
     t.keys = {{0, {0, 0, 0}}, {100, {10, 20, 30}}};
@@ -53,6 +56,7 @@ TEST(MsVec3Track, SamplesWrapAndInterpolate) {
 }
 
 TEST(LightParams, BlendEnds) {
+    ScopedOverrideTable overrides;
     LightParamSet a{}, b{};
     for (size_t i = 0; i < a.size(); ++i) {
         a[i] = static_cast<float>(i);
@@ -72,6 +76,7 @@ namespace korvath::formats {
 namespace {
 
 TEST(SkyRotation, SkyModelReadNamesTheNormalisedPath) {
+    ScopedOverrideTable overrides;
     test::GameDataFixture fx({{"environments\\sky.m2", std::vector<uint8_t>(8, 0)}});
     auto none = sky_model_root_rotations_read(fx.data, "Environments\\Sky.MDX");
     ASSERT_TRUE(none);

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -12,6 +13,7 @@ using testing::WdbcBuilder;
 using Kits = std::pair<uint32_t, uint32_t>;
 
 TEST(SoundEvents, LookupsOfTheSixTables) {
+    ScopedOverrideTable overrides;
     WdbcBuilder water(4), vocal(7), sheathe(7), terrain(1), thuds(5), groups(5), material(3);
     water.row({1u, 1u, 4u, 50u}).row({2u, 2u, 0u, 0u});
     vocal.row({1u, 67u, 1u, 10u, 11u, 12u, 13u}).row({2u, 68u, 1u});

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -20,6 +21,7 @@ std::vector<WdbcCell> kit(uint32_t id, const char* name, const char* dir) {
 }
 
 TEST(SoundKits, KitsByIdAndNameWithTheirPaths) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(29);
     auto ghost = kit(1, "Ghost (DONOTRENAME)", "Sound\\Spells");
     ghost[3] = "a.wav"; ghost[5] = "c.wav"; ghost[13] = 11u; ghost[15] = 33u;
@@ -53,6 +55,7 @@ TEST(SoundKits, KitsByIdAndNameWithTheirPaths) {
 }
 
 TEST(SoundKits, ReverbExplorationCreaturesAndNpcs) {
+    ScopedOverrideTable overrides;
     std::vector<DbcField> preset(5, DbcField{DbcFieldKind::U32, 0});
     preset[0] = {DbcFieldKind::U32, 3};
     preset[2] = {DbcFieldKind::U32, 7};

@@ -1,4 +1,5 @@
 #include "korvath/formats/spell_catalog/spell_catalog.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ SpellCatalog catalog_of(std::vector<Row> rows, uint8_t locale = 0) {
 }
 
 TEST(SpellCatalog, ReadsTextsIconsAndFields) {
+    ScopedOverrideTable overrides;
     Row r;
     r.set(0, 100u).set(2, 9u).set(4, 1u).set(6, 0x40u).set(37, 2.5f).set(117, 5u).set(118, 6u);
     r.set(120, "Fireball").set(129, "Rank 2").set(138, "Hurls a ball").set(122, "Boule de feu");
@@ -62,6 +64,7 @@ TEST(SpellCatalog, ReadsTextsIconsAndFields) {
 }
 
 TEST(SpellCatalog, LearnEntriesTaughtSpellsAndLanguages) {
+    ScopedOverrideTable overrides;
     Row first;
     first.set(0, 7u).set(61, 36u).set(109, 0u).set(62, 36u).set(110, 70u);   // teaches 70
     first.set(63, 44u).set(108, 164).set(78, -5).set(66, 1);                  // skill step max(0, -4)
@@ -85,6 +88,7 @@ TEST(SpellCatalog, LearnEntriesTaughtSpellsAndLanguages) {
 }
 
 TEST(SpellCatalog, ShortRowsAndWrongKindsFallBack) {
+    ScopedOverrideTable overrides;
     std::vector<DbcField> short_row(100, DbcField{DbcFieldKind::U32, 3});
     std::vector<DbcField> string_id(3, DbcField{DbcFieldKind::U32, 0});
     string_id[0] = {DbcFieldKind::Str, 1};
@@ -117,6 +121,7 @@ TEST(SpellCatalog, ShortRowsAndWrongKindsFallBack) {
 }
 
 TEST(SpellCatalog, Rules) {
+    ScopedOverrideTable overrides;
     SpellRecord s;
     s.targets = 0x180;
     EXPECT_FALSE(spell_is_hostile(s));
@@ -154,6 +159,7 @@ TEST(SpellCatalog, Rules) {
 }
 
 TEST(SpellCatalog, IconsAndCategories) {
+    ScopedOverrideTable overrides;
     WdbcBuilder icons(2);
     icons.row({1u, "a.blp"}).row({2u, ""}).row({1u, "b.blp"});
     const auto t = parse(icons, spell_icon_schema());
@@ -176,6 +182,7 @@ namespace korvath::formats {
 namespace {
 
 TEST(SpellCatalog, LoadsFromTheGameDataAndNamesTheFailingTable) {
+    ScopedOverrideTable overrides;
     WdbcBuilder icons(2), cats(2), dispel(12), spells(173);
     icons.row({5u, "Interface\\Icons\\Spell_Fire"});
     cats.row({9u, 2u});

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -16,6 +17,7 @@ std::vector<WdbcCell> dispel_row(uint32_t id, const char* name2, uint32_t named)
 }
 
 TEST(SpellDispelTypes, KeepNamedRowsInTheLocaleColumnLaterRowsWinning) {
+    ScopedOverrideTable overrides;
     WdbcBuilder t(12);
     t.row(dispel_row(1, "Magie", 1))
         .row(dispel_row(2, "Fluch", 0))     // not named
@@ -29,6 +31,7 @@ TEST(SpellDispelTypes, KeepNamedRowsInTheLocaleColumnLaterRowsWinning) {
 }
 
 TEST(SpellDispelTypes, FailuresNameTheFile) {
+    ScopedOverrideTable overrides;
     test::GameDataFixture none({});
     auto missing = spell_dispel_types_load(none.data);
     ASSERT_FALSE(missing);

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -14,6 +15,7 @@ using testing::WdbcBuilder;
 using testing::WdbcCell;
 
 TEST(SpellForms, FormsMechanicsAndFocusObjects) {
+    ScopedOverrideTable overrides;
     WdbcBuilder forms(14), icons(2), mechanics(10), focus(10);
     std::vector<WdbcCell> bear(14, WdbcCell(0u));
     bear[0] = 5u; bear[1] = 2u; bear[2] = "Bear Form"; bear[11] = 0x1u; bear[12] = 7u; bear[13] = 40u;

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -12,6 +13,7 @@ using testing::WdbcBuilder;
 using Range = std::optional<std::pair<float, float>>;
 
 TEST(SpellRanges, LoadsTheThreeTables) {
+    ScopedOverrideTable overrides;
     WdbcBuilder casts(4), durations(4), ranges(22);
     casts.row({1u, 1500u, -100, 500u});
     durations.row({2u, 10000, 0, 30000});
@@ -32,6 +34,7 @@ TEST(SpellRanges, LoadsTheThreeTables) {
 }
 
 TEST(SpellRanges, EffectiveRange) {
+    ScopedOverrideTable overrides;
     SpellRecord spell;
     const UnitReach small{1.5f, 0, 0, 0, false};
     const UnitReach big{3.0f, 0, 0, 0, false};

@@ -6,6 +6,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -17,6 +18,7 @@ DbcField u(uint32_t v) { return {K::U32, v}; }
 DbcField f(float v) { return {K::F32, std::bit_cast<uint32_t>(v)}; }
 
 TEST(SpellChainEffects, RowWalkReadsEachColumnByItsKind) {
+    ScopedOverrideTable overrides;
     const std::vector<uint8_t> strings = {0, 'B', 'o', 'l', 't', 0};
     auto table = dbc::DbcTable::from_rows(
         {},
@@ -52,6 +54,7 @@ TEST(SpellChainEffects, RowWalkReadsEachColumnByItsKind) {
 }
 
 TEST(SpellChainEffects, AHeaderOfNineFieldsFailsTheSchemaCheck) {
+    ScopedOverrideTable overrides;
     test::GameDataFixture fx({{"DBFilesClient\\SpellChainEffects.dbc", testing::WdbcBuilder(9).build()}});
     auto loaded = spell_chain_effects_load(fx.data);
     ASSERT_FALSE(loaded);

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -47,6 +48,7 @@ struct Tables {
 };
 
 TEST(SpellVisual, LoadsAndLooksUp) {
+    ScopedOverrideTable overrides;
     Tables t;
     test::GameDataFixture fx({{"DBFilesClient\\SpellVisual.dbc", t.visuals.build()},
                               {"DBFilesClient\\SpellVisualKit.dbc", t.kits.build()},

@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -13,6 +14,7 @@ using dbc::DbcFieldKind;
 using testing::WdbcBuilder;
 
 TEST(TaxiTables, NodesPathsAndWayPoints) {
+    ScopedOverrideTable overrides;
     WdbcBuilder nodes(16), paths(4), points(9);
     nodes.row({1u, 0u, 1.0f, 2.0f, 3.0f, "Stormwind", "", "", "", "", "", "", "", 0u, 541u, 0u})
         .row({2u, 0u, 1.0f, 2.0f, 3.0f, ""});

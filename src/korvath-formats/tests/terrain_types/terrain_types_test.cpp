@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using testing::WdbcBuilder;
 
 TEST(TerrainTypes, ChainFromGroundEffectToFootsteps) {
+    ScopedOverrideTable overrides;
     WdbcBuilder effects(7), types(6), steps(5), prints(2);
     effects.row({5u, 0u, 0u, 0u, 0u, 0u, 3u});
     types.row({3u, "Grass", 0u, 0u, 40u, 1u}).row({4u, "Stone", 0u, 0u, 0u, 0u});

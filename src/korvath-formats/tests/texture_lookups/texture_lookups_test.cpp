@@ -4,6 +4,7 @@
 
 #include "korvath/testing/blp/blp_writer.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -21,6 +22,7 @@ std::vector<uint8_t> two_level_dxt() {
 }
 
 TEST(TextureLookups, MipChainsAndTheirErrors) {
+    ScopedOverrideTable overrides;
     auto native = blp_decode_mips_native(two_level_dxt());
     ASSERT_TRUE(native) << fmt::format("{:#}", native.error());
     EXPECT_NE(native->format, 0);
@@ -45,6 +47,7 @@ TEST(TextureLookups, MipChainsAndTheirErrors) {
 }
 
 TEST(TextureLookups, NamesAndCatalogLookups) {
+    ScopedOverrideTable overrides;
     const MinimapTranslation map = {{"azeroth\\map32_48.blp", "abc123.blp"}};
     EXPECT_EQ(minimap_tile_file(map, "Azeroth", 32, 48), "abc123.blp");
     EXPECT_FALSE(minimap_tile_file(map, "Azeroth", -1, 48));

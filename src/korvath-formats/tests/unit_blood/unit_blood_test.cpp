@@ -10,6 +10,7 @@ namespace {
 using testing::WdbcBuilder;
 
 TEST(UnitBlood, LevelsChooseRowsAndEffects) {
+    ScopedOverrideTable overrides;
     WdbcBuilder levels(4), blood(10);
     levels.row({4u, 0u, 0u, 7u}).row({0u, 7u, 7u, 7u}).row({5u, 0u, 0u, 0u});
     blood.row({7u, 11u, 12u, 13u, 0u, "a", "", "c", "", "e"});

@@ -10,6 +10,7 @@ namespace {
 using testing::WdbcBuilder;
 
 TEST(WeaponSounds, SwingCellsTakeTheLaterRowAndSkipOutOfRange) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(4);
     b.row({1u, 1u, 0u, 100u}).row({2u, 1u, 0u, 101u}).row({3u, 3u, 0u, 999u}).row({4u, 2u, 1u, 7u});
     game_data_override_put("DBFilesClient\\WeaponSwingSounds2.dbc", b.build());
@@ -22,6 +23,7 @@ TEST(WeaponSounds, SwingCellsTakeTheLaterRowAndSkipOutOfRange) {
 }
 
 TEST(WeaponSounds, ImpactRowsKeyBySubclassAndVariant) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(23);
     auto row = [](uint32_t subclass, uint32_t variant, uint32_t first) {
         std::vector<testing::WdbcCell> r(23, 0u);

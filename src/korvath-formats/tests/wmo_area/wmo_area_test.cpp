@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -18,6 +19,7 @@ std::vector<WdbcCell> row(uint32_t id, int32_t group, const char* name) {
 }
 
 TEST(WmoArea, GroupRowsAndNameSetRowsGoToTheirOwnMaps) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(20);
     b.row(row(1, -1, "Stormwind Keep")).row(row(2, 0, "")).row(row(3, 4, "Throne Room"));
     test::GameDataFixture fx({{"DBFilesClient\\WMOAreaTable.dbc", b.build()}});

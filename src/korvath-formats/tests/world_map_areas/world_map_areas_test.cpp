@@ -4,6 +4,7 @@
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "table_rows/game_data_fixture.hpp"
+#include "korvath/formats/overrides/override_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -13,6 +14,7 @@ using dbc::DbcFieldKind;
 using testing::WdbcBuilder;
 
 TEST(WorldMapAreas, AreasContinentsAndZoneGrids) {
+    ScopedOverrideTable overrides;
     WdbcBuilder areas(8), continents(13);
     areas.row({1u, 0u, 12u, "Elwynn", 1.0f, 2.0f, 3.0f, 4.0f}).row({2u, 0u, 13u, "", 1.0f, 2.0f, 3.0f, 4.0f})
         .row({1u, 0u, 14u, "Elwynn2", 1.0f, 2.0f, 3.0f, 4.0f});

@@ -8,6 +8,7 @@ namespace korvath::formats {
 namespace {
 
 TEST(WorldMapOverlays, RowsGroupByAreaInFileOrder) {
+    ScopedOverrideTable overrides;
     testing::WdbcBuilder b(17);
     b.row({1u, 12u, 1u, 2u, 3u, 4u, 10u, 20u, "Goldshire", 256u, 128u, 5u, 6u, 7u, 8u, 9u, 10u});
     b.row({2u, 12u, 0u, 0u, 0u, 0u, 0u, 0u, 0u});

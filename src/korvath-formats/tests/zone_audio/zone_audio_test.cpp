@@ -41,6 +41,7 @@ void put_tables(bool ambience = true) {
 }
 
 TEST(ZoneAudio, SubzonesInheritWhatTheyLeaveEmpty) {
+    ScopedOverrideTable overrides;
     put_tables();
     GameData data;
     data.locale_index = 2;
@@ -62,6 +63,7 @@ TEST(ZoneAudio, SubzonesInheritWhatTheyLeaveEmpty) {
 }
 
 TEST(ZoneAudio, EveryTableIsNeeded) {
+    ScopedOverrideTable overrides;
     put_tables(false);
     EXPECT_EQ(fmt::format("{:#}", zone_audio_catalog_load(GameData{}).error()),
               "reading DBFilesClient\\SoundAmbience.dbc: file not in patch chain: DBFilesClient\\SoundAmbience.dbc");

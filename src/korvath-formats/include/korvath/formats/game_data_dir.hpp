@@ -14,9 +14,22 @@ std::vector<std::filesystem::path> game_data_dir_candidates();
 // The first candidate that is an existing directory.
 std::optional<std::filesystem::path> find_game_data_dir();
 
-// The root folder: the one set with set_game_data_root, else the folder the program was built
-// from. set_game_data_root ignores an empty path and every call after the first that counts.
+// The root folder (the program's checkout or workspace, which the caller decides): the one set
+// with set_game_data_root, else none. set_game_data_root ignores an empty path and every call
+// after the first that counts.
 std::optional<std::filesystem::path> game_data_root();
 void set_game_data_root(const std::filesystem::path& root);
+
+// Test seam: no root is set while the guard lives; the earlier root comes back after.
+class ScopedGameDataRoot {
+public:
+    ScopedGameDataRoot();
+    ~ScopedGameDataRoot();
+    ScopedGameDataRoot(const ScopedGameDataRoot&) = delete;
+    ScopedGameDataRoot& operator=(const ScopedGameDataRoot&) = delete;
+
+private:
+    std::filesystem::path saved_;
+};
 
 }  // namespace korvath::formats

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "korvath/adt/adt.hpp"
+#include "korvath/formats/liquid/ocean_depth.hpp"
 
 namespace korvath::formats {
 
@@ -25,8 +26,10 @@ struct TerrainLiquid {
 };
 
 // The mesh of one liquid layer; none when no tile holds usable liquid or the dominant type is
-// of the fourth family. Only the chunk position's X and Y are used.
+// of the fourth family. Only the chunk position's X and Y are used. Ocean depth bytes are divided
+// by `ocean_depth_divisor`.
 std::optional<TerrainLiquid> adt_liquid_mesh(const adt::AdtLiquidLayer& layer,
-                                             const std::array<float, 3>& chunk_position);
+                                             const std::array<float, 3>& chunk_position,
+                                             float ocean_depth_divisor = kOceanDepthDivisorDefault);
 
 }  // namespace korvath::formats

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace korvath::formats {
@@ -18,5 +19,17 @@ void game_data_override_put(std::string_view path, std::vector<uint8_t> bytes);
 
 // A copy of the stored bytes, or none.
 std::optional<std::vector<uint8_t>> game_data_override_get(std::string_view path);
+
+// Test seam: the table is empty while the guard lives; its earlier entries come back after.
+class ScopedOverrideTable {
+public:
+    ScopedOverrideTable();
+    ~ScopedOverrideTable();
+    ScopedOverrideTable(const ScopedOverrideTable&) = delete;
+    ScopedOverrideTable& operator=(const ScopedOverrideTable&) = delete;
+
+private:
+    std::unordered_map<std::string, std::vector<uint8_t>> saved_;
+};
 
 }  // namespace korvath::formats
