@@ -8,8 +8,8 @@
 
 #include "korvath/app/startup_failure.hpp"
 #include "korvath/core/log.hpp"
-#include "korvath/formats/game_data_dir.hpp"
-#include "korvath/formats/liquid/ocean_depth.hpp"
+#include "korvath/formats/game_data/game_data_dir.hpp"
+#include "korvath/formats/terrain/ocean_depth.hpp"
 
 namespace korvath::app {
 

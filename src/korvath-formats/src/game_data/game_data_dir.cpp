@@ -1,4 +1,4 @@
-#include "korvath/formats/game_data_dir.hpp"
+#include "korvath/formats/game_data/game_data_dir.hpp"
 
 #include <cstdlib>
 #include <mutex>

@@ -2,7 +2,7 @@
 
 #include "korvath/formats/characters/char_geosets.hpp"
 #include "korvath/formats/characters/char_skin.hpp"
-#include "korvath/formats/overrides/override_table.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 
 namespace korvath::formats {

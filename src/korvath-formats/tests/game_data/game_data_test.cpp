@@ -4,8 +4,8 @@
 
 #include "game_data/read_trace.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
-#include "korvath/formats/overrides/install_ini.hpp"
-#include "korvath/formats/overrides/override_table.hpp"
+#include "korvath/formats/game_data/install_ini.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/testing/mpq/mpq_builder.hpp"
 
 namespace korvath::formats {

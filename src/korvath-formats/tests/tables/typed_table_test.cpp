@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "korvath/formats/overrides/override_table.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/formats/tables/typed_table.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "korvath/formats/terrain/terrain_load.hpp"
-#include "korvath/formats/wdl/wdl.hpp"
-#include "korvath/formats/overrides/override_table.hpp"
+#include "korvath/formats/terrain/wdl.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/testing/adt/adt_writer.hpp"
 #include "korvath/testing/mpq/mpq_builder.hpp"
 #include "korvath/testing/temp_dir.hpp"

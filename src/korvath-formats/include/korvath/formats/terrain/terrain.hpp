@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "korvath/core/error.hpp"
-#include "korvath/formats/liquid/liquid_mesh.hpp"
+#include "korvath/formats/terrain/liquid_mesh.hpp"
 
 namespace korvath::formats {
 
