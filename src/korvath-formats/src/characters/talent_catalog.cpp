@@ -76,4 +76,10 @@ const TalentRecord* talent_find(const TalentCatalog& c, uint32_t tab, uint32_t t
     return nullptr;
 }
 
+uint32_t talent_rank_count(const TalentRecord& talent) {
+    uint32_t n = 0;
+    while (n < talent.rank_spells.size() && talent.rank_spells[n] != 0) ++n;
+    return n;
+}
+
 }  // namespace korvath::formats

@@ -2,6 +2,7 @@
 // Row reads and schema building shared by the typed table readers.
 
 #include <algorithm>
+#include <initializer_list>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -87,6 +88,16 @@ private:
 // or the bare name).
 enum class ReadContext { FileName, FullPath, None };
 enum class ParseLabel { FileName, Bare };
+
+// Reads "DBFilesClient\{name}.dbc" with "F{}" columns: F0 integer, F1 string, then the kinds
+// given by column index; the rest integer.
+inline Result<DbcTable> f_table(const GameData& data, std::string_view name, uint32_t count,
+                                std::initializer_list<std::pair<uint32_t, DbcColumnKind>> kinds) {
+    auto s = dbc_schema_numbered(std::string(name), count, "F{}", DbcColumnKind::Uint);
+    s.columns[1].kind = DbcColumnKind::String;
+    for (auto [k, kind] : kinds) s.columns[k].kind = kind;
+    return dbc_read_table(data, dbc_table_path(name), std::move(s), fmt::format("{}.dbc", name));
+}
 
 // Reads and parses "DBFilesClient\{name}.dbc".
 inline Result<DbcTable> load_dbc(const GameData& data, std::string_view name, DbcSchema schema,

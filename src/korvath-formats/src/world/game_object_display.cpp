@@ -46,4 +46,9 @@ Result<GameObjectSounds> game_object_sounds_load(const GameData& data) {
     return sounds;
 }
 
+const std::array<uint32_t, 10>* game_object_sounds_get(const GameObjectSounds& sounds, uint32_t display_id) {
+    auto it = sounds.find(display_id);
+    return it == sounds.end() ? nullptr : &it->second;
+}
+
 }  // namespace korvath::formats

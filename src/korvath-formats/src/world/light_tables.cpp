@@ -10,7 +10,6 @@ namespace {
 using K = DbcColumnKind;
 constexpr float kMapCorner = 17066.666f;
 
-
 Result<std::unordered_map<uint32_t, LightBand>> bands_load(const GameData& data, std::string_view path,
                                                            dbc::DbcSchema schema, DbcFieldKind kind) {
     auto table = KORVATH_TRY(dbc_read_table(data, path, std::move(schema), path));
@@ -113,6 +112,38 @@ Result<LightTables> light_tables_load(const GameData& data) {
         if (id && name) t.skybox_models[*id] = model_path_to_m2(*name);
     }
     return t;
+}
+
+std::optional<std::string_view> skybox_model_at(const LightTables& tables, uint32_t map,
+                                                std::array<float, 3> position) {
+    const LightRecord* global = nullptr;
+    const LightRecord* local = nullptr;
+    bool seen = false;
+    for (const auto& l : tables.lights) {
+        if (l.map != map) continue;
+        seen = true;
+        if (l.is_global) {
+            global = &l;
+            continue;
+        }
+        const float dy = l.world_y - position[1], dx = l.world_x - position[0], dh = l.height - position[2];
+        const bool inside = l.outer_radius * l.outer_radius >= (dy * dy + dx * dx) + dh * dh;
+        if (inside && (!local || l.outer_radius < local->outer_radius)) local = &l;
+    }
+    const LightRecord* chosen = local ? local : global;
+    if (!seen) {
+        for (const auto& l : tables.lights)
+            if (l.id == 1) {
+                chosen = &l;
+                break;
+            }
+    }
+    if (!chosen) return std::nullopt;
+    auto skybox = tables.skybox_of_params.find(chosen->params[4]);
+    if (skybox == tables.skybox_of_params.end()) return std::nullopt;
+    auto model = tables.skybox_models.find(skybox->second);
+    if (model == tables.skybox_models.end()) return std::nullopt;
+    return std::string_view(model->second);
 }
 
 }  // namespace korvath::formats

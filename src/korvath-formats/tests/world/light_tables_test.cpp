@@ -99,5 +99,31 @@ TEST(LightState, DefaultsMagmaAndOcean) {
     EXPECT_EQ(ocean_factors(1, -5.0f), std::nullopt);
 }
 
+TEST(LightTables, SkyboxOfAPlace) {
+    ScopedOverrideTable overrides;
+    LightTables t;
+    auto light = [](uint32_t id, uint32_t map, float x, float radius, uint8_t global, uint32_t params4) {
+        LightRecord l;
+        l.id = id;
+        l.map = map;
+        l.world_x = x;
+        l.outer_radius = radius;
+        l.is_global = global;
+        l.params[4] = params4;
+        return l;
+    };
+    t.lights = {light(1, 0, 0, 0, 1, 10), light(2, 0, 0, 0, 1, 11), light(3, 0, 100, 50, 0, 12),
+                light(4, 0, 100, 30, 0, 13), light(5, 1, 0, 10, 0, 12)};
+    for (uint32_t p = 10; p <= 13; ++p) {
+        t.skybox_of_params[p] = p;
+        t.skybox_models[p] = "sky" + std::to_string(p);
+    }
+    EXPECT_EQ(skybox_model_at(t, 0, {100, 0, 0}), "sky13");
+    EXPECT_EQ(skybox_model_at(t, 0, {130, 0, 0}), "sky13");  // on the outer radius: inside
+    EXPECT_EQ(skybox_model_at(t, 0, {500, 0, 0}), "sky11");  // the last global light
+    EXPECT_EQ(skybox_model_at(t, 1, {500, 0, 0}), std::nullopt);
+    EXPECT_EQ(skybox_model_at(t, 7, {0, 0, 0}), "sky10");    // light 1
+}
+
 }  // namespace
 }  // namespace korvath::formats

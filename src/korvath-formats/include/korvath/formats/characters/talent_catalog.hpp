@@ -41,4 +41,7 @@ std::span<const TalentRecord> talent_tab_talents(const TalentCatalog& c, uint32_
 size_t talent_count(const TalentCatalog& c);
 const TalentRecord* talent_find(const TalentCatalog& c, uint32_t tab, uint32_t talent);
 
+// Ranks with a spell before the first gap (0 to 5).
+uint32_t talent_rank_count(const TalentRecord& talent);
+
 }  // namespace korvath::formats

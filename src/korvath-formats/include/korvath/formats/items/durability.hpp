@@ -17,4 +17,8 @@ struct DurabilityTables {
 
 Result<DurabilityTables> durability_tables_load(const GameData& data);
 
+uint32_t durability_repair_cost(const DurabilityTables& tables, uint32_t points_lost, uint32_t cost_id,
+                                uint32_t quality, int32_t item_class, uint32_t item_subclass,
+                                double discount);
+
 }  // namespace korvath::formats

@@ -18,4 +18,6 @@ dbc::DbcSchema game_object_display_schema();
 Result<GameObjectModels> game_object_models_load(const GameData& data);
 Result<GameObjectSounds> game_object_sounds_load(const GameData& data);
 
+const std::array<uint32_t, 10>* game_object_sounds_get(const GameObjectSounds& sounds, uint32_t display_id);
+
 }  // namespace korvath::formats

@@ -47,4 +47,9 @@ Result<std::unordered_map<uint32_t, LightBand>> light_float_bands_load(const Gam
                                                                        std::string_view path,
                                                                        dbc::DbcSchema schema);
 
+// The skybox model of the light that holds the place (the smallest local one, else the map's
+// last global light; a map without lights uses light 1).
+std::optional<std::string_view> skybox_model_at(const LightTables& tables, uint32_t map,
+                                                std::array<float, 3> position);
+
 }  // namespace korvath::formats

@@ -1,36 +1,11 @@
-#include "korvath/formats/lookups/lock_pet_tables.hpp"
+#include "korvath/formats/creatures/pet_tables.hpp"
 
 #include "tables/table_rows.hpp"
 
 namespace korvath::formats {
 
-namespace {
-
 using K = DbcColumnKind;
-
-// "F{}" columns: F0 integer, F1 string, then `rest` as given.
-Result<DbcTable> f_table(const GameData& data, std::string_view name, uint32_t count,
-                         std::initializer_list<std::pair<uint32_t, K>> kinds) {
-    auto s = dbc_schema_numbered(std::string(name), count, "F{}", K::Uint);
-    s.columns[1].kind = K::String;
-    for (auto [k, kind] : kinds) s.columns[k].kind = kind;
-    return dbc_read_table(data, dbc_table_path(name), std::move(s), fmt::format("{}.dbc", name));
-}
-
-}  // namespace
-
-Result<LockTypeCatalog> lock_types_load(const GameData& data) {
-    auto table = KORVATH_TRY(f_table(data, "LockType", 29, {{28, K::String}}));
-    LockTypeCatalog c;
-    for (auto row : table) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        if (auto cursor = dbc::dbc_record_string(table, row, 28)) c.cursor_names.insert_or_assign(*id, *cursor);
-        if (auto name = dbc::dbc_record_localized_string(table, row, 1, data.locale_index))
-            c.names.insert_or_assign(*id, *name);
-    }
-    return c;
-}
+using detail::f_table;
 
 Result<std::unordered_map<uint32_t, std::string>> pet_loyalty_load(const GameData& data) {
     auto table = KORVATH_TRY(f_table(data, "PetLoyalty", 10, {}));
@@ -63,6 +38,12 @@ const PetPersonalityRecord* pet_personality_get(const PetPersonalities& map, std
     if (id)
         if (auto r = detail::find_or_null(map, *id)) return r;
     return detail::find_or_null(map, 1u);
+}
+
+PetHappiness pet_happiness(const PetPersonalityRecord& p, uint32_t v) {
+    if (v < p.int_columns[0]) return {0, 100.0f, 0.0f};
+    const uint32_t level = v < p.int_columns[1] ? 1 : v < p.int_columns[2] ? 2 : 3;
+    return {level, p.float_columns[level - 1] * 100.0f, p.float_columns[level + 2]};
 }
 
 }  // namespace korvath::formats

@@ -1,6 +1,6 @@
 #pragma once
-// LockType (cursor and name of each lock kind), PetLoyalty (loyalty level names) and
-// PetPersonality (the pet stat values of each personality).
+// PetLoyalty (loyalty level names) and PetPersonality (the pet stat values of each
+// personality).
 
 #include <array>
 #include <cstdint>
@@ -12,11 +12,6 @@
 
 namespace korvath::formats {
 
-struct LockTypeCatalog {
-    std::unordered_map<uint32_t, std::string> cursor_names;
-    std::unordered_map<uint32_t, std::string> names;  // localized, may be empty
-};
-
 struct PetPersonalityRecord {
     std::array<uint32_t, 3> int_columns{};
     std::array<float, 6> float_columns{};
@@ -24,11 +19,18 @@ struct PetPersonalityRecord {
 
 using PetPersonalities = std::unordered_map<uint32_t, PetPersonalityRecord>;
 
-Result<LockTypeCatalog> lock_types_load(const GameData& data);
 Result<std::unordered_map<uint32_t, std::string>> pet_loyalty_load(const GameData& data);
 Result<PetPersonalities> pet_personalities_load(const GameData& data);
 
 // The given personality when held, else personality 1; none without either.
 const PetPersonalityRecord* pet_personality_get(const PetPersonalities& map, std::optional<uint32_t> id);
+
+struct PetHappiness {
+    uint32_t level = 0;
+    float percent = 0.0f;
+    float value = 0.0f;
+};
+
+PetHappiness pet_happiness(const PetPersonalityRecord& personality, uint32_t happiness);
 
 }  // namespace korvath::formats

@@ -1,0 +1,16 @@
+#include "korvath/formats/tables/id_text.hpp"
+
+namespace korvath::formats {
+
+std::optional<std::string_view> id_text_lookup(const IdTextMap& map, uint32_t id) {
+    auto it = map.find(id);
+    if (it == map.end()) return std::nullopt;
+    return std::string_view(it->second);
+}
+
+std::optional<std::string_view> nonzero_id_text_lookup(const IdTextMap& map, uint32_t id) {
+    if (id == 0) return std::nullopt;
+    return id_text_lookup(map, id);
+}
+
+}  // namespace korvath::formats
