@@ -137,4 +137,24 @@ std::optional<uint32_t> item_group_sound(const ItemGroupSoundsCatalog& c, uint32
     return kit;
 }
 
+uint32_t sound_swing_class(const SoundIdMap& flags, uint32_t id) {
+    if (flags.empty()) return 0;
+    auto it = flags.find(id);
+    if (it == flags.end()) return 0;
+    return (it->second & 0x2) ? 2 : (it->second & 0x4) ? 1 : 0;
+}
+
+bool sound_flag_bit0(const SoundIdMap& flags, uint32_t id) {
+    if (flags.empty()) return false;
+    auto it = flags.find(id);
+    return it != flags.end() && (it->second & 0x1);
+}
+
+std::optional<uint32_t> sound_id_get(const SoundIdMap& values, uint32_t id) {
+    if (values.empty()) return std::nullopt;
+    auto it = values.find(id);
+    if (it == values.end() || it->second == 0) return std::nullopt;
+    return it->second;
+}
+
 }  // namespace korvath::formats

@@ -1,7 +1,7 @@
 #include "korvath/formats/audio/sound_kits.hpp"
 
 #include "tables/table_rows.hpp"
-#include "tables/ascii_case.hpp"
+#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {

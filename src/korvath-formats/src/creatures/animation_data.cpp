@@ -49,4 +49,13 @@ Result<EnvironmentalDamageVisuals> environmental_damage_load(const GameData& dat
     return environmental_damage_from_table(table);
 }
 
+uint32_t animation_data_column2_get(const AnimationDataCatalog& c, uint32_t animation) {
+    auto it = c.info.find(static_cast<uint16_t>(animation));
+    return it == c.info.end() ? 0 : it->second.weapon_flags;
+}
+
+std::optional<uint16_t> animation_fallback_get(const AnimationDataCatalog& c, uint32_t animation) {
+    return animation_fallback(c, static_cast<uint16_t>(animation));
+}
+
 }  // namespace korvath::formats

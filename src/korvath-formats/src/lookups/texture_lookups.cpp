@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "korvath/blp/blp.hpp"
-#include "tables/ascii_case.hpp"
+#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {

@@ -5,7 +5,7 @@
 #include "korvath/m2/model.hpp"
 #include "korvath/wmo/wmo.hpp"
 #include "models/file_bytes.hpp"
-#include "tables/ascii_case.hpp"
+#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 

@@ -1,7 +1,8 @@
 #include "korvath/formats/social/chat_channels.hpp"
 
 #include "tables/table_rows.hpp"
-#include "tables/ascii_case.hpp"
+#include "game_data/ascii_case.hpp"
+#include "game_data/names.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -114,6 +115,24 @@ const ChatChannelRecord* chat_channel_find_by_name(std::span<const ChatChannelRe
         if (detail::equal_ignoring_ascii_case(chat_channel_display_name(c, zone_name, second_name), name)) return &c;
     }
     return nullptr;
+}
+
+const ChatChannelRecord* chat_channel_find_by_name(std::span<const ChatChannelRecord> channels,
+                                                   std::string_view query) {
+    const std::string q = detail::ascii_lowered(query);
+    for (const auto& channel : channels) {
+        std::string fixed = channel.name;
+        if (auto at = fixed.find("%s"); at != std::string::npos) fixed.erase(at, 2);
+        fixed = detail::ascii_lowered(fixed);
+        if (fixed.empty() || fixed.size() > q.size()) continue;
+        if (q.find(fixed) != std::string::npos) return &channel;
+    }
+    return nullptr;
+}
+
+uint32_t chat_channel_id_by_name(std::span<const ChatChannelRecord> channels, std::string_view query) {
+    auto c = chat_channel_find_by_name(channels, query);
+    return c ? c->id : 0;
 }
 
 }  // namespace korvath::formats

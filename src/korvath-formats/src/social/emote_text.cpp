@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tables/table_rows.hpp"
-#include "tables/ascii_case.hpp"
+#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 EmoteTextCatalog emote_text_catalog_from_tables(const DbcTable& texts, const DbcTable& data,
@@ -82,6 +82,41 @@ std::optional<std::string> emote_message_build(const EmoteTextCatalog& c, uint32
             arguments = {request.sender, request.target};
         }
         return emote_text_fill(**text, arguments);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> emote_text_render(const EmoteTextCatalog& c, uint32_t emote,
+                                             const EmoteTextContext& ctx) {
+    if (c.slots_by_text.empty() || c.text_data.empty()) return std::nullopt;
+    auto row = c.slots_by_text.find(emote);
+    if (row == c.slots_by_text.end()) return std::nullopt;
+    const size_t g = ctx.gender_index;
+    size_t w;
+    std::array<std::string_view, 2> names{};
+    size_t name_count;
+    if (ctx.actor_is_self) {
+        w = ctx.target_name.empty() ? 6 : 2;
+        names = {ctx.target_name, {}};
+        name_count = 1;
+    } else if (ctx.target_name.empty()) {
+        w = 4;
+        names = {ctx.actor_name, ctx.target_name};
+        name_count = 2;
+    } else if (detail::equal_ignoring_ascii_case(ctx.target_name, ctx.own_name)) {
+        w = 1;
+        names = {ctx.actor_name, {}};
+        name_count = 1;
+    } else {
+        w = 0;
+        names = {ctx.actor_name, ctx.target_name};
+        name_count = 2;
+    }
+    for (size_t slot : {g * 8 + w, w, g * 8 + 4 + (w & 2), 4 + (w & 2)}) {
+        if (slot >= row->second.size()) continue;
+        auto text = c.text_data.find(row->second[slot]);
+        if (text == c.text_data.end() || !text->second) continue;
+        return emote_text_fill(*text->second, std::span(names.data(), name_count));
     }
     return std::nullopt;
 }

@@ -81,4 +81,10 @@ Result<LanguageWordPools> language_word_pools_load(const GameData& data) {
     return language_word_pools_from_table(table);
 }
 
+std::optional<std::string_view> race_language_name(const RaceLanguageNames& names, uint32_t race) {
+    auto it = names.find(race);
+    if (it == names.end() || !it->second) return std::nullopt;
+    return std::string_view(*it->second);
+}
+
 }  // namespace korvath::formats

@@ -46,4 +46,14 @@ Result<CameraShakeCatalog> camera_shakes_load(const GameData& data) {
     return camera_shakes_from_tables(shakes, effects);
 }
 
+const CameraShakeRecord* camera_shake_get(const CameraShakeCatalog& c, uint32_t id) {
+    auto it = c.shakes.find(id);
+    return it == c.shakes.end() ? nullptr : &it->second;
+}
+
+const SpellEffectCameraShakesRecord* spell_effect_camera_shakes_get(const CameraShakeCatalog& c, uint32_t id) {
+    auto it = c.spell_effect_shakes.find(id);
+    return it == c.spell_effect_shakes.end() ? nullptr : &it->second;
+}
+
 }  // namespace korvath::formats

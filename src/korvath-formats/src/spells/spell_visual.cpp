@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "tables/table_rows.hpp"
-#include "tables/ascii_case.hpp"
+#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {

@@ -45,4 +45,37 @@ const WmoAreaRecord* wmo_area_by_name_set(const WmoAreaCatalog& c, uint32_t wmo_
     return detail::find_or_null(c.by_name_set, std::pair{wmo_id, name_set});
 }
 
+const WmoAreaRecord* wmo_area_group_row(const WmoAreaCatalog& c, uint32_t wmo, uint32_t name_set, int32_t group) {
+    if (c.by_group.empty()) return nullptr;
+    return wmo_area_by_group(c, wmo, name_set, group);
+}
+
+const WmoAreaRecord* wmo_area_root_row(const WmoAreaCatalog& c, uint32_t wmo, uint32_t name_set) {
+    if (c.by_name_set.empty()) return nullptr;
+    return wmo_area_by_name_set(c, wmo, name_set);
+}
+
+std::optional<WmoAreaRecord> wmo_area_info(const WmoAreaCatalog& c, uint32_t wmo, uint32_t name_set,
+                                           int32_t group) {
+    const WmoAreaRecord* g = wmo_area_group_row(c, wmo, name_set, group);
+    const WmoAreaRecord* r = wmo_area_root_row(c, wmo, name_set);
+    if (!g && !r) {
+        g = wmo_area_group_row(c, wmo, 0, group);
+        r = wmo_area_root_row(c, wmo, 0);
+        if (!g && !r) return std::nullopt;
+    }
+    if (!g) return *r;
+    const WmoAreaRecord root = r ? *r : WmoAreaRecord{};
+    WmoAreaRecord m = *g;
+    auto pick = [](uint32_t own, uint32_t inherited) { return own != 0 ? own : inherited; };
+    if (m.area_name.empty()) m.area_name = root.area_name;
+    m.sound_provider_pref = pick(g->sound_provider_pref, root.sound_provider_pref);
+    m.sound_provider_pref_underwater = pick(g->sound_provider_pref_underwater, root.sound_provider_pref_underwater);
+    m.ambience_id = pick(g->ambience_id, root.ambience_id);
+    m.zone_music = pick(g->zone_music, root.zone_music);
+    m.intro_sound = pick(g->intro_sound, root.intro_sound);
+    m.area_table_id = pick(g->area_table_id, root.area_table_id);
+    return m;
+}
+
 }  // namespace korvath::formats

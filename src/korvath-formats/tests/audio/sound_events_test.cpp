@@ -73,5 +73,16 @@ TEST(SoundEvents, LookupsOfTheSixTables) {
     EXPECT_EQ(fmt::format("{}", death_thud_load(empty.data).error()), "reading TerrainTypeSounds.dbc");
 }
 
+TEST(SoundEvents, SoundIdMaps) {
+    SoundIdMap flags{{1, 0x6}, {2, 0x4}, {3, 0x1}}, values{{1, 0}, {2, 9}};
+    EXPECT_EQ(sound_swing_class(flags, 1), 2u);
+    EXPECT_EQ(sound_swing_class(flags, 2), 1u);
+    EXPECT_EQ(sound_swing_class(flags, 3), 0u);
+    EXPECT_TRUE(sound_flag_bit0(flags, 3));
+    EXPECT_FALSE(sound_flag_bit0(SoundIdMap{}, 3));
+    EXPECT_EQ(sound_id_get(values, 1), std::nullopt);
+    EXPECT_EQ(sound_id_get(values, 2), 9u);
+}
+
 }  // namespace
 }  // namespace korvath::formats

@@ -55,5 +55,12 @@ TEST(ChatChannels, ChannelsMessagesAndPatternLists) {
     EXPECT_EQ(fmt::format("{}", missing.error()), "reading ChatProfanity.dbc");
 }
 
+TEST(ChatChannels, SearchByName) {
+    std::vector<ChatChannelRecord> channels{{"General - %s", "", 1, 0x3}, {"Trade - City", "", 2, 0}};
+    EXPECT_EQ(chat_channel_id_by_name(channels, "GENERAL - Elwynn Forest"), 1u);
+    EXPECT_EQ(chat_channel_id_by_name(channels, "general"), 0u);
+    EXPECT_EQ(chat_channel_id_by_name(channels, ""), 0u);
+}
+
 }  // namespace
 }  // namespace korvath::formats

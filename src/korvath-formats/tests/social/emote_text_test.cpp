@@ -63,5 +63,20 @@ TEST(EmoteText, CatalogAndMessageSlots) {
     EXPECT_FALSE(emote_message_build(*c, 2, cases[0].request));
 }
 
+TEST(EmoteText, RenderedSentences) {
+    EmoteTextCatalog e;
+    EmoteTextSlots slots{};
+    slots[1] = 11;
+    slots[4] = 14;
+    slots[8 + 1] = 19;
+    e.slots_by_text[5] = slots;
+    e.text_data = {{11, "%s bows before you."}, {14, "%s bows."}, {19, std::nullopt}};
+    EmoteTextContext at_me{"Anna", "me", "ME", false, 1};
+    EXPECT_EQ(emote_text_render(e, 5, at_me), "Anna bows before you.");  // [9] has no text: [1]
+    EmoteTextContext alone{"Bob", "", "me", false, 0};
+    EXPECT_EQ(emote_text_render(e, 5, alone), "Bob bows.");
+    EXPECT_EQ(emote_text_render(e, 6, alone), std::nullopt);
+}
+
 }  // namespace
 }  // namespace korvath::formats

@@ -42,5 +42,31 @@ TEST(WmoArea, GroupRowsAndNameSetRowsGoToTheirOwnMaps) {
     EXPECT_EQ(wmo_area_by_group(t, 3, 3, 3)->area_table_id, 0u);
 }
 
+WmoAreaRecord area(uint32_t id, std::string name, uint32_t ambience) {
+    WmoAreaRecord r;
+    r.id = id;
+    r.area_name = std::move(name);
+    r.ambience_id = ambience;
+    return r;
+}
+
+TEST(WmoArea, RowsMergeOverTheirRoot) {
+    WmoAreaCatalog c;
+    c.by_name_set[{100, 0}] = area(1, "Stormwind Keep", 12);
+    c.by_group[{100, 0, 5}] = area(2, "", 0);
+    c.by_group[{100, 0, 6}] = area(3, "Throne Room", 7);
+    c.by_group[{100, 3, 6}] = area(4, "", 0);
+    EXPECT_EQ(wmo_area_info(c, 100, 3, 9)->id, 1u);  // only the root of name set 0
+    auto g5 = wmo_area_info(c, 100, 0, 5).value();
+    EXPECT_EQ(g5.id, 2u);
+    EXPECT_EQ(g5.ambience_id, 12u);
+    EXPECT_EQ(g5.area_name, "Stormwind Keep");
+    EXPECT_EQ(wmo_area_info(c, 100, 0, 6)->ambience_id, 7u);
+    auto g36 = wmo_area_info(c, 100, 3, 6).value();  // found in set 3: no retry, root values 0
+    EXPECT_EQ(g36.id, 4u);
+    EXPECT_EQ(g36.ambience_id, 0u);
+    EXPECT_EQ(wmo_area_info(c, 101, 0, 0), std::nullopt);
+}
+
 }  // namespace
 }  // namespace korvath::formats

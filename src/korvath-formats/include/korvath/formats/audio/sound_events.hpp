@@ -64,4 +64,14 @@ std::optional<uint32_t> death_thud_sound(const DeathThudCatalog& c, uint32_t key
 std::optional<uint32_t> item_group_sound(const ItemGroupSoundsCatalog& c, uint32_t group,
                                          ItemSoundSlot slot);
 
+using SoundIdMap = std::unordered_map<uint32_t, uint32_t>;
+
+// 2 with flag 0x2, else 1 with flag 0x4, else 0.
+uint32_t sound_swing_class(const SoundIdMap& flags, uint32_t id);
+
+bool sound_flag_bit0(const SoundIdMap& flags, uint32_t id);
+
+// The id's value when not 0.
+std::optional<uint32_t> sound_id_get(const SoundIdMap& values, uint32_t id);
+
 }  // namespace korvath::formats

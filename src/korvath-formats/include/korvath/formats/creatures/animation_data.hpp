@@ -33,4 +33,8 @@ std::optional<uint16_t> animation_fallback(const AnimationDataCatalog& c, uint16
 Result<EnvironmentalDamageVisuals> environmental_damage_load(const GameData& data);
 EnvironmentalDamageVisuals environmental_damage_from_table(const dbc::DbcTable& table);
 
+uint32_t animation_data_column2_get(const AnimationDataCatalog& c, uint32_t animation);
+
+std::optional<uint16_t> animation_fallback_get(const AnimationDataCatalog& c, uint32_t animation);
+
 }  // namespace korvath::formats

@@ -56,4 +56,12 @@ const ChatChannelRecord* chat_channel_find_by_name(std::span<const ChatChannelRe
                                                    std::string_view zone_name,
                                                    std::string_view second_name);
 
+// The first channel whose name, its first "%s" taken out and lower-cased, equals the lower-cased
+// query or occurs inside it; none for an empty query.
+const ChatChannelRecord* chat_channel_find_by_name(std::span<const ChatChannelRecord> channels,
+                                                   std::string_view query);
+
+// That channel's ChannelID, or 0.
+uint32_t chat_channel_id_by_name(std::span<const ChatChannelRecord> channels, std::string_view query);
+
 }  // namespace korvath::formats

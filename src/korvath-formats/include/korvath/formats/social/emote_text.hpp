@@ -37,4 +37,16 @@ std::string emote_text_fill(std::string_view text, std::span<const std::string_v
 std::optional<std::string> emote_message_build(const EmoteTextCatalog& c, uint32_t emote_text_id,
                                                const EmoteMessageRequest& request);
 
+struct EmoteTextContext {
+    std::string_view actor_name;
+    std::string_view target_name;  // empty: no target
+    std::string_view own_name;
+    bool actor_is_self = false;
+    uint8_t gender_index = 0;  // 1: the actor is female
+};
+
+// The sentence of a text emote as the chat feed shows it, or none.
+std::optional<std::string> emote_text_render(const EmoteTextCatalog& c, uint32_t emote,
+                                             const EmoteTextContext& context);
+
 }  // namespace korvath::formats

@@ -40,4 +40,6 @@ std::optional<std::pair<std::string_view, std::string_view>> chr_races_names(con
 Result<LanguageWordPools> language_word_pools_load(const GameData& data);
 LanguageWordPools language_word_pools_from_table(const dbc::DbcTable& table);
 
+std::optional<std::string_view> race_language_name(const RaceLanguageNames& names, uint32_t race);
+
 }  // namespace korvath::formats

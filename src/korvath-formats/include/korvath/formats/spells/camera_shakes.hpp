@@ -35,4 +35,8 @@ Result<CameraShakeCatalog> camera_shakes_load(const GameData& data);
 CameraShakeCatalog camera_shakes_from_tables(const dbc::DbcTable& shakes,
                                              const dbc::DbcTable& spell_effect_shakes);
 
+const CameraShakeRecord* camera_shake_get(const CameraShakeCatalog& c, uint32_t id);
+
+const SpellEffectCameraShakesRecord* spell_effect_camera_shakes_get(const CameraShakeCatalog& c, uint32_t id);
+
 }  // namespace korvath::formats

@@ -36,4 +36,12 @@ const WmoAreaRecord* wmo_area_by_group(const WmoAreaCatalog& c, uint32_t wmo_id,
 const WmoAreaRecord* wmo_area_by_name_set(const WmoAreaCatalog& c, uint32_t wmo_id,
                                           uint32_t name_set);
 
+const WmoAreaRecord* wmo_area_group_row(const WmoAreaCatalog& c, uint32_t wmo, uint32_t name_set, int32_t group);
+
+const WmoAreaRecord* wmo_area_root_row(const WmoAreaCatalog& c, uint32_t wmo, uint32_t name_set);
+
+// The group row over its root row (retried with name set 0 when both are missing).
+std::optional<WmoAreaRecord> wmo_area_info(const WmoAreaCatalog& c, uint32_t wmo, uint32_t name_set,
+                                           int32_t group);
+
 }  // namespace korvath::formats
