@@ -331,4 +331,10 @@ std::optional<std::string> char_create_race_name(const CharCreateCatalog& c, uin
     return detail::find_copy(c.race_names, race);
 }
 
+Result<DialRanges> char_customization_ranges(const CharCreateCatalog& c, uint8_t race, uint8_t sex) {
+    const auto it = c.dial_ranges.find(static_cast<uint16_t>((race << 8) | sex));
+    if (it == c.dial_ranges.end()) return fail(ErrorKind{"CharCreateError", 0}, "no ranges for race {} sex {}", race, sex);
+    return it->second;
+}
+
 }  // namespace korvath::formats

@@ -54,4 +54,10 @@ const ItemDisplayInfoRecord* item_display_info_get(const ItemDisplayCatalog& c, 
     return detail::find_or_null(c, id);
 }
 
+std::pair<std::string, std::string> item_texture_component_paths(std::string_view region,
+                                                                 std::string_view base, bool female) {
+    return {fmt::format("Item\\TextureComponents\\{}\\{}_{}.blp", region, base, "U"),
+            fmt::format("Item\\TextureComponents\\{}\\{}_{}.blp", region, base, female ? "F" : "M")};
+}
+
 }  // namespace korvath::formats

@@ -1,5 +1,6 @@
 #include "korvath/formats/world/minimap_translation.hpp"
 
+#include "game_data/ascii_case.hpp"
 #include "korvath/dbc/utf8.hpp"
 
 namespace korvath::formats {
@@ -42,6 +43,17 @@ Result<MinimapTranslation> minimap_translation_read(const GameData& data) {
     const auto bytes = KORVATH_TRY_CTX(game_data_read_file(data, "textures\\Minimap\\md5translate.trs"),
                                        std::string("reading md5translate.trs"));
     return minimap_translation_parse(dbc::utf8_lossy(std::span<const uint8_t>(bytes)));
+}
+
+std::optional<std::string> minimap_translate_lookup(const MinimapTranslation& map, std::string_view path) {
+    const auto it = map.find(detail::ascii_lower(path));
+    if (it == map.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> minimap_tile_file(const MinimapTranslation& map, std::string_view folder,
+                                             int32_t x, int32_t y) {
+    return minimap_translate_lookup(map, fmt::format("{}\\map{}_{}.blp", folder, x, y));
 }
 
 }  // namespace korvath::formats

@@ -78,4 +78,9 @@ TransportSample transport_path_sample(const std::vector<TransportKey>& keys,
     return s;
 }
 
+const std::vector<TransportKey>* transport_animation_keys(const TransportPathCatalog& c, uint32_t id) {
+    const auto it = c.find(id);
+    return it == c.end() ? nullptr : &it->second;
+}
+
 }  // namespace korvath::formats

@@ -45,4 +45,10 @@ Result<WorldMapOverlayCatalog> world_map_overlays_load(const GameData& data) {
     return world_map_overlays_from_table(table);
 }
 
+std::span<const WorldMapOverlayRecord> world_map_overlays(const WorldMapOverlayCatalog& c, int32_t area_id) {
+    const auto it = c.find(static_cast<uint32_t>(area_id));
+    if (it == c.end()) return {};
+    return it->second;
+}
+
 }  // namespace korvath::formats

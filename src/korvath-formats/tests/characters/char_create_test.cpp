@@ -176,5 +176,14 @@ TEST(CharCreate, MisparseChecksNameWhatIsWrong) {
               "CharBaseInfo: record 2 runs past the file");
 }
 
+TEST(CharCreate, CustomizationRanges) {
+    CharCreateCatalog c;
+    c.dial_ranges[(1 << 8) | 0] = DialRanges{1, 2, 3, 4, 5};
+    EXPECT_EQ(char_customization_ranges(c, 1, 0)->hair_color, 4);
+    auto none = char_customization_ranges(c, 2, 1);
+    ASSERT_FALSE(none);
+    EXPECT_EQ(fmt::format("{}", none.error()), "no ranges for race 2 sex 1");
+}
+
 }  // namespace
 }  // namespace korvath::formats

@@ -44,5 +44,12 @@ TEST(ItemDisplay, NamesNormalisedIconPathedAndTheHelmetFixUp) {
     EXPECT_EQ(item_display_info_get(ItemDisplayCatalog{}, 1), nullptr);
 }
 
+TEST(ItemDisplay, TextureComponentPaths) {
+    EXPECT_EQ(item_texture_component_paths("ArmUpperTexture", "Plate_A", true),
+              (std::pair<std::string, std::string>{"Item\\TextureComponents\\ArmUpperTexture\\Plate_A_U.blp",
+                                                   "Item\\TextureComponents\\ArmUpperTexture\\Plate_A_F.blp"}));
+    EXPECT_EQ(item_texture_component_paths("Legs", "Cloth", false).second, "Item\\TextureComponents\\Legs\\Cloth_M.blp");
+}
+
 }  // namespace
 }  // namespace korvath::formats

@@ -51,5 +51,12 @@ TEST(TransportPaths, SamplingInterpolatesWrapsAndRotates) {
     EXPECT_EQ(s.position, (std::array<float, 3>{-9, -19, 1}));
 }
 
+TEST(TransportAnimation, KeysById) {
+    TransportPathCatalog keys;
+    keys[3] = {{0, 1, 2, 3}};
+    EXPECT_NE(transport_animation_keys(keys, 3), nullptr);
+    EXPECT_EQ(transport_animation_keys(keys, 4), nullptr);
+}
+
 }  // namespace
 }  // namespace korvath::formats

@@ -35,5 +35,12 @@ TEST(WorldMapOverlays, RowsGroupByAreaInFileOrder) {
               "applying WorldMapOverlay schema (field-count mismatch?): schema has 17 fields but file has 16");
 }
 
+TEST(WorldMapOverlays, ByArea) {
+    WorldMapOverlayCatalog overlays;
+    overlays[12].push_back({});
+    EXPECT_EQ(world_map_overlays(overlays, 12).size(), 1u);
+    EXPECT_TRUE(world_map_overlays(overlays, 13).empty());
+}
+
 }  // namespace
 }  // namespace korvath::formats

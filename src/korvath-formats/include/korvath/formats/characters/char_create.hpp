@@ -89,4 +89,7 @@ std::optional<DialRanges> char_create_customization_limits(const CharCreateCatal
 std::optional<std::string> char_create_race_file_name(const CharCreateCatalog& c, uint8_t race);
 std::optional<std::string> char_create_race_name(const CharCreateCatalog& c, uint8_t race);
 
+// "no ranges for race {} sex {}" when the pair has none.
+Result<DialRanges> char_customization_ranges(const CharCreateCatalog& c, uint8_t race, uint8_t sex);
+
 }  // namespace korvath::formats

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "korvath/formats/game_data/game_data.hpp"
 
@@ -27,5 +29,9 @@ using ItemDisplayCatalog = std::unordered_map<uint32_t, ItemDisplayInfoRecord>;
 
 Result<ItemDisplayCatalog> item_display_catalog_load(const GameData& data);
 const ItemDisplayInfoRecord* item_display_info_get(const ItemDisplayCatalog& c, uint32_t id);
+
+// (unisex path, gendered path) under "Item\TextureComponents\{region}\".
+std::pair<std::string, std::string> item_texture_component_paths(std::string_view region,
+                                                                 std::string_view base, bool female);
 
 }  // namespace korvath::formats

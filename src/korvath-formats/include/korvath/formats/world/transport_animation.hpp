@@ -38,4 +38,6 @@ TransportSample transport_path_sample(const std::vector<TransportKey>& keys,
 // The loop length: the last key's time, 1 when that is 0 or there are no keys.
 uint32_t transport_path_period(const std::vector<TransportKey>& keys);
 
+const std::vector<TransportKey>* transport_animation_keys(const TransportPathCatalog& c, uint32_t id);
+
 }  // namespace korvath::formats

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,5 +28,7 @@ using WorldMapOverlayCatalog = std::unordered_map<uint32_t, std::vector<WorldMap
 dbc::DbcSchema world_map_overlay_schema();
 Result<WorldMapOverlayCatalog> world_map_overlays_load(const GameData& data);
 WorldMapOverlayCatalog world_map_overlays_from_table(const dbc::DbcTable& table);
+
+std::span<const WorldMapOverlayRecord> world_map_overlays(const WorldMapOverlayCatalog& c, int32_t area_id);
 
 }  // namespace korvath::formats

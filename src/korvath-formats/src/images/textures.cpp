@@ -1,9 +1,8 @@
-#include "korvath/formats/lookups/texture_lookups.hpp"
+#include "korvath/formats/images/textures.hpp"
 
 #include <algorithm>
 
 #include "korvath/blp/blp.hpp"
-#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -78,40 +77,6 @@ MipChain mip_chain_to_rgba(MipChain chain) {
     }
     chain.format = 0;
     return chain;
-}
-
-std::optional<std::string> minimap_translate_lookup(const MinimapTranslation& map, std::string_view path) {
-    const auto it = map.find(detail::ascii_lower(path));
-    if (it == map.end()) return std::nullopt;
-    return it->second;
-}
-
-std::optional<std::string> minimap_tile_file(const MinimapTranslation& map, std::string_view folder,
-                                             int32_t x, int32_t y) {
-    return minimap_translate_lookup(map, fmt::format("{}\\map{}_{}.blp", folder, x, y));
-}
-
-std::span<const WorldMapOverlayRecord> world_map_overlays(const WorldMapOverlayCatalog& c, int32_t area_id) {
-    const auto it = c.find(static_cast<uint32_t>(area_id));
-    if (it == c.end()) return {};
-    return it->second;
-}
-
-const std::vector<TransportKey>* transport_animation_keys(const TransportPathCatalog& c, uint32_t id) {
-    const auto it = c.find(id);
-    return it == c.end() ? nullptr : &it->second;
-}
-
-std::pair<std::string, std::string> item_texture_component_paths(std::string_view region,
-                                                                 std::string_view base, bool female) {
-    return {fmt::format("Item\\TextureComponents\\{}\\{}_{}.blp", region, base, "U"),
-            fmt::format("Item\\TextureComponents\\{}\\{}_{}.blp", region, base, female ? "F" : "M")};
-}
-
-Result<DialRanges> char_customization_ranges(const CharCreateCatalog& c, uint8_t race, uint8_t sex) {
-    const auto it = c.dial_ranges.find(static_cast<uint16_t>((race << 8) | sex));
-    if (it == c.dial_ranges.end()) return fail(ErrorKind{"CharCreateError", 0}, "no ranges for race {} sex {}", race, sex);
-    return it->second;
 }
 
 }  // namespace korvath::formats

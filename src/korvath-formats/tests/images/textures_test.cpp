@@ -1,4 +1,4 @@
-#include "korvath/formats/lookups/texture_lookups.hpp"
+#include "korvath/formats/images/textures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,34 +46,6 @@ TEST(TextureLookups, MipChainsAndTheirErrors) {
     EXPECT_EQ(fmt::format("{}", missing.error()), "reading texture 'Textures\\None.blp'");
 }
 
-TEST(TextureLookups, NamesAndCatalogLookups) {
-    ScopedOverrideTable overrides;
-    const MinimapTranslation map = {{"azeroth\\map32_48.blp", "abc123.blp"}};
-    EXPECT_EQ(minimap_tile_file(map, "Azeroth", 32, 48), "abc123.blp");
-    EXPECT_FALSE(minimap_tile_file(map, "Azeroth", -1, 48));
-    EXPECT_EQ(minimap_translate_lookup(map, "AZEROTH\\Map32_48.BLP"), "abc123.blp");
-
-    WorldMapOverlayCatalog overlays;
-    overlays[12].push_back({});
-    EXPECT_EQ(world_map_overlays(overlays, 12).size(), 1u);
-    EXPECT_TRUE(world_map_overlays(overlays, 13).empty());
-    TransportPathCatalog keys;
-    keys[3] = {{0, 1, 2, 3}};
-    EXPECT_NE(transport_animation_keys(keys, 3), nullptr);
-    EXPECT_EQ(transport_animation_keys(keys, 4), nullptr);
-
-    EXPECT_EQ(item_texture_component_paths("ArmUpperTexture", "Plate_A", true),
-              (std::pair<std::string, std::string>{"Item\\TextureComponents\\ArmUpperTexture\\Plate_A_U.blp",
-                                                   "Item\\TextureComponents\\ArmUpperTexture\\Plate_A_F.blp"}));
-    EXPECT_EQ(item_texture_component_paths("Legs", "Cloth", false).second, "Item\\TextureComponents\\Legs\\Cloth_M.blp");
-
-    CharCreateCatalog c;
-    c.dial_ranges[(1 << 8) | 0] = DialRanges{1, 2, 3, 4, 5};
-    EXPECT_EQ(char_customization_ranges(c, 1, 0)->hair_color, 4);
-    auto none = char_customization_ranges(c, 2, 1);
-    ASSERT_FALSE(none);
-    EXPECT_EQ(fmt::format("{}", none.error()), "no ranges for race 2 sex 1");
-}
 
 }  // namespace
 }  // namespace korvath::formats

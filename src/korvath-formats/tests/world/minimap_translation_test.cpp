@@ -59,5 +59,12 @@ TEST(MinimapTranslation, ReadThroughTheGameData) {
     EXPECT_EQ(fmt::format("{}", missing.error()), "reading md5translate.trs");
 }
 
+TEST(MinimapTranslation, TileFilesByLowerCasedName) {
+    const MinimapTranslation map = {{"azeroth\\map32_48.blp", "abc123.blp"}};
+    EXPECT_EQ(minimap_tile_file(map, "Azeroth", 32, 48), "abc123.blp");
+    EXPECT_FALSE(minimap_tile_file(map, "Azeroth", -1, 48));
+    EXPECT_EQ(minimap_translate_lookup(map, "AZEROTH\\Map32_48.BLP"), "abc123.blp");
+}
+
 }  // namespace
 }  // namespace korvath::formats
