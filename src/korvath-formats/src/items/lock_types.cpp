@@ -1,7 +1,7 @@
 #include "korvath/formats/items/lock_types.hpp"
 
 #include "tables/table_rows.hpp"
-#include "korvath/formats/tables/id_text.hpp"
+#include "korvath/formats/tables/catalog_find.hpp"
 
 namespace korvath::formats {
 

@@ -5,6 +5,7 @@
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "tables/game_data_fixture.hpp"
 #include "korvath/formats/game_data/override_table.hpp"
+#include "korvath/formats/world/area_table.hpp"
 
 namespace korvath::formats {
 namespace {

@@ -1,11 +1,12 @@
 #pragma once
 // Lookups into the id-keyed catalogs that carry a small rule of their own (a guard on the id, a
 // shifted key, one field picked from the record), and the one case-blind order of names. None
-// of them changes the catalog.
+// of them changes the catalog. Id-keyed texts, the shape many small tables load into.
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -63,5 +64,12 @@ uint64_t wdl_records_sum(std::span<const Record> records, First first) {
     for (const Record& r : records) sum += static_cast<uint16_t>(first(r));
     return sum;
 }
+
+using IdTextMap = std::unordered_map<uint32_t, std::string>;
+
+std::optional<std::string_view> id_text_lookup(const IdTextMap& map, uint32_t id);
+
+// As id_text_lookup, but id 0 is never found.
+std::optional<std::string_view> nonzero_id_text_lookup(const IdTextMap& map, uint32_t id);
 
 }  // namespace korvath::formats

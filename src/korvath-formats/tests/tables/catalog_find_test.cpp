@@ -1,4 +1,4 @@
-#include "korvath/formats/models/catalog_find.hpp"
+#include "korvath/formats/tables/catalog_find.hpp"
 
 #include <algorithm>
 #include <string>
@@ -49,6 +49,13 @@ TEST(CatalogFind, Lookups) {
     auto first = [](const std::array<uint16_t, 2>& r) { return r[0]; };
     EXPECT_EQ(wdl_records_sum(std::span(records), first), 0x10002u);
     EXPECT_EQ(wdl_records_sum(std::span(records).first(0), first), 0u);
+}
+
+TEST(IdText, ZeroIsAnIdUnlessAskedOtherwise) {
+    IdTextMap names{{0, "zero"}, {5, ""}};
+    EXPECT_EQ(id_text_lookup(names, 0), "zero");
+    EXPECT_EQ(nonzero_id_text_lookup(names, 0), std::nullopt);
+    EXPECT_EQ(id_text_lookup(names, 5), "");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "korvath/formats/world/area_lookup.hpp"
+#include "korvath/formats/world/area_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -18,7 +18,7 @@ AreaTableCatalog areas(std::initializer_list<std::tuple<uint32_t, const char*, u
     return c;
 }
 
-TEST(AreaLookup, FlagsRootsAndNames) {
+TEST(AreaTable, FlagsRootsAndNames) {
     auto c = areas({{1, "Elwynn Forest", 0, 0x1}, {2, "Goldshire", 1, 0x0}, {3, "Northshire", 1, 0x2},
                     {4, "Elwynn forest", 1, 0}, {10, "Deep", 11, 0}, {11, "D2", 12, 0},
                     {12, "D3", 13, 0}, {13, "D4", 14, 0}, {14, "D5", 15, 0}, {15, "D6", 16, 0},
@@ -35,7 +35,7 @@ TEST(AreaLookup, FlagsRootsAndNames) {
     EXPECT_EQ(area_id_by_name(c, "Goldshir"), std::nullopt);
 }
 
-TEST(AreaLookup, NamesAnswerInFileOrderNotIdOrder) {
+TEST(AreaTable, NamesAnswerInFileOrderNotIdOrder) {
     // Rows out of id order, through the catalog's own row walk.
     std::vector<uint8_t> strings = {0};
     auto text = [&](std::string_view s) {
@@ -64,7 +64,7 @@ TEST(AreaLookup, NamesAnswerInFileOrderNotIdOrder) {
     EXPECT_EQ(area_id_by_name(c, "Cove"), 41u);
 }
 
-TEST(AreaLookup, TriggerSpheresAndTurnedBoxes) {
+TEST(AreaTable, TriggerSpheresAndTurnedBoxes) {
     AreaTriggerRecord box{.id = 1, .map_id = 0, .x = 10, .y = 20, .z = 30, .radius = 0,
                           .box_length = 4, .box_width = 2, .box_height = 2, .box_yaw = 0};
     EXPECT_TRUE(area_trigger_contains(box, {10 + 2 - 0.01f, 20, 30}));
