@@ -4,7 +4,7 @@
 #include <array>
 
 #include "korvath/dbc/utf8.hpp"
-#include "korvath/formats/social/utf8.hpp"
+#include "korvath/formats/text/utf8.hpp"
 
 namespace korvath::formats {
 namespace {

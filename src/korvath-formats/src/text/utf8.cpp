@@ -1,4 +1,4 @@
-#include "korvath/formats/social/utf8.hpp"
+#include "korvath/formats/text/utf8.hpp"
 
 namespace korvath::formats {
 
