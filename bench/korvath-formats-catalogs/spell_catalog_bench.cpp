@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "korvath/formats/spell_catalog/spell_catalog.hpp"
+#include "korvath/formats/spells/spell_catalog.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 
 namespace {

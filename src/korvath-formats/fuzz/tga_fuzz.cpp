@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "korvath/formats/tga/tga.hpp"
+#include "korvath/formats/images/tga.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto image = korvath::formats::tga_decode(std::span<const uint8_t>(data, size));

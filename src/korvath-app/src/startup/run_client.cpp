@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <variant>
 
 #include "korvath/app/startup_failure.hpp"
 #include "korvath/core/log.hpp"
-#include "korvath/formats/game_data_dir.hpp"
+#include "korvath/formats/game_data/game_data_dir.hpp"
+#include "korvath/formats/terrain/ocean_depth.hpp"
 
 namespace korvath::app {
 
@@ -18,6 +20,17 @@ bool env_is(const char* name, std::string_view value) {
     return v && value == v;
 }
 
+// The workspace below which the game data search looks for ZaT/Data: the checkout the build
+// names, else the folder the program was built from when that is a real path with two parents.
+std::filesystem::path workspace_root(const BuildInfo& build) {
+    if (!build.checkout_root.empty()) return build.checkout_root;
+    std::filesystem::path built = KORVATH_SOURCE_ROOT;
+    if (built.empty() || !built.has_parent_path() || !built.parent_path().has_parent_path() ||
+        built.parent_path() == built.parent_path().parent_path())
+        return {};
+    return built;
+}
+
 }  // namespace
 
 uint8_t run_client(const BuildInfo& build, Extension extension) {
@@ -25,7 +38,10 @@ uint8_t run_client(const BuildInfo& build, Extension extension) {
     if (std::getenv("ZAT_HOVER_LOG_REPORT")) return 0;
     if (env_is("ZAT_CAPTURE", "list") || env_is("ZAT_PROBE", "list")) return 0;
 
-    if (!build.checkout_root.empty()) formats::set_game_data_root(build.checkout_root);
+    formats::set_game_data_root(workspace_root(build));
+    // Handed to terrain loading (adt_terrain_load and its kin) once the client streams terrain.
+    [[maybe_unused]] const float ocean_depth_divisor =
+        formats::ocean_depth_divisor_parse(std::getenv("ZAT_OCEAN_DEPTH_DIV"));
 
     auto found = find_install();
     if (auto* failure = std::get_if<StartupFailure>(&found))

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "korvath/formats/game_data_dir.hpp"
+#include "korvath/formats/game_data/game_data_dir.hpp"
 
 extern char** environ;
 

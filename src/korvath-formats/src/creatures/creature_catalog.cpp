@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "table_rows/table_rows.hpp"
+#include "tables/table_rows.hpp"
 
 namespace korvath::formats {
 

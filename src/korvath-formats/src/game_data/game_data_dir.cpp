@@ -1,4 +1,4 @@
-#include "korvath/formats/game_data_dir.hpp"
+#include "korvath/formats/game_data/game_data_dir.hpp"
 
 #include <cstdlib>
 #include <mutex>
@@ -37,17 +37,22 @@ void set_game_data_root(const fs::path& root) {
 }
 
 std::optional<fs::path> game_data_root() {
-    {
-        auto& r = root_override();
-        std::lock_guard lock(r.mutex);
-        if (!r.path.empty()) return r.path;
-    }
-    fs::path built = KORVATH_SOURCE_ROOT;
-    // The built-in value only counts when it is a real path with two parents.
-    if (built.empty() || !built.has_parent_path() || !built.parent_path().has_parent_path() ||
-        built.parent_path() == built.parent_path().parent_path())
-        return std::nullopt;
-    return built;
+    auto& r = root_override();
+    std::lock_guard lock(r.mutex);
+    if (r.path.empty()) return std::nullopt;
+    return r.path;
+}
+
+ScopedGameDataRoot::ScopedGameDataRoot() {
+    auto& r = root_override();
+    std::lock_guard lock(r.mutex);
+    saved_.swap(r.path);
+}
+
+ScopedGameDataRoot::~ScopedGameDataRoot() {
+    auto& r = root_override();
+    std::lock_guard lock(r.mutex);
+    r.path.swap(saved_);
 }
 
 std::vector<fs::path> game_data_dir_candidates() {

@@ -3,7 +3,7 @@
 #include "game_data/answering.hpp"
 #include "korvath/dbc/utf8.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
-#include "korvath/formats/overrides/override_table.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 
 namespace korvath::formats {
 

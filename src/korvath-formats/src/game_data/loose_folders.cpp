@@ -1,7 +1,7 @@
 #include "game_data/names.hpp"
 #include "korvath/dbc/utf8.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
-#include "korvath/formats/game_data_dir.hpp"
+#include "korvath/formats/game_data/game_data_dir.hpp"
 
 namespace korvath::formats {
 

@@ -5,7 +5,7 @@
 #include "korvath/core/log.hpp"
 #include "korvath/dbc/utf8.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
-#include "korvath/formats/overrides/install_ini.hpp"
+#include "korvath/formats/game_data/install_ini.hpp"
 
 namespace korvath::formats {
 

@@ -1,7 +1,7 @@
 #include "game_data/answering.hpp"
 #include "game_data/read_trace.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
-#include "korvath/formats/overrides/override_table.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 
 namespace korvath::formats {
 

@@ -222,4 +222,12 @@ float batches_farthest_centre(std::span<const ModelBatch> batches) {
     return best;
 }
 
+const m2::KeyTrackPair& key_track_pair_pick(const std::vector<m2::KeyTrackPair>& pairs, bool use_index,
+                                            size_t index) {
+    static const m2::KeyTrackPair kEmpty{};
+    if (use_index && index < pairs.size()) return pairs[index];
+    if (!pairs.empty()) return pairs.front();
+    return kEmpty;
+}
+
 }  // namespace korvath::formats

@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "korvath/dbc/utf8.hpp"
-#include "korvath/formats/value_track/emitter_tracks.hpp"
+#include "korvath/formats/particles/emitter_tracks.hpp"
 #include "korvath/m2/first_sequence.hpp"
 #include "models/file_bytes.hpp"
 

@@ -54,7 +54,8 @@ void build_indices(uint16_t holes, std::vector<uint32_t>& out) {
     }
 }
 
-std::optional<TerrainChunkMesh> build_chunk(const adt::AdtFile& file, const adt::AdtChunk& c) {
+std::optional<TerrainChunkMesh> build_chunk(const adt::AdtFile& file, const adt::AdtChunk& c,
+                                           float ocean_depth_divisor) {
     if (!c.heights || c.heights->size() < kVertices) return std::nullopt;
     TerrainChunkMesh m;
     build_vertices(c, m);
@@ -83,7 +84,7 @@ std::optional<TerrainChunkMesh> build_chunk(const adt::AdtFile& file, const adt:
         m.doodad_mask[k] = (c.doodad_mask[k / 8] >> (k % 8)) & 1;
     }
     for (const auto& layer : c.liquids)
-        if (auto mesh = adt_liquid_mesh(layer, c.position)) m.liquids.push_back(std::move(*mesh));
+        if (auto mesh = adt_liquid_mesh(layer, c.position, ocean_depth_divisor)) m.liquids.push_back(std::move(*mesh));
 
     m.index_x = c.index_x;
     m.index_y = c.index_y;
@@ -99,12 +100,12 @@ std::array<float, 3> placement_to_world(const std::array<float, 3>& p) {
 
 }  // namespace
 
-Result<AdtTerrain> adt_terrain_build(std::span<const uint8_t> bytes) {
+Result<AdtTerrain> adt_terrain_build(std::span<const uint8_t> bytes, float ocean_depth_divisor) {
     const adt::AdtFile file = KORVATH_TRY_CTX(adt::adt_parse(bytes), "parsing ADT");
     AdtTerrain t;
     t.chunks.reserve(file.chunks.size());
     for (const auto& c : file.chunks)
-        if (auto mesh = build_chunk(file, c)) t.chunks.push_back(std::move(*mesh));
+        if (auto mesh = build_chunk(file, c, ocean_depth_divisor)) t.chunks.push_back(std::move(*mesh));
     if (t.chunks.empty())
         return fail(ErrorKind{"FormatError"}, "ADT produced no terrain chunks (no MCVT height data?)");
 

@@ -2,7 +2,7 @@
 
 #include "korvath/formats/characters/char_geosets.hpp"
 #include "korvath/formats/characters/char_skin.hpp"
-#include "korvath/formats/overrides/override_table.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 
 namespace korvath::formats {
@@ -18,6 +18,7 @@ CharSectionTable load_sections(const WdbcBuilder& b) {
 }
 
 TEST(CharSections, FlagRowsYieldToOthers) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(10);
     b.row({1u, 1u, 0u, 3u, 4u, 2u, "first", "", "", 0u});
     b.row({2u, 1u, 0u, 3u, 4u, 2u, "flagged", "", "", 1u});   // bit 0 set: the first stays
@@ -48,6 +49,7 @@ CharItemDisplay item(std::initializer_list<std::pair<int, const char*>> textures
 }
 
 TEST(CharEquipment, SlotsFromItemDisplayRecords) {
+    ScopedOverrideTable overrides;
     ItemDisplayInfoRecord chest;
     chest.body_textures[3] = "Robe";
     chest.geoset_groups = {1, 2, 3};
@@ -64,6 +66,7 @@ TEST(CharEquipment, SlotsFromItemDisplayRecords) {
 }
 
 TEST(CharEquipment, LayerExceptionsAndGuildPieces) {
+    ScopedOverrideTable overrides;
     CharItemSlots items;
     items[kChest] = item({{1, "ChestSleeve"}, {6, "ChestLeg"}}, {2, 0, 1});
     items[kHands] = item({{1, "Glove"}}, {0, 0, 0});
@@ -107,6 +110,7 @@ TEST(CharEquipment, LayerExceptionsAndGuildPieces) {
 }
 
 TEST(CharSkinLayers, HeadUnderwearAndEquipmentOrder) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(10);
     b.row({1u, 1u, 0u, 0u, 0u, 2u, "Skin", "", "", 0u});
     b.row({2u, 1u, 0u, 1u, 3u, 2u, "FaceLow", "FaceUp", "", 0u});
@@ -136,6 +140,7 @@ TEST(CharSkinLayers, HeadUnderwearAndEquipmentOrder) {
 }
 
 TEST(CharTextureBlit, MipLevelsAndBlending) {
+    ScopedOverrideTable overrides;
     CharImage dest, src;
     dest.width = dest.height = 256;
     for (uint32_t i = 0; i < 9; ++i) dest.levels.emplace_back(size_t{std::max(1u, 256u >> i)} * std::max(1u, 256u >> i) * 4, 0);
@@ -158,6 +163,7 @@ TEST(CharTextureBlit, MipLevelsAndBlending) {
 }
 
 TEST(CharGeosets, Defaults) {
+    ScopedOverrideTable overrides;
     EXPECT_EQ(char_geoset_list({}, 1, 0, 0, 0, {}),
               (std::vector<uint16_t>{0, 1, 101, 201, 301, 401, 501, 601, 702, 801, 901, 1001, 1101, 1201, 1301, 1401, 1501}));
     EXPECT_TRUE(geoset_is_visible({}, 1701));
@@ -167,6 +173,7 @@ TEST(CharGeosets, Defaults) {
 }
 
 TEST(CharGeosets, AppearanceAndEquipment) {
+    ScopedOverrideTable overrides;
     auto contains = [](const std::vector<uint16_t>& l, uint16_t id) { return std::find(l.begin(), l.end(), id) != l.end(); };
     CharGeosetCatalog catalog;
     catalog.hair[{5, 1, 3}] = 0;

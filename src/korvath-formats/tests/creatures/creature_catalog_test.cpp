@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/formats/creatures/creature_catalog.hpp"
-#include "korvath/formats/overrides/override_table.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 
 namespace korvath::formats {
@@ -29,6 +29,7 @@ void put_tables(bool extras) {
 }
 
 TEST(CreatureCatalog, ResolvesDisplaysThroughTheirModels) {
+    ScopedOverrideTable overrides;
     put_tables(false);
     auto without = creature_catalog_load(GameData{});
     ASSERT_TRUE(without) << fmt::format("{:#}", without.error());

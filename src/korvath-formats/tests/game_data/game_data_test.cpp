@@ -2,16 +2,16 @@
 
 #include <fstream>
 
+#include "game_data/read_trace.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
-#include "korvath/formats/overrides/install_ini.hpp"
-#include "korvath/formats/overrides/override_table.hpp"
+#include "korvath/formats/game_data/install_ini.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/testing/mpq/mpq_builder.hpp"
 
 namespace korvath::formats {
 namespace {
 
 using testing::MpqBuilder;
-using testing::ScopedEnv;
 using testing::TempDir;
 
 std::string text_of(const std::vector<uint8_t>& b) { return {b.begin(), b.end()}; }
@@ -42,6 +42,7 @@ struct MiniInstall {
 };
 
 TEST(GameData, OpensTheFixedArchivesInPriorityOrder) {
+    ScopedOverrideTable overrides;
     MiniInstall install;
     auto data = game_data_open(install.data);
     ASSERT_TRUE(data) << fmt::format("{:#}", data.error());
@@ -57,6 +58,7 @@ TEST(GameData, OpensTheFixedArchivesInPriorityOrder) {
 }
 
 TEST(GameData, DeleteMarkersAndMissesHaveTheirTexts) {
+    ScopedOverrideTable overrides;
     MiniInstall install;
     auto data = game_data_open(install.data).value();
     EXPECT_FALSE(game_data_has_file(data, "Sound\\Gone.wav"));
@@ -75,6 +77,7 @@ TEST(GameData, DeleteMarkersAndMissesHaveTheirTexts) {
 }
 
 TEST(GameData, ReadErrorsNameTheArchive) {
+    ScopedOverrideTable overrides;
     TempDir tmp;
     testing::MpqTestFile encrypted;
     encrypted.name = "x";
@@ -90,6 +93,7 @@ TEST(GameData, ReadErrorsNameTheArchive) {
 
 TEST(GameData, OverridesComeFirstButDoNotCountAsPresent) {
     MiniInstall install;
+    ScopedOverrideTable overrides;
     auto data = game_data_open(install.data).value();
     game_data_override_put("Interface/Patched/New.lua", {'n', 'e', 'w'});
     game_data_override_put("DBFilesClient/Map.dbc", {'o', 'l', 'd'});
@@ -100,7 +104,39 @@ TEST(GameData, OverridesComeFirstButDoNotCountAsPresent) {
     EXPECT_EQ(game_data_override_get("nothing"), std::nullopt);
 }
 
+TEST(GameData, TheOverrideGuardEmptiesTheTableAndPutsItBack) {
+    ScopedOverrideTable outer;
+    game_data_override_put("Kept.txt", {'k'});
+    {
+        ScopedOverrideTable inner;
+        EXPECT_EQ(game_data_override_get("kept.txt"), std::nullopt);
+        game_data_override_put("Gone.txt", {'g'});
+    }
+    EXPECT_EQ(game_data_override_get("kept.txt"), (std::vector<uint8_t>{'k'}));
+    EXPECT_EQ(game_data_override_get("gone.txt"), std::nullopt);
+}
+
+TEST(GameData, TheReadTraceGuardPutsTheEarlierTraceBack) {
+    ScopedOverrideTable overrides;
+    MiniInstall install;
+    auto outer_trace = install.tmp.path() / "outer.txt", inner_trace = install.tmp.path() / "inner.txt";
+    detail::ScopedReadTrace outer(outer_trace);
+    auto data = game_data_open(install.data).value();  // reads Zat.ini
+    {
+        detail::ScopedReadTrace inner(inner_trace);
+        (void)game_data_read_file(data, "Interface\\Only.lua");
+    }
+    (void)game_data_read_file(data, "DBFilesClient\\Map.dbc");
+    auto text = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(text(inner_trace), "Interface\\Only.lua\n");
+    EXPECT_EQ(text(outer_trace), "Zat.ini\nDBFilesClient\\Map.dbc\n");
+}
+
 TEST(GameData, ListsEveryListedFileOnceFromItsAnsweringArchive) {
+    ScopedOverrideTable overrides;
     MiniInstall install;
     auto data = game_data_open(install.data).value();
     auto files = game_data_list_files(data);
@@ -114,6 +150,7 @@ TEST(GameData, ListsEveryListedFileOnceFromItsAnsweringArchive) {
 }
 
 TEST(GameData, OpenFailures) {
+    ScopedOverrideTable overrides;
     TempDir tmp;
     tmp.write("Data/other.mpq", "x");
     auto none = game_data_open(tmp.path() / "Data");
@@ -134,6 +171,7 @@ TEST(GameData, OpenFailures) {
 }
 
 TEST(GameData, BaseNamesMatchIgnoringCaseFirstInByteOrder) {
+    ScopedOverrideTable overrides;
     TempDir tmp;
     MpqBuilder().add("which", "upper").write(tmp, "Data/DBC.MPQ");
     MpqBuilder().add("which", "lower").write(tmp, "Data/dbc.mpq");
@@ -148,9 +186,10 @@ TEST(GameData, BaseNamesMatchIgnoringCaseFirstInByteOrder) {
 }
 
 TEST(GameData, ReadTraceAppendsEachArchiveRead) {
+    ScopedOverrideTable overrides;
     MiniInstall install;
     auto trace = install.tmp.path() / "trace.txt";
-    ScopedEnv env("ZAT_READ_TRACE", trace.c_str());
+    detail::ScopedReadTrace traced(trace);
     auto data = game_data_open(install.data).value();  // reads Zat.ini
     game_data_override_put("Overridden.txt", {'x'});
     (void)game_data_read_file(data, "Overridden.txt");  // not traced

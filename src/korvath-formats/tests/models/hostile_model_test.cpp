@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "korvath/formats/collision/collision_mesh.hpp"
+#include "korvath/formats/models/collision_mesh.hpp"
 #include "korvath/formats/models/anim.hpp"
 #include "korvath/formats/models/bone_tracks.hpp"
 #include "korvath/formats/models/m2_batches.hpp"

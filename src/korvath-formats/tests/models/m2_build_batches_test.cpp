@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/formats/models/m2_batches.hpp"
-#include "korvath/formats/overrides/override_table.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/testing/m2/m2_model.hpp"
 
 namespace korvath::formats {
@@ -39,6 +39,7 @@ std::vector<ModelBatch> build(const M2Model& m, std::string_view folder = {}, Re
 }
 
 TEST(M2BuildBatches, OneRecordPerUnitWithItsOwnVertices) {
+    ScopedOverrideTable overrides;
     const auto batches = build(quad());
     ASSERT_EQ(batches.size(), 1u);
     const ModelBatch& b = batches[0];
@@ -64,6 +65,7 @@ TEST(M2BuildBatches, OneRecordPerUnitWithItsOwnVertices) {
 }
 
 TEST(M2BuildBatches, TexturesOfTheUnit) {
+    ScopedOverrideTable overrides;
     auto m = quad();
     m.textures.push_back({11, 0, "Skin.blp"});
     m.textures.push_back({6, 0, "Hair.blp"});
@@ -103,6 +105,7 @@ TEST(M2BuildBatches, TexturesOfTheUnit) {
 }
 
 TEST(M2BuildBatches, MaterialClasses) {
+    ScopedOverrideTable overrides;
     struct Case {
         uint16_t flags, mode;
         BlendClass blend;
@@ -141,6 +144,7 @@ TEST(M2BuildBatches, MaterialClasses) {
 }
 
 TEST(M2BuildBatches, InvisibleUnitsAddNoRecord) {
+    ScopedOverrideTable overrides;
     const M2ModelKeys none;
     const M2ModelKeys zero{{0, 100}, {0, 0}};
     const M2ModelKeys one{{0}, {1}};
@@ -173,6 +177,7 @@ TEST(M2BuildBatches, InvisibleUnitsAddNoRecord) {
 }
 
 TEST(M2BuildBatches, ColourAndOpacityAnimation) {
+    ScopedOverrideTable overrides;
     auto m = quad();
     m.sequences = {{0, 0, 1000}, {4, 2000, 3000, 1}};
     m.colours = {{{{0}, {0.25f, 0.5f, 0.75f}}, {{0, 1000}, {1, 0}}}};
@@ -203,6 +208,7 @@ TEST(M2BuildBatches, ColourAndOpacityAnimation) {
 }
 
 TEST(M2BuildBatches, TextureAnimation) {
+    ScopedOverrideTable overrides;
     auto m = quad();
     m.sequences = {{0, 0, 1000}, {1, 1000, 2000}};
     m.texture_translations = {{{0, 1000}, {0, 0, 0, 1, 0, 0}}};
@@ -222,6 +228,7 @@ TEST(M2BuildBatches, TextureAnimation) {
 }
 
 TEST(M2BuildBatches, UnitsWithoutTriangles) {
+    ScopedOverrideTable overrides;
     struct Case {
         testing::M2ModelSubmesh submesh;
         uint16_t unit_submesh;
@@ -246,6 +253,7 @@ TEST(M2BuildBatches, UnitsWithoutTriangles) {
 }
 
 TEST(M2BuildBatches, RigidBillboardTrianglesGetTheirOwnRecord) {
+    ScopedOverrideTable overrides;
     auto m = quad();
     m.bones.resize(3);
     m.bones[1].flags = 0x10;
@@ -288,6 +296,7 @@ TEST(M2BuildBatches, RigidBillboardTrianglesGetTheirOwnRecord) {
 }
 
 TEST(M2BuildBatches, BoneClipsAndLoopScale) {
+    ScopedOverrideTable overrides;
     M2Model m = quad();
     m.bones.resize(2);
     m.bones[1].translation = {{0, 500, 1000, 1500}, {0, 0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0}};
@@ -333,6 +342,7 @@ TEST(M2BuildBatches, BoneClipsAndLoopScale) {
 }
 
 TEST(M2BuildBatches, RigidBoneFlags) {
+    ScopedOverrideTable overrides;
     auto m = quad();
     m.bones.resize(4);
     m.vertices[1].bones = {1, 2, 0, 0};  // 128 / 128: neither is rigid
@@ -351,6 +361,7 @@ TEST(M2BuildBatches, RigidBoneFlags) {
 }
 
 TEST(M2BuildBatches, FlatWhiteModelsDrawNothing) {
+    ScopedOverrideTable overrides;
     auto m = quad();
     m.bounds_min = {-1, -1, 0};
     m.bounds_max = {1, 1, 0};
@@ -366,6 +377,7 @@ TEST(M2BuildBatches, FlatWhiteModelsDrawNothing) {
 }
 
 TEST(M2BuildBatches, Errors) {
+    ScopedOverrideTable overrides;
     auto not_m2 = m2_build_batches(std::vector<uint8_t>(400, 0), {}, {});
     ASSERT_FALSE(not_m2);
     EXPECT_EQ(fmt::format("{:#}", not_m2.error()), "parsing M2: not an MD20 model");
@@ -377,6 +389,7 @@ TEST(M2BuildBatches, Errors) {
 }
 
 TEST(M2LoadBatches, ReadsTheNormalisedPath) {
+    ScopedOverrideTable overrides;
     game_data_override_put("creature\\wolf\\wolf.m2", m2_model_bytes(quad()));
     const GameData none;
     auto loaded = m2_batches_load_default(none, "Creature\\Wolf\\Wolf.MDX");
@@ -395,6 +408,7 @@ TEST(M2LoadBatches, ReadsTheNormalisedPath) {
 }
 
 TEST(M2LoadBatches, TextureFolder) {
+    ScopedOverrideTable overrides;
     EXPECT_EQ(model_texture_folder("creature\\wolf\\wolf.m2"), "creature\\wolf");
     EXPECT_EQ(model_texture_folder("a/b\\c.m2"), "a/b");
     EXPECT_EQ(model_texture_folder("wolf.m2"), "");

@@ -107,5 +107,12 @@ TEST(ModelQueries, FarthestCentreOfTranslucentBatches) {
     EXPECT_EQ(batches_farthest_centre(std::span(batches).subspan(1, 1)), 0.0f);
 }
 
+TEST(ModelQueries, KeyTrackPairPick) {
+    std::vector<m2::KeyTrackPair> pairs(2);
+    EXPECT_EQ(&key_track_pair_pick(pairs, true, 2), &pairs[0]);
+    EXPECT_EQ(&key_track_pair_pick(pairs, true, 1), &pairs[1]);
+    EXPECT_FALSE(key_track_pair_pick({}, false, 0).a);
+}
+
 }  // namespace
 }  // namespace korvath::formats

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "korvath/formats/value_track/emitter_tracks.hpp"
+#include "korvath/formats/particles/emitter_tracks.hpp"
 #include "korvath/testing/byte_writer.hpp"
 #include "korvath/testing/m2/m2_writer.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "korvath/formats/overrides/override_table.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/formats/tables/typed_table.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 
@@ -18,6 +18,7 @@ GameData with_table(std::string_view path, const WdbcBuilder& table, uint8_t loc
 }
 
 TEST(TypedTable, IdNameTableTakesTheLocaleColumnAndTheLaterRow) {
+    ScopedOverrideTable overrides;
     WdbcBuilder b(4);
     b.row({1u, "One", "Eins", 0u})
         .row({2u, "Two", "", 0u})          // empty in this locale: left out
@@ -33,6 +34,7 @@ TEST(TypedTable, IdNameTableTakesTheLocaleColumnAndTheLaterRow) {
 }
 
 TEST(TypedTable, ErrorsCarryTheirContext) {
+    ScopedOverrideTable overrides;
     GameData empty;
     auto missing = dbc_load_table(empty, "AreaTable", dbc_schema_numbered("AreaTable", 2, "c{}", DbcColumnKind::Uint));
     ASSERT_FALSE(missing);
@@ -50,6 +52,7 @@ TEST(TypedTable, ErrorsCarryTheirContext) {
 }
 
 TEST(TypedTable, SchemaNamingAndIdSet) {
+    ScopedOverrideTable overrides;
     auto s = dbc_schema_numbered("SkillTiers", 3, "F{}", DbcColumnKind::Int, 5);
     ASSERT_EQ(s.columns.size(), 3u);
     EXPECT_EQ(s.columns[0].name, "F5");

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "korvath/formats/terrain/terrain_load.hpp"
-#include "korvath/formats/wdl/wdl.hpp"
+#include "korvath/formats/terrain/wdl.hpp"
+#include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/testing/adt/adt_writer.hpp"
 #include "korvath/testing/mpq/mpq_builder.hpp"
 #include "korvath/testing/temp_dir.hpp"
@@ -41,6 +42,7 @@ GameData open_install(const testing::TempDir& dir) {
 }
 
 TEST(TerrainLoad, TilesAroundAPosition) {
+    ScopedOverrideTable overrides;
     testing::TempDir dir;
     const GameData data = open_install(dir);
     // Tile (row 31, column 31) lies around the map centre.
@@ -75,6 +77,7 @@ TEST(TerrainLoad, TilesAroundAPosition) {
 }
 
 TEST(TerrainLoad, WdlThroughTheGameData) {
+    ScopedOverrideTable overrides;
     testing::TempDir dir;
     const GameData data = open_install(dir);
     auto wdl = wdl_read(data, "Azeroth");

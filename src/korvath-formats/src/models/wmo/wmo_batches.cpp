@@ -1,7 +1,7 @@
 #include "korvath/formats/models/wmo/wmo_batches.hpp"
 
 #include "korvath/formats/models/wmo/wmo_root.hpp"
-#include "korvath/formats/wmo_shading/group_shading.hpp"
+#include "korvath/formats/models/wmo/group_shading.hpp"
 #include "models/batch_vertices.hpp"
 #include "models/file_bytes.hpp"
 

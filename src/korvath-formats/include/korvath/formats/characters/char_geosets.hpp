@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "korvath/formats/char_geosets/char_geosets.hpp"
-#include "korvath/formats/item_display/item_display.hpp"
+#include "korvath/formats/characters/char_geoset_tables.hpp"
+#include "korvath/formats/items/item_display.hpp"
 
 namespace korvath::formats {
 

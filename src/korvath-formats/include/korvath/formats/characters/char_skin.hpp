@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "korvath/formats/characters/char_sections.hpp"
-#include "korvath/formats/item_display/item_display.hpp"
+#include "korvath/formats/items/item_display.hpp"
 
 namespace korvath::formats {
 

@@ -8,11 +8,24 @@
 #include <unordered_map>
 #include <vector>
 
-#include "korvath/formats/sky/sky_light.hpp"
 #include "korvath/m2/anim_track.hpp"
 #include "korvath/m2/key_track.hpp"
 
 namespace korvath::formats {
+
+using Quat = std::array<float, 4>;  // x, y, z, w
+
+// The rotation keys of a root bone over its stand clip.
+struct StandRootRotation {
+    struct Key {
+        float time = 0.0f;  // seconds
+        Quat rotation{0, 0, 0, 1};
+    };
+    std::vector<Key> keys;
+    std::array<float, 3> pivot{};
+    float duration = 0.0f;  // seconds
+    bool interpolated = true;
+};
 
 struct BoneClipTracks {
     std::vector<m2::TrackKey<m2::Vec3>> translation;

@@ -14,6 +14,7 @@
 #include "korvath/core/error.hpp"
 #include "korvath/formats/models/model_batch.hpp"
 #include "korvath/m2/model.hpp"
+#include "korvath/m2/key_track_pair.hpp"
 
 namespace korvath::formats {
 
@@ -90,5 +91,9 @@ std::optional<FlatQuad> flat_quad_detect_default(const ModelMeshView& mesh);
 bool mesh_flat_facing_negative_x(const ModelMeshView& mesh);
 // The largest distance from the origin of the box centre of an additive or blended batch.
 float batches_farthest_centre(std::span<const ModelBatch> batches);
+
+// The pair at `index` when asked and in range, else the first, else a shared empty pair.
+const m2::KeyTrackPair& key_track_pair_pick(const std::vector<m2::KeyTrackPair>& pairs, bool use_index,
+                                            size_t index);
 
 }  // namespace korvath::formats

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "korvath/core/error.hpp"
-#include "korvath/formats/liquid/liquid_mesh.hpp"
+#include "korvath/formats/terrain/liquid_mesh.hpp"
 
 namespace korvath::formats {
 
@@ -64,8 +64,9 @@ struct LoadedTerrainTile {
 };
 
 // Errors: "parsing ADT: {}" around the tile reader's message; "ADT produced no terrain chunks
-// (no MCVT height data?)".
-Result<AdtTerrain> adt_terrain_build(std::span<const uint8_t> bytes);
+// (no MCVT height data?)". Ocean depth bytes of the liquids are divided by `ocean_depth_divisor`.
+Result<AdtTerrain> adt_terrain_build(std::span<const uint8_t> bytes,
+                                     float ocean_depth_divisor = kOceanDepthDivisorDefault);
 
 // Ground height of one chunk at a world point (holes answer none).
 std::optional<float> terrain_chunk_height_at(std::span<const std::array<float, 3>> positions,

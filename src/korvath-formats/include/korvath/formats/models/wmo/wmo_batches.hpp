@@ -12,7 +12,7 @@
 
 #include "korvath/core/error.hpp"
 #include "korvath/formats/models/model_batch.hpp"
-#include "korvath/formats/wmo_shading/portal_polygons.hpp"
+#include "korvath/formats/models/wmo/portal_polygons.hpp"
 #include "korvath/wmo/wmo.hpp"
 
 namespace korvath::formats {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "korvath/core/error.hpp"
-#include "korvath/formats/wmo_shading/portal_polygons.hpp"
+#include "korvath/formats/models/wmo/portal_polygons.hpp"
 #include "korvath/wmo/wmo.hpp"
 
 namespace korvath::formats {

@@ -1,0 +1,59 @@
+#include "korvath/formats/world/minimap_translation.hpp"
+
+#include "game_data/ascii_case.hpp"
+#include "korvath/dbc/utf8.hpp"
+
+namespace korvath::formats {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string ascii_lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace
+
+MinimapTranslation minimap_translation_parse(std::string_view text) {
+    MinimapTranslation out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = trim(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.starts_with("dir:")) continue;
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        out[ascii_lower(line.substr(0, tab))] = std::string(line.substr(tab + 1));
+    }
+    return out;
+}
+
+Result<MinimapTranslation> minimap_translation_read(const GameData& data) {
+    const auto bytes = KORVATH_TRY_CTX(game_data_read_file(data, "textures\\Minimap\\md5translate.trs"),
+                                       std::string("reading md5translate.trs"));
+    return minimap_translation_parse(dbc::utf8_lossy(std::span<const uint8_t>(bytes)));
+}
+
+std::optional<std::string> minimap_translate_lookup(const MinimapTranslation& map, std::string_view path) {
+    const auto it = map.find(detail::ascii_lower(path));
+    if (it == map.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> minimap_tile_file(const MinimapTranslation& map, std::string_view folder,
+                                             int32_t x, int32_t y) {
+    return minimap_translate_lookup(map, fmt::format("{}\\map{}_{}.blp", folder, x, y));
+}
+
+}  // namespace korvath::formats

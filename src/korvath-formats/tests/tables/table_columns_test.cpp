@@ -1,0 +1,95 @@
+#include "tables/table_columns.hpp"
+
+#include <gtest/gtest.h>
+
+#include "korvath/formats/game_data/override_table.hpp"
+#include "korvath/testing/dbc/wdbc_builder.hpp"
+#include "tables/game_data_fixture.hpp"
+
+namespace korvath::formats {
+namespace {
+
+using detail::column;
+using detail::Localized;
+using testing::WdbcBuilder;
+
+struct Sample {
+    uint32_t id = 0;
+    int32_t offset = 0;
+    float scale = 0.0f;
+    bool hidden = false;
+    std::string path;
+    std::string title;
+    std::array<uint32_t, 3> links{};
+    uint32_t untouched = 77;  // no column: keeps its default
+};
+
+constexpr detail::TableColumns kSample{
+    "Sample", 17,
+    column<&Sample::id>(0),    column<&Sample::offset>(1), column<&Sample::scale>(2),
+    column<&Sample::hidden>(3), column<&Sample::path>(4),  column<&Sample::title, Localized>(5),
+    column<&Sample::links>(14),
+};
+
+TEST(TableColumns, SchemaPlacesEachKindAtItsFieldsAndUintElsewhere) {
+    const auto schema = detail::table_schema(kSample);
+    EXPECT_EQ(schema.name, "Sample");
+    ASSERT_EQ(schema.field_total(), 17u);
+    using K = DbcColumnKind;
+    const K want[17] = {K::Uint, K::Int, K::Float, K::Uint, K::String, K::String, K::String,
+                        K::String, K::String, K::String, K::String, K::String, K::String,
+                        K::Uint, K::Uint, K::Uint, K::Uint};
+    for (size_t k = 0; k < 17; ++k) EXPECT_EQ(schema.columns[k].kind, want[k]) << "field " << k;
+}
+
+TEST(TableColumns, ReadsRecordsByIdLastRowWinsAndShortRowsReadZero) {
+    ScopedOverrideTable overrides;
+    WdbcBuilder b(17);
+    b.row({1u, -3, 1.5f, 1u, "World\\Path.m2", "enUS title", "deDE title", 0u, 0u, 0u, 0u, 0u,
+           0u, 0u, 9u, 8u, 7u});
+    b.row({0u, 5});  // id 0 is an id like any other
+    b.row({2u, 4, 0.0f, 0u, "first"});
+    b.row({2u, 6, 0.0f, 0u, "second"});
+    test::GameDataFixture fx({{"DBFilesClient\\Sample.dbc", b.build()}});
+    auto table = detail::load_table(fx.data, kSample);
+    ASSERT_TRUE(table) << fmt::format("{:#}", table.error());
+
+    auto english = detail::records_by_id(kSample, *table, 0);
+    ASSERT_EQ(english.size(), 3u);
+    const Sample& one = english.at(1);
+    EXPECT_EQ(one.offset, -3);
+    EXPECT_EQ(one.scale, 1.5f);
+    EXPECT_TRUE(one.hidden);
+    EXPECT_EQ(one.path, "World\\Path.m2");
+    EXPECT_EQ(one.title, "enUS title");
+    EXPECT_EQ(one.links, (std::array<uint32_t, 3>{9, 8, 7}));
+    EXPECT_EQ(one.untouched, 77u);
+    EXPECT_EQ(english.at(2).path, "second");
+    EXPECT_EQ(english.at(2).offset, 6);
+    EXPECT_EQ(detail::records_by_id(kSample, *table, 1).at(1).title, "deDE title");
+
+    // Rows made in memory may be shorter than the table: the missing fields read as zero.
+    const dbc::DbcField id{DbcFieldKind::U32, 4};
+    const auto short_table = DbcTable::from_rows({}, {{id, {DbcFieldKind::F32, 5}}}, {0});
+    const Sample s = detail::records_by_id(kSample, short_table).at(4);
+    EXPECT_EQ(s.offset, 0);  // a float field read as an integer: zero
+    EXPECT_EQ(s.links, (std::array<uint32_t, 3>{}));
+}
+
+TEST(TableColumns, LoadFailuresKeepTheReadersWording) {
+    ScopedOverrideTable overrides;
+    test::GameDataFixture fx({});
+    auto missing = detail::load_table(fx.data, kSample);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(fmt::format("{}", missing.error()), "reading Sample.dbc");
+
+    test::GameDataFixture wrong({{"DBFilesClient\\Sample.dbc", WdbcBuilder(16).row({1u}).build()}});
+    auto mismatch = detail::load_table(wrong.data, kSample, detail::ReadContext::FileName,
+                                       detail::ParseLabel::Bare);
+    ASSERT_FALSE(mismatch);
+    EXPECT_TRUE(fmt::format("{}", mismatch.error()).starts_with("applying Sample schema"))
+        << fmt::format("{:#}", mismatch.error());
+}
+
+}  // namespace
+}  // namespace korvath::formats
