@@ -18,7 +18,8 @@ struct Capture {
         std::array<uint8_t, 40> key{};
         for (size_t i = 0; i < 40; ++i) key[i] = static_cast<uint8_t>(i * 7 + 3);
         server_cipher = HeaderCipher::from_key(key);
-        return WorldWriter{Connection::local({a, b}), 7, HeaderCipher::from_key(key)};
+        return WorldWriter{Connection::local({a, b}), 7, HeaderCipher::from_key(key),
+                           MovementClock([] { return 0x01020304u; })};
     }
     RawPacket take() {
         auto bytes = pipe_take_all(*to_server);
@@ -149,8 +150,8 @@ TEST(Writers, MovementBlocks) {
     ASSERT_TRUE(send_move(c.writer, 0x0B5, 0, {1, 2, 3}, 0.5f, 0, 9, std::nullopt, std::nullopt));
     auto plain = c.take();
     EXPECT_EQ(plain.opcode, 0x0B5);
-    ASSERT_EQ(plain.body.size(), 28u);
-    EXPECT_NE(plain.body[4] | plain.body[5] | plain.body[6] | plain.body[7], 0);  // the clock is never 0
+    EXPECT_EQ(plain.body, (Bytes{0, 0, 0, 0, 4, 3, 2, 1, 0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40,
+                                 0, 0, 0, 0x3F, 9, 0, 0, 0}));
     ASSERT_TRUE(send_move(c.writer, 0x0EE, 0x02000000 | 0x00200000 | 0x00002000 | 0x04000000, {}, 0, 0.25f, 0,
                           std::nullopt, std::nullopt));
     auto full = c.take().body;
@@ -176,11 +177,21 @@ TEST(Writers, MovementBlocks) {
     EXPECT_EQ(done.size(), 36u);
     EXPECT_EQ(Bytes(done.end() - 4, done.end()), (Bytes{0, 0, 0x80, 0x3F}));
     ASSERT_TRUE(send_teleport_ack(c.writer, 1, 2));
-    EXPECT_EQ(c.take().body.size(), 16u);
+    EXPECT_EQ(c.take().body, (Bytes{1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 4, 3, 2, 1}));
     ASSERT_TRUE(send_force_speed_ack(c.writer, SpeedKind::SwimBack, 1, 2, 3, 0, {}, 0, 0, 0, {}, {}));
     EXPECT_EQ(c.take().opcode, 0x2DD);
     ASSERT_TRUE(send_knock_back_ack(c.writer, 1, 2, JumpInfo{1, 2, 3, 4}, 0, {}, 0, std::nullopt));
     EXPECT_EQ(c.take().body.size(), 40u);
+}
+
+TEST(MovementClock, NeverZero) {
+    MovementClock zero([] { return 0u; });
+    EXPECT_EQ(zero.now_ms(), 1u);
+    MovementClock steady;
+    uint32_t first = steady.now_ms();
+    EXPECT_GE(first, 1u);
+    EXPECT_LE(first, 1000u);  // started at its first reading
+    EXPECT_GE(steady.now_ms(), first);
 }
 
 TEST(Writers, ClosedLinkFailsEveryWriter) {

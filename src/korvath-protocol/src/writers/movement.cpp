@@ -1,8 +1,6 @@
-// Client movement messages and the movement clock.
+// Client movement messages.
 
-#include <chrono>
 #include <functional>
-#include <mutex>
 
 #include "korvath/protocol/world/session.hpp"
 #include "korvath/protocol/writers/body.hpp"
@@ -10,9 +8,6 @@
 
 namespace korvath::protocol {
 namespace {
-
-std::once_flag clock_once;
-std::chrono::steady_clock::time_point clock_start;
 
 MovementInfo movement(uint32_t flags, Vector3 position, float orientation, float pitch, uint32_t fall_time,
                       std::optional<JumpInfo> jump, std::optional<TransportPose> transport) {
@@ -28,15 +23,6 @@ MovementInfo movement(uint32_t flags, Vector3 position, float orientation, float
 }
 
 }  // namespace
-
-uint32_t movement_clock_ms() {
-    std::call_once(clock_once, [] { clock_start = std::chrono::steady_clock::now(); });
-    auto elapsed = std::chrono::steady_clock::now() - clock_start;
-    auto s = std::chrono::duration_cast<std::chrono::seconds>(elapsed);
-    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed - s).count();
-    uint32_t t = static_cast<uint32_t>(static_cast<uint64_t>(s.count()) * 1000u + static_cast<uint64_t>(ns) / 1000000u);
-    return t == 0 ? 1 : t;
-}
 
 void write_movement_info(std::vector<uint8_t>& body, const MovementInfo& m) {
     BodyWriter b;
@@ -61,7 +47,7 @@ namespace {
 
 Result<void> send_with_movement(WorldWriter& w, uint16_t opcode, BodyWriter& head, MovementInfo m,
                                 const std::function<void(BodyWriter&)>& tail = {}) {
-    m.time = movement_clock_ms();
+    m.time = w.movement_clock.now_ms();
     write_movement_info(head.bytes(), m);
     if (tail) tail(head);
     return head.send(w, opcode);
@@ -110,7 +96,7 @@ Result<void> send_not_active_mover(WorldWriter& w, Guid guid, uint32_t flags, Ve
 }
 
 Result<void> send_teleport_ack(WorldWriter& w, Guid guid, uint32_t counter) {
-    return BodyWriter(16).guid(guid).u32(counter).u32(movement_clock_ms()).send(w, 0x0C7);
+    return BodyWriter(16).guid(guid).u32(counter).u32(w.movement_clock.now_ms()).send(w, 0x0C7);
 }
 
 Result<void> send_worldport_ack(WorldWriter& w) { return send_body(w, 0x0DC, {}); }

@@ -16,6 +16,7 @@
 #include "korvath/core/error.hpp"
 #include "korvath/protocol/server_message.hpp"
 #include "korvath/protocol/transport.hpp"
+#include "korvath/protocol/world/movement_clock.hpp"
 #include "korvath/protocol/world/packet.hpp"
 #include "korvath/srp/sha1.hpp"
 
@@ -39,6 +40,7 @@ struct WorldSession {
     HeaderCipher write_cipher;
     HeaderCipher read_cipher;
     uint32_t chat_language = 7;
+    MovementClock movement_clock;  // handed to the writer by the split and back by the rejoin
 };
 
 struct WorldReader {
@@ -53,6 +55,7 @@ struct WorldWriter {
     Connection connection;
     uint32_t chat_language = 7;
     HeaderCipher write_cipher;
+    MovementClock movement_clock;
 };
 
 struct WorldAuthProof {

@@ -19,9 +19,6 @@ namespace korvath::protocol {
 
 struct WorldWriter;
 
-// The movement clock: milliseconds since the first movement message of the process,
-// wrapping at 2^32, never 0.
-uint32_t movement_clock_ms();
 void write_movement_info(std::vector<uint8_t>& body, const MovementInfo& info);
 
 enum class MoveMode : uint8_t { Root = 0, WaterWalk = 1, FeatherFall = 2, Hover = 3 };
