@@ -1,5 +1,7 @@
 #include "korvath/protocol/world/packet.hpp"
 
+#include "korvath/protocol/opcodes.hpp"
+
 #include <algorithm>
 #include <cstring>
 
@@ -7,9 +9,6 @@ namespace korvath::protocol {
 namespace {
 
 constexpr ErrorKind kWorldError{WORLD_ERROR, 0};
-
-constexpr uint16_t kJoinChannel = 0x097;
-constexpr uint16_t kChannelPassword = 0x09C;
 
 // Channel name, then the password: the password bytes are replaced before tracing.
 std::vector<uint8_t> mask_channel_password(std::span<const uint8_t> body) {
@@ -51,7 +50,7 @@ Result<void> world_send_packet(Connection& connection, HeaderCipher* cipher, uin
         return fail(kWorldError, "sending opcode {:#x}: {}", opcode, w.error().message());
     }
     if (const auto& observer = connection.outgoing_observer()) {
-        if (opcode == kJoinChannel || opcode == kChannelPassword) {
+        if (opcode == CMSG_JOIN_CHANNEL || opcode == CMSG_CHANNEL_PASSWORD) {
             auto masked = mask_channel_password(body);
             observer(opcode, masked);
         } else {

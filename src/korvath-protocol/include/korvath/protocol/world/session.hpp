@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "korvath/core/error.hpp"
+#include "korvath/protocol/opcodes.hpp"
 #include "korvath/protocol/server_message.hpp"
 #include "korvath/protocol/transport.hpp"
 #include "korvath/protocol/world/movement_clock.hpp"
@@ -129,14 +130,5 @@ std::vector<uint8_t> char_delete_body(Guid character);
 std::vector<uint8_t> char_rename_body(Guid character, std::string_view new_name);
 
 std::string hex_preview(std::span<const uint8_t> bytes, size_t limit);
-
-inline constexpr uint16_t CMSG_CHAR_CREATE = 0x036;
-inline constexpr uint16_t CMSG_CHAR_ENUM = 0x037;
-inline constexpr uint16_t CMSG_CHAR_DELETE = 0x038;
-inline constexpr uint16_t CMSG_PLAYER_LOGIN = 0x03D;
-inline constexpr uint16_t CMSG_CHAR_RENAME = 0x2C7;
-inline constexpr uint16_t CMSG_AUTH_SESSION = 0x1ED;
-inline constexpr uint16_t SMSG_AUTH_CHALLENGE = 0x1EC;
-inline constexpr uint16_t SMSG_AUTH_RESPONSE = 0x1EE;
 
 }  // namespace korvath::protocol

@@ -1,0 +1,15 @@
+#pragma once
+// Client message writers: melee combat and the selection.
+
+#include <cstdint>
+
+#include "korvath/protocol/writers/rows.hpp"
+
+namespace korvath::protocol {
+
+#define KORVATH_WRITERS_COMBAT
+#define KORVATH_CLIENT_WRITER KORVATH_DECLARE_WRITER
+#include "korvath/protocol/protocol_table.def"
+#undef KORVATH_WRITERS_COMBAT
+
+}  // namespace korvath::protocol

@@ -1,0 +1,17 @@
+#pragma once
+// Client message writers: player trade.
+
+#include <cstdint>
+
+#include "korvath/protocol/writers/rows.hpp"
+
+namespace korvath::protocol {
+
+#define KORVATH_WRITERS_TRADE
+#define KORVATH_CLIENT_WRITER KORVATH_DECLARE_WRITER
+#include "korvath/protocol/protocol_table.def"
+#undef KORVATH_WRITERS_TRADE
+
+Result<void> send_accept_trade(WorldWriter& w);
+
+}  // namespace korvath::protocol

@@ -1,0 +1,14 @@
+// Client message writers: quest givers and the quest log.
+
+#include "korvath/protocol/writers/quests.hpp"
+
+#include "writers/define_rows.hpp"
+
+namespace korvath::protocol {
+
+#define KORVATH_WRITERS_QUESTS
+#define KORVATH_CLIENT_WRITER KORVATH_DEFINE_WRITER
+#include "korvath/protocol/protocol_table.def"
+#undef KORVATH_WRITERS_QUESTS
+
+}  // namespace korvath::protocol
