@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "korvath/protocol/events.hpp"
 #include "korvath/protocol/opcodes.hpp"
 #include "korvath/testing/protocol/server_bodies.hpp"
@@ -11,7 +13,6 @@
 namespace {
 
 using namespace korvath::protocol;
-using korvath::testing::ByteWriter;
 using namespace korvath::testing::protocol;
 
 struct Packet {
@@ -67,7 +68,13 @@ BENCHMARK(BM_UpdateObjectPlain);
 
 void BM_UpdateObjectCompressed(benchmark::State& state) {
     auto plain = typical_update_body();
-    auto body = ByteWriter().u32(static_cast<uint32_t>(plain.size())).bytes(zlib_compress(plain)).take();
+    // The size word, then the stream, copied by hand: GCC 12 misreads the inlined vector copy
+    // of the stream as an overflow.
+    auto stream = zlib_compress(plain);
+    std::vector<uint8_t> body(4 + stream.size());
+    auto size = static_cast<uint32_t>(plain.size());
+    for (size_t i = 0; i < 4; ++i) body[i] = static_cast<uint8_t>(size >> (8 * i));
+    std::memcpy(body.data() + 4, stream.data(), stream.size());
     for (auto _ : state) {
         auto m = server_message_decode(SMSG_COMPRESSED_UPDATE_OBJECT, body);
         benchmark::DoNotOptimize(m->index());
