@@ -6,6 +6,7 @@
 
 namespace korvath::protocol {
 
+// The writers whose body is their fields in order, defined from the npc rows of the table.
 #define KORVATH_WRITERS_NPC
 #define KORVATH_CLIENT_WRITER KORVATH_DEFINE_WRITER
 #include "korvath/protocol/protocol_table.def"
@@ -25,7 +26,11 @@ Result<void> send_gossip_select_option(WorldWriter& w, Guid guid, uint32_t optio
 
 Result<void> send_activate_taxi_express(WorldWriter& w, Guid guid, uint32_t total_cost,
                                         std::span<const uint32_t> nodes) {
-    return BodyWriter(16 + 4 * nodes.size()).guid(guid).u32(total_cost).counted_u32s(nodes).send(w, CMSG_ACTIVATETAXIEXPRESS);
+    return BodyWriter(16 + 4 * nodes.size())
+        .guid(guid)
+        .u32(total_cost)
+        .counted_u32s(nodes)
+        .send(w, CMSG_ACTIVATETAXIEXPRESS);
 }
 
 }  // namespace korvath::protocol

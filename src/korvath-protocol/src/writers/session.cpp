@@ -6,6 +6,7 @@
 
 namespace korvath::protocol {
 
+// The writers whose body is their fields in order, defined from the session rows of the table.
 #define KORVATH_WRITERS_SESSION
 #define KORVATH_CLIENT_WRITER KORVATH_DEFINE_WRITER
 #include "korvath/protocol/protocol_table.def"

@@ -10,6 +10,7 @@
 
 namespace korvath::protocol {
 
+// The writers whose body is their fields in order, declared from the pets rows of the table.
 #define KORVATH_WRITERS_PETS
 #define KORVATH_CLIENT_WRITER KORVATH_DECLARE_WRITER
 #include "korvath/protocol/protocol_table.def"
