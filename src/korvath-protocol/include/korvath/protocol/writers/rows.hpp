@@ -11,26 +11,30 @@ struct WorldWriter;
 }  // namespace korvath::protocol
 
 // Applies `macro` to each parenthesised field of the list.
-#define KORVATH_PARENS ()
-#define KORVATH_EXPAND(...) KORVATH_EXPAND3(KORVATH_EXPAND3(KORVATH_EXPAND3(KORVATH_EXPAND3(__VA_ARGS__))))
-#define KORVATH_EXPAND3(...) KORVATH_EXPAND2(KORVATH_EXPAND2(KORVATH_EXPAND2(KORVATH_EXPAND2(__VA_ARGS__))))
-#define KORVATH_EXPAND2(...) KORVATH_EXPAND1(KORVATH_EXPAND1(KORVATH_EXPAND1(KORVATH_EXPAND1(__VA_ARGS__))))
-#define KORVATH_EXPAND1(...) __VA_ARGS__
-#define KORVATH_FOR_EACH_FIELD(macro, ...) __VA_OPT__(KORVATH_EXPAND(KORVATH_FOR_EACH_NEXT(macro, __VA_ARGS__)))
-#define KORVATH_FOR_EACH_NEXT(macro, field, ...) \
-    macro field __VA_OPT__(KORVATH_FOR_EACH_AGAIN KORVATH_PARENS(macro, __VA_ARGS__))
-#define KORVATH_FOR_EACH_AGAIN() KORVATH_FOR_EACH_NEXT
+#define KORVATH_ROW_PARENS ()
+#define KORVATH_ROW_EXPAND(...) \
+    KORVATH_ROW_EXPAND3(KORVATH_ROW_EXPAND3(KORVATH_ROW_EXPAND3(KORVATH_ROW_EXPAND3(__VA_ARGS__))))
+#define KORVATH_ROW_EXPAND3(...) \
+    KORVATH_ROW_EXPAND2(KORVATH_ROW_EXPAND2(KORVATH_ROW_EXPAND2(KORVATH_ROW_EXPAND2(__VA_ARGS__))))
+#define KORVATH_ROW_EXPAND2(...) \
+    KORVATH_ROW_EXPAND1(KORVATH_ROW_EXPAND1(KORVATH_ROW_EXPAND1(KORVATH_ROW_EXPAND1(__VA_ARGS__))))
+#define KORVATH_ROW_EXPAND1(...) __VA_ARGS__
+#define KORVATH_ROW_EACH_FIELD(macro, ...) \
+    __VA_OPT__(KORVATH_ROW_EXPAND(KORVATH_ROW_EACH_NEXT(macro, __VA_ARGS__)))
+#define KORVATH_ROW_EACH_NEXT(macro, field, ...) \
+    macro field __VA_OPT__(KORVATH_ROW_EACH_AGAIN KORVATH_ROW_PARENS(macro, __VA_ARGS__))
+#define KORVATH_ROW_EACH_AGAIN() KORVATH_ROW_EACH_NEXT
 
 // The parameter type of each field kind.
-#define KORVATH_FIELD_TYPE_guid Guid
-#define KORVATH_FIELD_TYPE_u8 uint8_t
-#define KORVATH_FIELD_TYPE_u32 uint32_t
-#define KORVATH_FIELD_TYPE_i32 int32_t
-#define KORVATH_FIELD_TYPE_f32 float
-#define KORVATH_FIELD_TYPE_boolean bool
-#define KORVATH_FIELD_TYPE_text std::string_view
-#define KORVATH_FIELD_PARAM(kind, name) , KORVATH_FIELD_TYPE_##kind name
+#define KORVATH_ROW_FIELD_TYPE_guid Guid
+#define KORVATH_ROW_FIELD_TYPE_u8 uint8_t
+#define KORVATH_ROW_FIELD_TYPE_u32 uint32_t
+#define KORVATH_ROW_FIELD_TYPE_i32 int32_t
+#define KORVATH_ROW_FIELD_TYPE_f32 float
+#define KORVATH_ROW_FIELD_TYPE_boolean bool
+#define KORVATH_ROW_FIELD_TYPE_text std::string_view
+#define KORVATH_ROW_FIELD_PARAM(kind, name) , KORVATH_ROW_FIELD_TYPE_##kind name
 
 // A writer's declaration: `Result<void> send_x(WorldWriter& w, <fields>)`.
 #define KORVATH_DECLARE_WRITER(function, opcode, ...) \
-    Result<void> function(WorldWriter& w KORVATH_FOR_EACH_FIELD(KORVATH_FIELD_PARAM, __VA_ARGS__));
+    Result<void> function(WorldWriter& w KORVATH_ROW_EACH_FIELD(KORVATH_ROW_FIELD_PARAM, __VA_ARGS__));
