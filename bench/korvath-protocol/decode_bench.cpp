@@ -3,13 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "korvath/protocol/events.hpp"
+#include "korvath/protocol/opcodes.hpp"
+#include "korvath/testing/protocol/server_bodies.hpp"
 #include "korvath/testing/protocol/update_builder.hpp"
 
 namespace {
 
 using namespace korvath::protocol;
-using korvath::testing::ByteWriter;
 using namespace korvath::testing::protocol;
 
 struct Packet {
@@ -19,20 +22,11 @@ struct Packet {
 
 std::vector<Packet> packet_mix() {
     std::vector<Packet> mix;
-    // Movement relays.
-    for (int i = 0; i < 4; ++i)
-        mix.push_back({0x0EE, ByteWriter().u8(0x03).u8(1).u8(0x30).u32(0x1).u32(1000).f32(1).f32(2).f32(3)
-                                  .f32(0.5f).u32(0).take()});
-    // A monster move with a linear path.
-    mix.push_back({0x0DD, ByteWriter().u8(0x03).u8(7).u8(0xF1).f32(1).f32(2).f32(3).u32(9).u8(0).u32(0x100)
-                              .u32(1500).u32(4).f32(10).f32(20).f32(30).u32(1).u32(0x400).u32(0x800).take()});
-    // Spell go with two hits.
-    mix.push_back({0x132, ByteWriter().u8(1).u8(1).u8(1).u8(1).u32(133).u16(0).u8(2).u64(3).u64(4).u8(0)
-                              .u16(0x0002).u8(1).u8(3).take()});
-    // Chat.
-    mix.push_back({0x096, ByteWriter().u8(0).u32(7).u64(1).u64(0).u32(12).cstr("hello there").u8(0).take()});
-    // Party member stats.
-    mix.push_back({0x07E, ByteWriter().u8(1).u8(2).u32(0x1E).u16(90).u16(100).u8(0).u16(50).take()});
+    for (int i = 0; i < 4; ++i) mix.push_back({MSG_MOVE_HEARTBEAT, movement_relay_body()});
+    mix.push_back({SMSG_MONSTER_MOVE, monster_move_body()});
+    mix.push_back({SMSG_SPELL_GO, spell_go_body()});
+    mix.push_back({SMSG_MESSAGECHAT, chat_body("hello there")});
+    mix.push_back({SMSG_PARTY_MEMBER_STATS, party_member_stats_body()});
     return mix;
 }
 
@@ -65,7 +59,7 @@ std::vector<uint8_t> typical_update_body() {
 void BM_UpdateObjectPlain(benchmark::State& state) {
     auto body = typical_update_body();
     for (auto _ : state) {
-        auto m = server_message_decode(0x0A9, body);
+        auto m = server_message_decode(SMSG_UPDATE_OBJECT, body);
         benchmark::DoNotOptimize(m->index());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
@@ -74,9 +68,15 @@ BENCHMARK(BM_UpdateObjectPlain);
 
 void BM_UpdateObjectCompressed(benchmark::State& state) {
     auto plain = typical_update_body();
-    auto body = ByteWriter().u32(static_cast<uint32_t>(plain.size())).bytes(zlib_compress(plain)).take();
+    // The size word, then the stream, copied by hand: GCC 12 misreads the inlined vector copy
+    // of the stream as an overflow.
+    auto stream = zlib_compress(plain);
+    std::vector<uint8_t> body(4 + stream.size());
+    auto size = static_cast<uint32_t>(plain.size());
+    for (size_t i = 0; i < 4; ++i) body[i] = static_cast<uint8_t>(size >> (8 * i));
+    std::memcpy(body.data() + 4, stream.data(), stream.size());
     for (auto _ : state) {
-        auto m = server_message_decode(0x1F6, body);
+        auto m = server_message_decode(SMSG_COMPRESSED_UPDATE_OBJECT, body);
         benchmark::DoNotOptimize(m->index());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * plain.size()));

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "korvath/protocol/opcodes.hpp"
 #include "korvath/protocol/world/packet.hpp"
 
 namespace {
@@ -27,7 +28,7 @@ void BM_LocalLinkSendsBetweenThreads(benchmark::State& state) {
             }
         });
         auto enc = HeaderCipher::from_key(key);
-        for (int64_t i = 0; i < n; ++i) (void)world_send_packet(client, &enc, 0x0EE, body);
+        for (int64_t i = 0; i < n; ++i) (void)world_send_packet(client, &enc, MSG_MOVE_HEARTBEAT, body);
         reader.join();
     }
     state.SetItemsProcessed(state.iterations() * n);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "korvath/protocol/opcodes.hpp"
 #include "korvath/protocol/server_message.hpp"
 
 using namespace korvath::protocol;
@@ -43,15 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (size < 2) return 0;
         decode(static_cast<uint16_t>(data[0] | data[1] << 8), {data + 2, size - 2});
         break;
-    case 1: decode(0x0A9, {data, size}); break;
+    case 1: decode(SMSG_UPDATE_OBJECT, {data, size}); break;
     case 2: {
         auto body = compressed(data, size);
-        decode(0x2FB, body);
+        decode(SMSG_COMPRESSED_MOVES, body);
         break;
     }
     default: {
         auto body = compressed(data, size);
-        decode(0x1F6, body);
+        decode(SMSG_COMPRESSED_UPDATE_OBJECT, body);
         break;
     }
     }

@@ -142,12 +142,13 @@ TEST(WorldHandshake, OverTcp) {
 TEST(WorldHandshake, OverTheInProcessLink) {
     std::promise<LocalLink> server_end;
     auto server_end_future = server_end.get_future();
-    ASSERT_TRUE(register_local_host("Korvath.Local", [&](uint16_t port) {
+    auto registration = register_local_host("Korvath.Local", [&](uint16_t port) {
         EXPECT_EQ(port, 8086);
         auto [a, b] = local_pipe_new();
         server_end.set_value(LocalLink{b, a});
         return LocalLink{a, b};
-    }));
+    });
+    ASSERT_TRUE(registration);
     EXPECT_TRUE(is_local_host("KORVATH.local"));
     EXPECT_FALSE(is_local_host("korvath.local2"));
     EXPECT_FALSE(register_local_host("other", [](uint16_t) { return LocalLink{}; }));
@@ -195,7 +196,7 @@ TEST(WorldHandshake, TimeoutFailuresNameTheirStep) {
     int fds[2];
     ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
     const std::string socket_error = fmt::format("{}", os_error(ENOTSOCK));
-    WorldSession s{std::nullopt, {}, {}, std::nullopt, Connection::tcp(fds[0]), {}, {}, 7};
+    WorldSession s{std::nullopt, {}, {}, std::nullopt, Connection::tcp(fds[0]), {}, {}, 7, {}};
     auto set = world_session_set_read_timeout(s, 300, 0);
     ASSERT_FALSE(set);
     EXPECT_EQ(fmt::format("{:#}", set.error()), "setting world socket read timeout: " + socket_error);
@@ -206,7 +207,7 @@ TEST(WorldHandshake, TimeoutFailuresNameTheirStep) {
     EXPECT_EQ(::fcntl(fds[0], F_GETFD), -1);  // released
 
     WorldReader reader{std::nullopt, {}, {}, Connection::tcp(::fcntl(fds[1], F_DUPFD_CLOEXEC, 0)), {}};
-    WorldWriter writer{Connection::tcp(fds[1]), 7, {}};
+    WorldWriter writer{Connection::tcp(fds[1]), 7, {}, {}};
     auto rejoined = world_session_rejoin(std::move(reader), std::move(writer));
     ASSERT_FALSE(rejoined);
     EXPECT_EQ(rejoined.error().message(), "restoring the park's read timeout");
@@ -222,7 +223,7 @@ TEST(WorldHandshake, SplitWithoutAFreeDescriptor) {
     ASSERT_TRUE(client);
     Connection server = listener.accept();
     int fd = client->fd();
-    WorldSession s{std::nullopt, {}, {}, std::nullopt, std::move(*client), {}, {}, 7};
+    WorldSession s{std::nullopt, {}, {}, std::nullopt, std::move(*client), {}, {}, 7, {}};
     ASSERT_TRUE(world_session_set_read_timeout(s, 10, 0));
 
     // Built before the descriptors run out: the sanitizers' first look at a type needs one.
@@ -308,7 +309,7 @@ TEST(WorldSessionBodies, HexPreview) {
 
 TEST(WorldSessionBodies, ChatLanguageByRaceAndTutorialFlags) {
     LocalPair pair;
-    WorldSession s{std::nullopt, {}, {{1, 1}, {9, 9}, {8, 8}}, std::nullopt, std::move(pair.client), {}, {}, 7};
+    WorldSession s{std::nullopt, {}, {{1, 1}, {9, 9}, {8, 8}}, std::nullopt, std::move(pair.client), {}, {}, 7, {}};
     for (auto [guid, lang] : {std::pair<Guid, uint32_t>{1, 7}, {9, 7}, {8, 1}, {77, 7}}) {
         ASSERT_TRUE(world_session_enter(s, guid));
         EXPECT_EQ(s.chat_language, lang) << guid;

@@ -81,22 +81,51 @@ TEST(WorldPacket, ServerSizesBelowTwoGiveAnEmptyBody) {
               "reading world body (opcode 0x4d, 8 bytes): local server closed the connection");
 }
 
+using Seen = std::vector<std::pair<uint32_t, std::vector<uint8_t>>>;
+
+OutgoingPacketObserver recorder(Seen& seen) {
+    return [&seen](uint32_t op, std::span<const uint8_t> b) { seen.emplace_back(op, std::vector<uint8_t>(b.begin(), b.end())); };
+}
+
 TEST(WorldPacket, ObserverSeesSentBodiesWithPasswordsMasked) {
-    std::vector<std::pair<uint32_t, std::vector<uint8_t>>> seen;
-    EXPECT_FALSE(set_outgoing_packet_observer(
-        [&](uint32_t op, std::span<const uint8_t> b) { seen.emplace_back(op, std::vector<uint8_t>(b.begin(), b.end())); }));
-    EXPECT_TRUE(set_outgoing_packet_observer([](uint32_t, std::span<const uint8_t>) {}));
+    Seen seen;
     LinkPair link;
+    link.client.set_outgoing_observer(recorder(seen));
     const uint8_t join[] = {'W', 'o', 'r', 'l', 'd', 0, 's', 'e', 'c', 'r', 'e', 't', 0};
     ASSERT_TRUE(world_send_packet(link.client, nullptr, 0x097, join));
+    const uint8_t password[] = {'W', 0, 'p', 'w', 0};
+    ASSERT_TRUE(world_send_packet(link.client, nullptr, 0x09C, password));
     const uint8_t say[] = {1, 2, 3};
     ASSERT_TRUE(world_send_packet(link.client, nullptr, 0x095, say));
     pipe_close(*link.client.link().tx);
     EXPECT_FALSE(world_send_packet(link.client, nullptr, 0x095, say));
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].first, 0x097u);
     EXPECT_EQ(std::string(seen[0].second.begin(), seen[0].second.end()), std::string("World\0****\0", 11));
-    EXPECT_EQ(seen[1].second, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(std::string(seen[1].second.begin(), seen[1].second.end()), std::string("W\0****\0", 7));
+    EXPECT_EQ(seen[2].second, (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// Each connection has its own observer: another connection's sends are not seen, and the
+// observer goes with the write half of a split and back through the rejoin.
+TEST(WorldPacket, ObserverBelongsToItsConnection) {
+    Seen seen;
+    const uint8_t say[] = {1};
+    {
+        LinkPair watched, other;
+        watched.client.set_outgoing_observer(recorder(seen));
+        ASSERT_TRUE(world_send_packet(other.client, nullptr, 0x095, say));
+        EXPECT_TRUE(seen.empty());
+        auto halves = connection_split(std::move(watched.client));
+        ASSERT_TRUE(halves);
+        EXPECT_FALSE(halves->first.outgoing_observer());
+        ASSERT_TRUE(world_send_packet(halves->second, nullptr, 0x1DC, say));
+        Connection rejoined = connection_rejoin(std::move(halves->first), std::move(halves->second));
+        ASSERT_TRUE(world_send_packet(rejoined, nullptr, 0x1DD, say));
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, 0x1DCu);
+    EXPECT_EQ(seen[1].first, 0x1DDu);
 }
 
 }  // namespace

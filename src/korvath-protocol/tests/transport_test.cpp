@@ -99,6 +99,25 @@ TEST(Connect, ErrorsNameTheAddress) {
     EXPECT_FALSE(connect_local_host("anything", 1));  // no host registered in this process
 }
 
+// The registration lasts as long as its handle, so a test that registers leaves the table
+// as it found it.
+TEST(Connect, LocalHostRegistrationEndsWithItsHandle) {
+    for (int round = 0; round < 2; ++round) {
+        auto registration = register_local_host("Here", [](uint16_t) {
+            auto [a, b] = local_pipe_new();
+            return LocalLink{a, b};
+        });
+        ASSERT_TRUE(registration);
+        EXPECT_FALSE(register_local_host("there", [](uint16_t) { return LocalLink{}; }));
+        auto moved = std::move(*registration);
+        registration.reset();  // the moved-from handle ends nothing
+        auto c = connect_local_host("HERE", 1);
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->is_local());
+    }
+    EXPECT_FALSE(is_local_host("here"));
+}
+
 }  // namespace
 }  // namespace korvath::protocol
 

@@ -3,6 +3,7 @@
 #include "korvath/protocol/events.hpp"
 
 #include "events/plain_kinds.hpp"
+#include "korvath/protocol/opcodes.hpp"
 
 namespace korvath::protocol {
 namespace {
@@ -23,10 +24,10 @@ std::vector<SessionEvent> one(EK kind, T payload) {
 
 uint8_t relay_action(uint16_t opcode) {
     switch (opcode) {
-    case 0x0ED: return 0;
-    case 0x0EC: return 1;
-    case 0x0EE: return 3;
-    case 0x0C5: return 4;
+    case MSG_MOVE_UNROOT: return 0;
+    case MSG_MOVE_ROOT: return 1;
+    case MSG_MOVE_HEARTBEAT: return 3;
+    case MSG_MOVE_TELEPORT: return 4;
     default: return 2;
     }
 }

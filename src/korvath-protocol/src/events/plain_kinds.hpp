@@ -5,27 +5,18 @@
 #include <array>
 #include <cstdint>
 
+#include "korvath/protocol/event_kinds.hpp"
+#include "korvath/protocol/messages/message_index.hpp"
+
 namespace korvath::protocol::detail {
 
-inline constexpr std::array<int16_t, 277> PLAIN_EVENT_KIND = {
-    -1, -1, -1, -1, -1, -1, 11, -1, -1, 22, 23, 24, 25, -1, 26, -1,
-    -1, 29, -1, 30, 31, -1, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43,
-    44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 40, 56, 57, 58,
-    59, 60, 61, 62, -1, 63, -1, 266, 67, 69, -1, 70, 68, 71, 72, 73,
-    74, 75, 76, 77, 78, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104,
-    105, 106, 107, 108, -1, 80, 81, 82, -1, -1, -1, 86, 87, -1, 89, 90,
-    91, 92, 93, 109, 110, 111, 112, 113, 114, 115, -1, -1, 118, 119, 120, 121,
-    122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137,
-    138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 153, 154,
-    155, 156, 157, 158, 167, 168, 159, 164, 165, 166, 162, -1, -1, -1, 161, 152,
-    169, 170, 171, 172, 179, 180, 181, 182, 183, 173, 177, 178, 175, 174, 176, 184,
-    185, 189, 186, 187, 188, 190, 191, 192, 193, 194, 195, 203, 204, 205, 206, 207,
-    208, 209, 210, 12, 13, 14, 196, 197, 211, 212, 213, 214, 215, 216, 217, 218,
-    219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234,
-    235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, -1, 247, 248, 249, 250,
-    251, 252, 253, 254, 255, 256, 257, 258, 259, -1, -1, 199, 200, 201, -1, 261,
-    262, 263, 264, 265, 267, 268, 269, 270, 271, 272, 273, 274, 275, 276, 277, 278,
-    279, -1, -1, -1, -1,
+#define KORVATH_PLAIN_KIND_plain(kind) static_cast<int16_t>(EventKind::kind)
+#define KORVATH_PLAIN_KIND_reshaped int16_t{-1}
+inline constexpr std::array<int16_t, SERVER_MESSAGE_VARIANT_COUNT> PLAIN_EVENT_KIND = {
+#define KORVATH_SERVER_MESSAGE(variant, opcode, naming, event) KORVATH_PLAIN_KIND_##event,
+#include "korvath/protocol/protocol_table.def"
 };
+#undef KORVATH_PLAIN_KIND_plain
+#undef KORVATH_PLAIN_KIND_reshaped
 
 }  // namespace korvath::protocol::detail

@@ -1,14 +1,16 @@
 #pragma once
-// The arm table of the server message decoder: one entry per opcode 0x03A-0x33B.
+// The arm table of the server message decoder: one entry per opcode from SMSG_CHAR_CREATE to
+// SMSG_DEFENSE_MESSAGE.
 
 #include <array>
 
+#include "korvath/protocol/opcodes.hpp"
 #include "korvath/protocol/server_message.hpp"
 
 namespace korvath::protocol::detail {
 
-inline constexpr uint16_t FIRST_ARM_OPCODE = 0x3A;
-inline constexpr size_t ARM_COUNT = 770;
+inline constexpr uint16_t FIRST_ARM_OPCODE = SMSG_CHAR_CREATE;
+inline constexpr size_t ARM_COUNT = SMSG_DEFENSE_MESSAGE - FIRST_ARM_OPCODE + 1;
 
 // An arm reads its message's fields in order; a failed read is recorded in the reader.
 using ArmFn = ServerMessage (*)(Reader& r, uint16_t opcode);

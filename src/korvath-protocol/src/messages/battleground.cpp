@@ -86,7 +86,7 @@ ServerMessage player_positions(Reader& r, uint16_t) {
 ServerMessage joined_or_left(Reader& r, uint16_t op) {
     BattlegroundPlayerJoinedOrLeft m;
     m.player = r.u64();
-    m.joined = op == 0x2EC;
+    m.joined = op == SMSG_BATTLEGROUND_PLAYER_JOINED;
     return m;
 }
 
@@ -167,21 +167,21 @@ ServerMessage defense_message(Reader& r, uint16_t) {
 }  // namespace
 
 void register_battleground_arms(ArmTable& t) {
-    t.add(0x23D, battlefield_list);
-    t.add(0x2D4, battlefield_status);
-    t.add(0x2E0, pvp_log_data);
-    t.add(0x2E9, player_positions);
-    t.add(0x2EC, joined_or_left);
-    t.add(0x2ED, joined_or_left);
-    t.add(0x2E8, group_joined);
-    t.add(0x2E4, spirit_healer_time);
-    t.add(0x28C, pvp_credit);
-    t.add(0x2D6, honor_stats);
-    t.add(0x2B7, duel_countdown);
-    t.add(0x2C2, init_world_states);
-    t.add(0x2C3, update_world_state);
-    t.add(0x254, zone_under_attack);
-    t.add(0x33B, defense_message);
+    t.add(SMSG_BATTLEFIELD_LIST, battlefield_list);
+    t.add(SMSG_BATTLEFIELD_STATUS, battlefield_status);
+    t.add(MSG_PVP_LOG_DATA, pvp_log_data);
+    t.add(MSG_BATTLEGROUND_PLAYER_POSITIONS, player_positions);
+    t.add(SMSG_BATTLEGROUND_PLAYER_JOINED, joined_or_left);
+    t.add(SMSG_BATTLEGROUND_PLAYER_LEFT, joined_or_left);
+    t.add(SMSG_GROUP_JOINED_BATTLEGROUND, group_joined);
+    t.add(SMSG_AREA_SPIRIT_HEALER_TIME, spirit_healer_time);
+    t.add(SMSG_PVP_CREDIT, pvp_credit);
+    t.add(MSG_INSPECT_HONOR_STATS, honor_stats);
+    t.add(SMSG_DUEL_COUNTDOWN, duel_countdown);
+    t.add(SMSG_INIT_WORLD_STATES, init_world_states);
+    t.add(SMSG_UPDATE_WORLD_STATE, update_world_state);
+    t.add(SMSG_ZONE_UNDER_ATTACK, zone_under_attack);
+    t.add(SMSG_DEFENSE_MESSAGE, defense_message);
 }
 
 }  // namespace korvath::protocol::detail

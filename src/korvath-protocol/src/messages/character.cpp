@@ -89,18 +89,18 @@ ServerMessage logout_cancel_ack(Reader&, uint16_t) { return LogoutCancelAck{}; }
 }  // namespace
 
 void register_character_arms(ArmTable& t) {
-    t.add(0x03A, char_create);
-    t.add(0x03B, char_enum);
-    t.add(0x03C, char_delete);
-    t.add(0x03E, new_world);
-    t.add(0x03F, transfer_pending);
-    t.add(0x040, transfer_aborted);
-    t.add(0x041, login_failed);
-    t.add(0x042, login_settimespeed);
-    t.add(0x04C, logout_response);
-    t.add(0x04D, logout_complete);
-    t.add(0x04F, logout_cancel_ack);
-    t.add(0x0FA, trigger_cinematic);
+    t.add(SMSG_CHAR_CREATE, char_create);
+    t.add(SMSG_CHAR_ENUM, char_enum);
+    t.add(SMSG_CHAR_DELETE, char_delete);
+    t.add(SMSG_NEW_WORLD, new_world);
+    t.add(SMSG_TRANSFER_PENDING, transfer_pending);
+    t.add(SMSG_TRANSFER_ABORTED, transfer_aborted);
+    t.add(SMSG_CHARACTER_LOGIN_FAILED, login_failed);
+    t.add(SMSG_LOGIN_SETTIMESPEED, login_settimespeed);
+    t.add(SMSG_LOGOUT_RESPONSE, logout_response);
+    t.add(SMSG_LOGOUT_COMPLETE, logout_complete);
+    t.add(SMSG_LOGOUT_CANCEL_ACK, logout_cancel_ack);
+    t.add(SMSG_TRIGGER_CINEMATIC, trigger_cinematic);
 }
 
 }  // namespace korvath::protocol::detail

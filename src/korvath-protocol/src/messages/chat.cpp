@@ -121,11 +121,11 @@ ServerMessage text_emote(Reader& r, uint16_t) {
 }  // namespace
 
 void register_chat_arms(ArmTable& t) {
-    t.add(0x096, message_chat);
-    t.add(0x099, channel_notify);
-    t.add(0x09B, channel_list);
-    t.add(0x103, emote);
-    t.add(0x105, text_emote);
+    t.add(SMSG_MESSAGECHAT, message_chat);
+    t.add(SMSG_CHANNEL_NOTIFY, channel_notify);
+    t.add(SMSG_CHANNEL_LIST, channel_list);
+    t.add(SMSG_EMOTE, emote);
+    t.add(SMSG_TEXT_EMOTE, text_emote);
 }
 
 }  // namespace korvath::protocol::detail

@@ -28,7 +28,9 @@ ServerMessage attack_stop(Reader& r, uint16_t) {
 }
 
 ServerMessage swing_error(Reader&, uint16_t op) {
-    return AttackswingError{static_cast<uint8_t>(op == 0x145 ? 0 : op == 0x146 ? 1 : 2)};
+    return AttackswingError{static_cast<uint8_t>(op == SMSG_ATTACKSWING_NOTINRANGE  ? 0
+                                                 : op == SMSG_ATTACKSWING_BADFACING ? 1
+                                                                                    : 2)};
 }
 
 ServerMessage attacker_state(Reader& r, uint16_t) {
@@ -107,17 +109,19 @@ ServerMessage environmental(Reader& r, uint16_t) {
 }  // namespace
 
 void register_combat_arms(ArmTable& t) {
-    t.add(0x13C, ai_reaction);
-    t.add(0x143, attack_start);
-    t.add(0x144, attack_stop);
-    for (uint16_t op : {0x145, 0x146, 0x148, 0x149}) t.add(op, swing_error);
-    t.add(0x14A, attacker_state);
-    t.add(0x14E, cancel_combat);
-    t.add(0x150, heal_log);
-    t.add(0x151, energize_log);
-    t.add(0x1D7, enchantment_log);
-    t.add(0x1F5, party_kill);
-    t.add(0x1FC, environmental);
+    t.add(SMSG_AI_REACTION, ai_reaction);
+    t.add(SMSG_ATTACKSTART, attack_start);
+    t.add(SMSG_ATTACKSTOP, attack_stop);
+    for (uint16_t op : {SMSG_ATTACKSWING_NOTINRANGE, SMSG_ATTACKSWING_BADFACING, SMSG_ATTACKSWING_DEADTARGET,
+                        SMSG_ATTACKSWING_CANT_ATTACK})
+        t.add(op, swing_error);
+    t.add(SMSG_ATTACKERSTATEUPDATE, attacker_state);
+    t.add(SMSG_CANCEL_COMBAT, cancel_combat);
+    t.add(SMSG_SPELLHEALLOG, heal_log);
+    t.add(SMSG_SPELLENERGIZELOG, energize_log);
+    t.add(SMSG_ENCHANTMENTLOG, enchantment_log);
+    t.add(SMSG_PARTYKILLLOG, party_kill);
+    t.add(SMSG_ENVIRONMENTALDAMAGELOG, environmental);
 }
 
 }  // namespace korvath::protocol::detail

@@ -7,12 +7,14 @@
 namespace korvath::protocol {
 namespace {
 
-constexpr uint16_t kAddonInfo = 0x2EF;
-
 constexpr std::array<uint16_t, 28> kRelayOpcodes = {
-    0x0B5, 0x0B6, 0x0B7, 0x0B8, 0x0B9, 0x0BA, 0x0BB, 0x0BC, 0x0BD, 0x0BE,
-    0x0BF, 0x0C0, 0x0C1, 0x0C2, 0x0C3, 0x0C5, 0x0C9, 0x0CA, 0x0CB, 0x0DA,
-    0x0DB, 0x0EC, 0x0ED, 0x0EE, 0x0F1, 0x0F7, 0x2B0, 0x2B1,
+    MSG_MOVE_START_FORWARD,      MSG_MOVE_START_BACKWARD, MSG_MOVE_STOP,           MSG_MOVE_START_STRAFE_LEFT,
+    MSG_MOVE_START_STRAFE_RIGHT, MSG_MOVE_STOP_STRAFE,    MSG_MOVE_JUMP,           MSG_MOVE_START_TURN_LEFT,
+    MSG_MOVE_START_TURN_RIGHT,   MSG_MOVE_STOP_TURN,      MSG_MOVE_START_PITCH_UP, MSG_MOVE_START_PITCH_DOWN,
+    MSG_MOVE_STOP_PITCH,         MSG_MOVE_SET_RUN_MODE,   MSG_MOVE_SET_WALK_MODE,  MSG_MOVE_TELEPORT,
+    MSG_MOVE_FALL_LAND,          MSG_MOVE_START_SWIM,     MSG_MOVE_STOP_SWIM,      MSG_MOVE_SET_FACING,
+    MSG_MOVE_SET_PITCH,          MSG_MOVE_ROOT,           MSG_MOVE_UNROOT,         MSG_MOVE_HEARTBEAT,
+    MSG_MOVE_KNOCK_BACK,         MSG_MOVE_HOVER,          MSG_MOVE_FEATHER_FALL,   MSG_MOVE_WATER_WALK,
 };
 
 }  // namespace
@@ -64,7 +66,7 @@ Outcome dispatch(uint16_t opcode, Reader& r) {
         m.movement = r.movement_info();
         return {std::move(m), true};
     }
-    if (opcode == kAddonInfo) return {detail::read_addon_info(r), true};
+    if (opcode == SMSG_ADDON_INFO) return {detail::read_addon_info(r), true};
     return {Unhandled{opcode}, false};
 }
 

@@ -113,24 +113,24 @@ ServerMessage tabard_vendor(Reader& r, uint16_t) { return TabardvendorActivate{r
 }  // namespace
 
 void register_duel_petition_arms(ArmTable& t) {
-    t.add(0x167, duel_requested);
-    t.add(0x168, duel_out);
-    t.add(0x169, duel_in);
-    t.add(0x16A, duel_complete);
-    t.add(0x16B, duel_winner);
-    t.add(0x206, response_only<GmticketCreate>);
-    t.add(0x208, response_only<GmticketUpdatetext>);
-    t.add(0x218, response_only<GmticketDeleteticket>);
-    t.add(0x21B, response_only<GmticketSystemstatus>);
-    t.add(0x212, get_ticket);
-    t.add(0x1BC, petition_showlist);
-    t.add(0x1BF, petition_signatures);
-    t.add(0x1C1, petition_sign_results);
-    t.add(0x1C2, petition_decline);
-    t.add(0x1C5, response_only<TurnInPetitionResults>);
-    t.add(0x1C7, petition_query);
-    t.add(0x1F1, response_only<SaveGuildEmblem>);
-    t.add(0x1F2, tabard_vendor);
+    t.add(SMSG_DUEL_REQUESTED, duel_requested);
+    t.add(SMSG_DUEL_OUTOFBOUNDS, duel_out);
+    t.add(SMSG_DUEL_INBOUNDS, duel_in);
+    t.add(SMSG_DUEL_COMPLETE, duel_complete);
+    t.add(SMSG_DUEL_WINNER, duel_winner);
+    t.add(SMSG_GMTICKET_CREATE, response_only<GmticketCreate>);
+    t.add(SMSG_GMTICKET_UPDATETEXT, response_only<GmticketUpdatetext>);
+    t.add(SMSG_GMTICKET_DELETETICKET, response_only<GmticketDeleteticket>);
+    t.add(SMSG_GMTICKET_SYSTEMSTATUS, response_only<GmticketSystemstatus>);
+    t.add(SMSG_GMTICKET_GETTICKET, get_ticket);
+    t.add(SMSG_PETITION_SHOWLIST, petition_showlist);
+    t.add(SMSG_PETITION_SHOW_SIGNATURES, petition_signatures);
+    t.add(SMSG_PETITION_SIGN_RESULTS, petition_sign_results);
+    t.add(MSG_PETITION_DECLINE, petition_decline);
+    t.add(SMSG_TURN_IN_PETITION_RESULTS, response_only<TurnInPetitionResults>);
+    t.add(SMSG_PETITION_QUERY_RESPONSE, petition_query);
+    t.add(MSG_SAVE_GUILD_EMBLEM, response_only<SaveGuildEmblem>);
+    t.add(MSG_TABARDVENDOR_ACTIVATE, tabard_vendor);
 }
 
 }  // namespace korvath::protocol::detail

@@ -15,7 +15,7 @@ std::vector<PartyAura> read_auras(Reader& r, bool wide, uint8_t first_slot) {
 
 ServerMessage party_member_stats(Reader& r, uint16_t op) {
     PartyMemberStats m;
-    m.full = op == 0x2F2;
+    m.full = op == SMSG_PARTY_MEMBER_STATS_FULL;
     m.guid = r.packed_guid();
     uint32_t mask = r.u32();
     if (!r.ok()) return m;
@@ -132,9 +132,9 @@ ServerMessage meetingstone_setqueue(Reader& r, uint16_t) {
 ServerMessage meetingstone_status(Reader& r, uint16_t op) {
     MeetingstoneStatus m;
     switch (op) {
-    case 0x297: m.kind = 0; break;
-    case 0x298: m.kind = 1; break;
-    case 0x299: m.kind = 2; m.member = r.u64(); break;
+    case SMSG_MEETINGSTONE_COMPLETE: m.kind = 0; break;
+    case SMSG_MEETINGSTONE_IN_PROGRESS: m.kind = 1; break;
+    case SMSG_MEETINGSTONE_MEMBER_ADDED: m.kind = 2; m.member = r.u64(); break;
     default: m.kind = 3; m.reason = r.u8(); break;
     }
     return m;
@@ -143,22 +143,24 @@ ServerMessage meetingstone_status(Reader& r, uint16_t op) {
 }  // namespace
 
 void register_group_arms(ArmTable& t) {
-    t.add(0x07E, party_member_stats);
-    t.add(0x2F2, party_member_stats);
-    t.add(0x286, raid_group_only);
-    t.add(0x2AB, summon_request);
-    t.add(0x2CC, raid_instance_info);
-    t.add(0x2FA, raid_instance_message);
-    t.add(0x2CB, instance_save_created);
-    t.add(0x31E, instance_reset);
-    t.add(0x31F, instance_reset_failed);
-    t.add(0x320, update_last_instance);
-    t.add(0x32B, update_instance_ownership);
-    t.add(0x321, raid_target_update);
-    t.add(0x322, raid_ready_check);
-    t.add(0x276, quest_push_result);
-    t.add(0x295, meetingstone_setqueue);
-    for (uint16_t op : {0x297, 0x298, 0x299, 0x2BB}) t.add(op, meetingstone_status);
+    t.add(SMSG_PARTY_MEMBER_STATS, party_member_stats);
+    t.add(SMSG_PARTY_MEMBER_STATS_FULL, party_member_stats);
+    t.add(SMSG_RAID_GROUP_ONLY, raid_group_only);
+    t.add(SMSG_SUMMON_REQUEST, summon_request);
+    t.add(SMSG_RAID_INSTANCE_INFO, raid_instance_info);
+    t.add(SMSG_RAID_INSTANCE_MESSAGE, raid_instance_message);
+    t.add(SMSG_INSTANCE_SAVE_CREATED, instance_save_created);
+    t.add(SMSG_INSTANCE_RESET, instance_reset);
+    t.add(SMSG_INSTANCE_RESET_FAILED, instance_reset_failed);
+    t.add(SMSG_UPDATE_LAST_INSTANCE, update_last_instance);
+    t.add(SMSG_UPDATE_INSTANCE_OWNERSHIP, update_instance_ownership);
+    t.add(MSG_RAID_TARGET_UPDATE, raid_target_update);
+    t.add(MSG_RAID_READY_CHECK, raid_ready_check);
+    t.add(MSG_QUEST_PUSH_RESULT, quest_push_result);
+    t.add(SMSG_MEETINGSTONE_SETQUEUE, meetingstone_setqueue);
+    for (uint16_t op : {SMSG_MEETINGSTONE_COMPLETE, SMSG_MEETINGSTONE_IN_PROGRESS, SMSG_MEETINGSTONE_MEMBER_ADDED,
+                        SMSG_MEETINGSTONE_JOINFAILED})
+        t.add(op, meetingstone_status);
 }
 
 }  // namespace korvath::protocol::detail

@@ -82,13 +82,13 @@ ServerMessage guild_command_result(Reader& r, uint16_t) {
 }  // namespace
 
 void register_guild_arms(ArmTable& t) {
-    t.add(0x055, guild_query);
-    t.add(0x083, guild_invite);
-    t.add(0x086, guild_decline);
-    t.add(0x088, guild_info);
-    t.add(0x08A, guild_roster);
-    t.add(0x092, guild_event);
-    t.add(0x093, guild_command_result);
+    t.add(SMSG_GUILD_QUERY_RESPONSE, guild_query);
+    t.add(SMSG_GUILD_INVITE, guild_invite);
+    t.add(SMSG_GUILD_DECLINE, guild_decline);
+    t.add(SMSG_GUILD_INFO, guild_info);
+    t.add(SMSG_GUILD_ROSTER, guild_roster);
+    t.add(SMSG_GUILD_EVENT, guild_event);
+    t.add(SMSG_GUILD_COMMAND_RESULT, guild_command_result);
 }
 
 }  // namespace korvath::protocol::detail

@@ -137,19 +137,19 @@ ServerMessage learned_spell(Reader& r, uint16_t) { return LearnedSpell{static_ca
 }  // namespace
 
 void register_inventory_arms(ArmTable& t) {
-    t.add(0x0B0, item_cooldown);
-    t.add(0x112, inventory_change_failure);
-    t.add(0x113, open_container);
-    t.add(0x115, inspect);
-    t.add(0x120, trade_status);
-    t.add(0x121, trade_status_extended);
-    t.add(0x122, initialize_factions);
-    t.add(0x123, set_faction_visible);
-    t.add(0x124, set_faction_standing);
-    t.add(0x127, set_proficiency);
-    t.add(0x129, action_buttons);
-    t.add(0x12A, initial_spells);
-    t.add(0x12B, learned_spell);
+    t.add(SMSG_ITEM_COOLDOWN, item_cooldown);
+    t.add(SMSG_INVENTORY_CHANGE_FAILURE, inventory_change_failure);
+    t.add(SMSG_OPEN_CONTAINER, open_container);
+    t.add(SMSG_INSPECT, inspect);
+    t.add(SMSG_TRADE_STATUS, trade_status);
+    t.add(SMSG_TRADE_STATUS_EXTENDED, trade_status_extended);
+    t.add(SMSG_INITIALIZE_FACTIONS, initialize_factions);
+    t.add(SMSG_SET_FACTION_VISIBLE, set_faction_visible);
+    t.add(SMSG_SET_FACTION_STANDING, set_faction_standing);
+    t.add(SMSG_SET_PROFICIENCY, set_proficiency);
+    t.add(SMSG_ACTION_BUTTONS, action_buttons);
+    t.add(SMSG_INITIAL_SPELLS, initial_spells);
+    t.add(SMSG_LEARNED_SPELL, learned_spell);
 }
 
 }  // namespace korvath::protocol::detail

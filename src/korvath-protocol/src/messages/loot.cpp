@@ -120,20 +120,20 @@ ServerMessage enchant_time(Reader& r, uint16_t) {
 }  // namespace
 
 void register_loot_arms(ArmTable& t) {
-    t.add(0x160, loot_response);
-    t.add(0x161, loot_release);
-    t.add(0x162, loot_removed);
-    t.add(0x163, loot_money);
-    t.add(0x165, loot_clear_money);
-    t.add(0x166, item_push);
-    t.add(0x19F, list_inventory);
-    t.add(0x1A1, sell_item);
-    t.add(0x1A4, buy_item);
-    t.add(0x1A5, buy_failed);
-    t.add(0x1B8, show_bank);
-    t.add(0x1BA, bank_slot_result);
-    t.add(0x1EA, item_time);
-    t.add(0x1EB, enchant_time);
+    t.add(SMSG_LOOT_RESPONSE, loot_response);
+    t.add(SMSG_LOOT_RELEASE_RESPONSE, loot_release);
+    t.add(SMSG_LOOT_REMOVED, loot_removed);
+    t.add(SMSG_LOOT_MONEY_NOTIFY, loot_money);
+    t.add(SMSG_LOOT_CLEAR_MONEY, loot_clear_money);
+    t.add(SMSG_ITEM_PUSH_RESULT, item_push);
+    t.add(SMSG_LIST_INVENTORY, list_inventory);
+    t.add(SMSG_SELL_ITEM, sell_item);
+    t.add(SMSG_BUY_ITEM, buy_item);
+    t.add(SMSG_BUY_FAILED, buy_failed);
+    t.add(SMSG_SHOW_BANK, show_bank);
+    t.add(SMSG_BUY_BANK_SLOT_RESULT, bank_slot_result);
+    t.add(SMSG_ITEM_TIME_UPDATE, item_time);
+    t.add(SMSG_ITEM_ENCHANT_TIME_UPDATE, enchant_time);
 }
 
 }  // namespace korvath::protocol::detail

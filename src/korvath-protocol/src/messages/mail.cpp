@@ -230,26 +230,26 @@ ServerMessage loot_master_list(Reader& r, uint16_t) {
 }  // namespace
 
 void register_mail_arms(ArmTable& t) {
-    t.add(0x239, send_mail_result);
-    t.add(0x23B, mail_list);
-    t.add(0x244, item_text);
-    t.add(0x284, next_mail_time);
-    t.add(0x285, received_mail);
-    t.add(0x255, auction_hello);
-    t.add(0x25B, auction_command_result);
-    t.add(0x25C, auction_list<AuctionListResult>);
-    t.add(0x25D, auction_list<AuctionOwnerListResult>);
-    t.add(0x265, auction_list<AuctionBidderListResult>);
-    t.add(0x25E, bidder_notification);
-    t.add(0x25F, owner_notification);
-    t.add(0x28D, removed_notification);
-    t.add(0x26F, stabled_pets);
-    t.add(0x273, stable_result);
-    t.add(0x2A1, loot_start_roll);
-    t.add(0x2A2, loot_roll);
-    t.add(0x29F, loot_roll_won);
-    t.add(0x29E, loot_all_passed);
-    t.add(0x2A4, loot_master_list);
+    t.add(SMSG_SEND_MAIL_RESULT, send_mail_result);
+    t.add(SMSG_MAIL_LIST_RESULT, mail_list);
+    t.add(SMSG_ITEM_TEXT_QUERY_RESPONSE, item_text);
+    t.add(MSG_QUERY_NEXT_MAIL_TIME, next_mail_time);
+    t.add(SMSG_RECEIVED_MAIL, received_mail);
+    t.add(MSG_AUCTION_HELLO, auction_hello);
+    t.add(SMSG_AUCTION_COMMAND_RESULT, auction_command_result);
+    t.add(SMSG_AUCTION_LIST_RESULT, auction_list<AuctionListResult>);
+    t.add(SMSG_AUCTION_OWNER_LIST_RESULT, auction_list<AuctionOwnerListResult>);
+    t.add(SMSG_AUCTION_BIDDER_LIST_RESULT, auction_list<AuctionBidderListResult>);
+    t.add(SMSG_AUCTION_BIDDER_NOTIFICATION, bidder_notification);
+    t.add(SMSG_AUCTION_OWNER_NOTIFICATION, owner_notification);
+    t.add(SMSG_AUCTION_REMOVED_NOTIFICATION, removed_notification);
+    t.add(MSG_LIST_STABLED_PETS, stabled_pets);
+    t.add(SMSG_STABLE_RESULT, stable_result);
+    t.add(SMSG_LOOT_START_ROLL, loot_start_roll);
+    t.add(SMSG_LOOT_ROLL, loot_roll);
+    t.add(SMSG_LOOT_ROLL_WON, loot_roll_won);
+    t.add(SMSG_LOOT_ALL_PASSED, loot_all_passed);
+    t.add(SMSG_LOOT_MASTER_LIST, loot_master_list);
 }
 
 }  // namespace detail

@@ -125,30 +125,30 @@ ServerMessage chat_restricted(Reader&, uint16_t) { return ChatRestricted{}; }
 }  // namespace
 
 void register_notice_arms(ArmTable& t) {
-    t.add(0x236, login_verify_world);
-    t.add(0x2F4, weather);
-    t.add(0x277, play_music);
-    t.add(0x278, play_object_sound);
-    t.add(0x2D2, play_sound);
-    t.add(0x324, pet_action_sound);
-    t.add(0x325, pet_dismiss_sound);
-    t.add(0x291, server_notice);
-    t.add(0x2B8, area_trigger_message);
-    t.add(0x2A9, chat_player_not_found);
-    t.add(0x2A5, forced_reactions);
-    t.add(0x2C8, char_rename);
-    t.add(0x2C1, petition_rename);
-    t.add(0x269, corpse_reclaim_delay);
-    t.add(0x29D, standstate_update);
-    t.add(0x2AA, talent_wipe_confirm);
-    t.add(0x2C6, pet_action_feedback);
-    t.add(0x2EB, binder_confirm);
-    t.add(0x2F1, pet_unlearn_confirm);
-    t.add(0x31C, invalidate_player);
-    t.add(0x328, gm_ticket_status_update);
-    t.add(0x2AF, pet_broken);
-    t.add(0x2BD, durability_damage_death);
-    t.add(0x2FD, chat_restricted);
+    t.add(SMSG_LOGIN_VERIFY_WORLD, login_verify_world);
+    t.add(SMSG_WEATHER, weather);
+    t.add(SMSG_PLAY_MUSIC, play_music);
+    t.add(SMSG_PLAY_OBJECT_SOUND, play_object_sound);
+    t.add(SMSG_PLAY_SOUND, play_sound);
+    t.add(SMSG_PET_ACTION_SOUND, pet_action_sound);
+    t.add(SMSG_PET_DISMISS_SOUND, pet_dismiss_sound);
+    t.add(SMSG_SERVER_MESSAGE, server_notice);
+    t.add(SMSG_AREA_TRIGGER_MESSAGE, area_trigger_message);
+    t.add(SMSG_CHAT_PLAYER_NOT_FOUND, chat_player_not_found);
+    t.add(SMSG_SET_FORCED_REACTIONS, forced_reactions);
+    t.add(SMSG_CHAR_RENAME, char_rename);
+    t.add(MSG_PETITION_RENAME, petition_rename);
+    t.add(SMSG_CORPSE_RECLAIM_DELAY, corpse_reclaim_delay);
+    t.add(SMSG_STANDSTATE_UPDATE, standstate_update);
+    t.add(MSG_TALENT_WIPE_CONFIRM, talent_wipe_confirm);
+    t.add(SMSG_PET_ACTION_FEEDBACK, pet_action_feedback);
+    t.add(SMSG_BINDER_CONFIRM, binder_confirm);
+    t.add(SMSG_PET_UNLEARN_CONFIRM, pet_unlearn_confirm);
+    t.add(SMSG_INVALIDATE_PLAYER, invalidate_player);
+    t.add(SMSG_GM_TICKET_STATUS_UPDATE, gm_ticket_status_update);
+    t.add(SMSG_PET_BROKEN, pet_broken);
+    t.add(SMSG_DURABILITY_DAMAGE_DEATH, durability_damage_death);
+    t.add(SMSG_CHAT_RESTRICTED, chat_restricted);
 }
 
 }  // namespace korvath::protocol::detail

@@ -74,7 +74,7 @@ ServerMessage trainer_buy_failed(Reader& r, uint16_t) {
 ServerMessage mount_result(Reader& r, uint16_t op) {
     MountDismountResult m;
     m.result = r.u32();
-    m.mount = op == 0x16E;
+    m.mount = op == SMSG_MOUNTRESULT;
     return m;
 }
 
@@ -117,20 +117,20 @@ ServerMessage pet_mode(Reader& r, uint16_t) {
 }  // namespace
 
 void register_npc_arms(ArmTable& t) {
-    t.add(0x1A9, show_taxi_nodes);
-    t.add(0x1AB, taxinode_status);
-    t.add(0x1AE, activate_taxi_reply);
-    t.add(0x1AF, new_taxi_path);
-    t.add(0x1B1, trainer_list);
-    t.add(0x1B3, trainer_buy_succeeded);
-    t.add(0x1B4, trainer_buy_failed);
-    t.add(0x16E, mount_result);
-    t.add(0x16F, mount_result);
-    t.add(0x172, mount_anim);
-    t.add(0x173, tame_failure);
-    t.add(0x178, name_invalid);
-    t.add(0x179, pet_spells);
-    t.add(0x17A, pet_mode);
+    t.add(SMSG_SHOWTAXINODES, show_taxi_nodes);
+    t.add(SMSG_TAXINODE_STATUS, taxinode_status);
+    t.add(SMSG_ACTIVATETAXIREPLY, activate_taxi_reply);
+    t.add(SMSG_NEW_TAXI_PATH, new_taxi_path);
+    t.add(SMSG_TRAINER_LIST, trainer_list);
+    t.add(SMSG_TRAINER_BUY_SUCCEEDED, trainer_buy_succeeded);
+    t.add(SMSG_TRAINER_BUY_FAILED, trainer_buy_failed);
+    t.add(SMSG_MOUNTRESULT, mount_result);
+    t.add(SMSG_DISMOUNTRESULT, mount_result);
+    t.add(SMSG_MOUNTSPECIAL_ANIM, mount_anim);
+    t.add(SMSG_PET_TAME_FAILURE, tame_failure);
+    t.add(SMSG_PET_NAME_INVALID, name_invalid);
+    t.add(SMSG_PET_SPELLS, pet_spells);
+    t.add(SMSG_PET_MODE, pet_mode);
 }
 
 }  // namespace detail

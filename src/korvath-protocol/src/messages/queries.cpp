@@ -181,13 +181,13 @@ ServerMessage creature_query(Reader& r, uint16_t) {
 }  // namespace
 
 void register_query_arms(ArmTable& t) {
-    t.add(0x058, item_query);
-    t.add(0x051, name_query);
-    t.add(0x053, pet_name_query);
-    t.add(0x05B, page_text);
-    t.add(0x05D, quest_query);
-    t.add(0x05F, gameobject_query);
-    t.add(0x061, creature_query);
+    t.add(SMSG_ITEM_QUERY_SINGLE_RESPONSE, item_query);
+    t.add(SMSG_NAME_QUERY_RESPONSE, name_query);
+    t.add(SMSG_PET_NAME_QUERY_RESPONSE, pet_name_query);
+    t.add(SMSG_PAGE_TEXT_QUERY_RESPONSE, page_text);
+    t.add(SMSG_QUEST_QUERY_RESPONSE, quest_query);
+    t.add(SMSG_GAMEOBJECT_QUERY_RESPONSE, gameobject_query);
+    t.add(SMSG_CREATURE_QUERY_RESPONSE, creature_query);
 }
 
 }  // namespace detail

@@ -212,25 +212,25 @@ ServerMessage gossip_poi(Reader& r, uint16_t) {
 }  // namespace
 
 void register_quest_arms(ArmTable& t) {
-    t.add(0x17D, gossip_message);
-    t.add(0x17E, gossip_complete);
-    t.add(0x180, npc_text);
-    t.add(0x183, questgiver_status);
-    t.add(0x185, quest_list);
-    t.add(0x188, quest_details);
-    t.add(0x18B, request_items);
-    t.add(0x18D, offer_reward);
-    t.add(0x18F, quest_invalid);
-    t.add(0x191, quest_complete);
-    t.add(0x192, quest_failed);
-    t.add(0x195, questlog_full);
-    t.add(0x196, quest_only<QuestupdateFailed>);
-    t.add(0x197, quest_only<QuestupdateFailedtimer>);
-    t.add(0x198, quest_only<QuestupdateComplete>);
-    t.add(0x199, add_kill);
-    t.add(0x19A, add_item);
-    t.add(0x19C, confirm_accept);
-    t.add(0x224, gossip_poi);
+    t.add(SMSG_GOSSIP_MESSAGE, gossip_message);
+    t.add(SMSG_GOSSIP_COMPLETE, gossip_complete);
+    t.add(SMSG_NPC_TEXT_UPDATE, npc_text);
+    t.add(SMSG_QUESTGIVER_STATUS, questgiver_status);
+    t.add(SMSG_QUESTGIVER_QUEST_LIST, quest_list);
+    t.add(SMSG_QUESTGIVER_QUEST_DETAILS, quest_details);
+    t.add(SMSG_QUESTGIVER_REQUEST_ITEMS, request_items);
+    t.add(SMSG_QUESTGIVER_OFFER_REWARD, offer_reward);
+    t.add(SMSG_QUESTGIVER_QUEST_INVALID, quest_invalid);
+    t.add(SMSG_QUESTGIVER_QUEST_COMPLETE, quest_complete);
+    t.add(SMSG_QUESTGIVER_QUEST_FAILED, quest_failed);
+    t.add(SMSG_QUESTLOG_FULL, questlog_full);
+    t.add(SMSG_QUESTUPDATE_FAILED, quest_only<QuestupdateFailed>);
+    t.add(SMSG_QUESTUPDATE_FAILEDTIMER, quest_only<QuestupdateFailedtimer>);
+    t.add(SMSG_QUESTUPDATE_COMPLETE, quest_only<QuestupdateComplete>);
+    t.add(SMSG_QUESTUPDATE_ADD_KILL, add_kill);
+    t.add(SMSG_QUESTUPDATE_ADD_ITEM, add_item);
+    t.add(SMSG_QUEST_CONFIRM_ACCEPT, confirm_accept);
+    t.add(SMSG_GOSSIP_POI, gossip_poi);
 }
 
 }  // namespace detail

@@ -207,31 +207,31 @@ AddonInfo read_addon_info(Reader& r) {
 }
 
 void register_session_arms(ArmTable& t) {
-    t.add(0x1EC, auth_challenge);
-    t.add(0x1EE, auth_response);
-    t.add(0x0FD, tutorial_flags);
-    t.add(0x155, bindpoint);
-    t.add(0x158, playerbound);
-    t.add(0x159, client_control);
-    t.add(0x15B, resurrect_request);
-    t.add(0x222, spirit_healer_confirm);
-    t.add(0x216, corpse_query);
-    t.add(0x1CB, notification);
-    t.add(0x1CD, played_time);
-    t.add(0x1CF, query_time);
-    t.add(0x1DD, pong);
-    t.add(0x1D0, log_xpgain);
-    t.add(0x1D4, levelup_info);
-    t.add(0x1F8, exploration);
-    t.add(0x1D5, minimap_ping);
-    t.add(0x1FB, random_roll);
-    t.add(0x1D9, start_mirror_timer);
-    t.add(0x1DA, pause_mirror_timer);
-    t.add(0x1DB, stop_mirror_timer);
-    t.add(0x215, despawn_anim);
-    t.add(0x1C8, fish_not_hooked);
-    t.add(0x1C9, fish_escaped);
-    t.add(0x219, chat_wrong_faction);
+    t.add(SMSG_AUTH_CHALLENGE, auth_challenge);
+    t.add(SMSG_AUTH_RESPONSE, auth_response);
+    t.add(SMSG_TUTORIAL_FLAGS, tutorial_flags);
+    t.add(SMSG_BINDPOINTUPDATE, bindpoint);
+    t.add(SMSG_PLAYERBOUND, playerbound);
+    t.add(SMSG_CLIENT_CONTROL_UPDATE, client_control);
+    t.add(SMSG_RESURRECT_REQUEST, resurrect_request);
+    t.add(SMSG_SPIRIT_HEALER_CONFIRM, spirit_healer_confirm);
+    t.add(MSG_CORPSE_QUERY, corpse_query);
+    t.add(SMSG_NOTIFICATION, notification);
+    t.add(SMSG_PLAYED_TIME, played_time);
+    t.add(SMSG_QUERY_TIME_RESPONSE, query_time);
+    t.add(SMSG_PONG, pong);
+    t.add(SMSG_LOG_XPGAIN, log_xpgain);
+    t.add(SMSG_LEVELUP_INFO, levelup_info);
+    t.add(SMSG_EXPLORATION_EXPERIENCE, exploration);
+    t.add(MSG_MINIMAP_PING, minimap_ping);
+    t.add(MSG_RANDOM_ROLL, random_roll);
+    t.add(SMSG_START_MIRROR_TIMER, start_mirror_timer);
+    t.add(SMSG_PAUSE_MIRROR_TIMER, pause_mirror_timer);
+    t.add(SMSG_STOP_MIRROR_TIMER, stop_mirror_timer);
+    t.add(SMSG_GAMEOBJECT_DESPAWN_ANIM, despawn_anim);
+    t.add(SMSG_FISH_NOT_HOOKED, fish_not_hooked);
+    t.add(SMSG_FISH_ESCAPED, fish_escaped);
+    t.add(SMSG_CHAT_WRONG_FACTION, chat_wrong_faction);
 }
 
 }  // namespace korvath::protocol::detail

@@ -120,17 +120,17 @@ ServerMessage no_body(Reader&, uint16_t) {
 }  // namespace
 
 void register_social_arms(ArmTable& t) {
-    t.add(0x063, who);
-    t.add(0x067, friend_list);
-    t.add(0x068, friend_status);
-    t.add(0x06B, ignore_list);
-    t.add(0x07D, group_list);
-    t.add(0x07F, party_command_result);
-    t.add(0x06F, name_only<GroupInvite>);
-    t.add(0x074, name_only<GroupDecline>);
-    t.add(0x077, no_body<GroupUninvite>);
-    t.add(0x079, name_only<GroupSetLeader>);
-    t.add(0x07C, no_body<GroupDestroyed>);
+    t.add(SMSG_WHO, who);
+    t.add(SMSG_FRIEND_LIST, friend_list);
+    t.add(SMSG_FRIEND_STATUS, friend_status);
+    t.add(SMSG_IGNORE_LIST, ignore_list);
+    t.add(SMSG_GROUP_LIST, group_list);
+    t.add(SMSG_PARTY_COMMAND_RESULT, party_command_result);
+    t.add(SMSG_GROUP_INVITE, name_only<GroupInvite>);
+    t.add(SMSG_GROUP_DECLINE, name_only<GroupDecline>);
+    t.add(SMSG_GROUP_UNINVITE, no_body<GroupUninvite>);
+    t.add(SMSG_GROUP_SET_LEADER, name_only<GroupSetLeader>);
+    t.add(SMSG_GROUP_DESTROYED, no_body<GroupDestroyed>);
 }
 
 }  // namespace detail

@@ -164,7 +164,7 @@ ServerMessage spell_modifier(Reader& r, uint16_t op) {
     m.effect_bit = r.u8();
     m.modifier_op = r.u8();
     m.value = r.i32();
-    m.flat = op == 0x266;
+    m.flat = op == SMSG_SET_FLAT_SPELL_MODIFIER;
     return m;
 }
 
@@ -206,22 +206,22 @@ ServerMessage feign_death_resisted(Reader&, uint16_t) { return FeignDeathResiste
 }  // namespace
 
 void register_spell_log_arms(ArmTable& t) {
-    t.add(0x24B, spell_log_miss);
-    t.add(0x24C, spell_log_execute);
-    t.add(0x24E, periodic_aura_log);
-    t.add(0x24F, damage_shield);
-    t.add(0x250, non_melee);
-    t.add(0x260, resist_like<Procresist>);
-    t.add(0x262, dispel_failed);
-    t.add(0x263, resist_like<SpellordamageImmune>);
-    t.add(0x266, spell_modifier);
-    t.add(0x267, spell_modifier);
-    t.add(0x27B, dispel_log);
-    t.add(0x29C, cancel_auto_repeat);
-    t.add(0x2A6, failed_other);
-    t.add(0x2B4, feign_death_resisted);
-    t.add(0x32F, instakill);
-    t.add(0x330, chain_targets);
+    t.add(SMSG_SPELLLOGMISS, spell_log_miss);
+    t.add(SMSG_SPELLLOGEXECUTE, spell_log_execute);
+    t.add(SMSG_PERIODICAURALOG, periodic_aura_log);
+    t.add(SMSG_SPELLDAMAGESHIELD, damage_shield);
+    t.add(SMSG_SPELLNONMELEEDAMAGELOG, non_melee);
+    t.add(SMSG_PROCRESIST, resist_like<Procresist>);
+    t.add(SMSG_DISPEL_FAILED, dispel_failed);
+    t.add(SMSG_SPELLORDAMAGE_IMMUNE, resist_like<SpellordamageImmune>);
+    t.add(SMSG_SET_FLAT_SPELL_MODIFIER, spell_modifier);
+    t.add(SMSG_SET_PCT_SPELL_MODIFIER, spell_modifier);
+    t.add(SMSG_SPELLDISPELLOG, dispel_log);
+    t.add(SMSG_CANCEL_AUTO_REPEAT, cancel_auto_repeat);
+    t.add(SMSG_SPELL_FAILED_OTHER, failed_other);
+    t.add(SMSG_FEIGN_DEATH_RESISTED, feign_death_resisted);
+    t.add(SMSG_SPELLINSTAKILLLOG, instakill);
+    t.add(SMSG_SPELL_UPDATE_CHAIN_TARGETS, chain_targets);
 }
 
 }  // namespace korvath::protocol::detail

@@ -144,21 +144,21 @@ ServerMessage removed_spell(Reader& r, uint16_t) { return RemovedSpell{r.u16()};
 }  // namespace
 
 void register_spell_arms(ArmTable& t) {
-    t.add(0x12C, superceded);
-    t.add(0x130, cast_result);
-    t.add(0x131, spell_start);
-    t.add(0x132, spell_go);
-    t.add(0x134, spell_cooldown);
-    t.add(0x135, spell_then_guid<CooldownEvent>);
-    t.add(0x137, aura_duration);
-    t.add(0x138, pet_cast_failed);
-    t.add(0x139, channel_start);
-    t.add(0x13A, channel_update);
-    t.add(0x1DE, spell_then_guid<ClearCooldown>);
-    t.add(0x1E1, cooldown_cheat);
-    t.add(0x1E2, guid_then_u32<SpellDelayed>);
-    t.add(0x1F3, guid_then_u32<PlaySpellVisual>);
-    t.add(0x203, removed_spell);
+    t.add(SMSG_SUPERCEDED_SPELL, superceded);
+    t.add(SMSG_CAST_RESULT, cast_result);
+    t.add(SMSG_SPELL_START, spell_start);
+    t.add(SMSG_SPELL_GO, spell_go);
+    t.add(SMSG_SPELL_COOLDOWN, spell_cooldown);
+    t.add(SMSG_COOLDOWN_EVENT, spell_then_guid<CooldownEvent>);
+    t.add(SMSG_UPDATE_AURA_DURATION, aura_duration);
+    t.add(SMSG_PET_CAST_FAILED, pet_cast_failed);
+    t.add(MSG_CHANNEL_START, channel_start);
+    t.add(MSG_CHANNEL_UPDATE, channel_update);
+    t.add(SMSG_CLEAR_COOLDOWN, spell_then_guid<ClearCooldown>);
+    t.add(SMSG_COOLDOWN_CHEAT, cooldown_cheat);
+    t.add(SMSG_SPELL_DELAYED, guid_then_u32<SpellDelayed>);
+    t.add(SMSG_PLAY_SPELL_VISUAL, guid_then_u32<PlaySpellVisual>);
+    t.add(SMSG_REMOVED_SPELL, removed_spell);
 }
 
 }  // namespace korvath::protocol::detail

@@ -28,7 +28,8 @@ Connection Connection::local(LocalLink link) {
 Connection::Connection(Connection&& o) noexcept
     : fd_(std::exchange(o.fd_, -1)),
       link_(std::move(o.link_)),
-      send_failure_(std::move(o.send_failure_)) {
+      send_failure_(std::move(o.send_failure_)),
+      outgoing_observer_(std::exchange(o.outgoing_observer_, {})) {
     o.link_ = {};
 }
 
@@ -38,6 +39,7 @@ Connection& Connection::operator=(Connection&& o) noexcept {
         fd_ = std::exchange(o.fd_, -1);
         link_ = std::exchange(o.link_, {});
         send_failure_ = std::move(o.send_failure_);
+        outgoing_observer_ = std::exchange(o.outgoing_observer_, {});
     }
     return *this;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cerrno>
+#include <memory>
 #include <mutex>
 
 #include "korvath/protocol/transport.hpp"
@@ -21,8 +22,13 @@ struct HostEntry {
     LocalConnector connector;
 };
 
-std::once_flag host_once;
-const HostEntry* host_entry = nullptr;  // filled once, never emptied
+std::mutex host_mutex;
+std::shared_ptr<const HostEntry> host_entry;  // guarded by host_mutex
+
+std::shared_ptr<const HostEntry> current_host() {
+    std::lock_guard lock(host_mutex);
+    return host_entry;
+}
 
 std::string ascii_lower(std::string_view s) {
     std::string out(s);
@@ -39,24 +45,34 @@ Error connect_error(std::string_view host, uint16_t port, bool not_found) {
 
 }  // namespace
 
-bool register_local_host(std::string_view name, LocalConnector connector) {
-    bool stored = false;
-    std::call_once(host_once, [&] {
-        host_entry = new HostEntry{ascii_lower(name), std::move(connector)};
-        stored = true;
-    });
-    return stored;
+std::optional<LocalHostRegistration> register_local_host(std::string_view name, LocalConnector connector) {
+    std::lock_guard lock(host_mutex);
+    if (host_entry) return std::nullopt;
+    host_entry = std::make_shared<const HostEntry>(HostEntry{ascii_lower(name), std::move(connector)});
+    return LocalHostRegistration{};
 }
 
-bool is_local_host(std::string_view name) {
-    const HostEntry* e = host_entry;
+LocalHostRegistration::~LocalHostRegistration() {
+    if (!held_) return;
+    std::lock_guard lock(host_mutex);
+    host_entry.reset();
+}
+
+namespace {
+
+bool names_host(const HostEntry* e, std::string_view name) {
     if (!e || e->name.size() != name.size()) return false;
     return ascii_lower(name) == e->name;
 }
 
+}  // namespace
+
+bool is_local_host(std::string_view name) { return names_host(current_host().get(), name); }
+
 std::optional<Connection> connect_local_host(std::string_view name, uint16_t port) {
-    if (!is_local_host(name)) return std::nullopt;
-    return Connection::local(host_entry->connector(port));
+    auto e = current_host();
+    if (!names_host(e.get(), name)) return std::nullopt;
+    return Connection::local(e->connector(port));
 }
 
 std::pair<std::string, uint16_t> parse_host_port(std::string_view text, uint16_t default_port) {

@@ -1,19 +1,14 @@
 #include "korvath/protocol/world/packet.hpp"
 
+#include "korvath/protocol/opcodes.hpp"
+
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace korvath::protocol {
 namespace {
 
 constexpr ErrorKind kWorldError{WORLD_ERROR, 0};
-
-std::once_flag observer_once;
-OutgoingPacketObserver* observer_slot = nullptr;  // filled once, lives for the process
-
-constexpr uint16_t kJoinChannel = 0x097;
-constexpr uint16_t kChannelPassword = 0x09C;
 
 // Channel name, then the password: the password bytes are replaced before tracing.
 std::vector<uint8_t> mask_channel_password(std::span<const uint8_t> body) {
@@ -54,25 +49,15 @@ Result<void> world_send_packet(Connection& connection, HeaderCipher* cipher, uin
         connection.mark_send_failed(w.error().message());
         return fail(kWorldError, "sending opcode {:#x}: {}", opcode, w.error().message());
     }
-    if (OutgoingPacketObserver* obs = observer_slot) {
-        if (opcode == kJoinChannel || opcode == kChannelPassword) {
+    if (const auto& observer = connection.outgoing_observer()) {
+        if (opcode == CMSG_JOIN_CHANNEL || opcode == CMSG_CHANNEL_PASSWORD) {
             auto masked = mask_channel_password(body);
-            (*obs)(opcode, masked);
+            observer(opcode, masked);
         } else {
-            (*obs)(opcode, body);
+            observer(opcode, body);
         }
     }
     return {};
-}
-
-std::optional<OutgoingPacketObserver> set_outgoing_packet_observer(OutgoingPacketObserver observer) {
-    bool stored = false;
-    std::call_once(observer_once, [&] {
-        observer_slot = new OutgoingPacketObserver(std::move(observer));
-        stored = true;
-    });
-    if (stored) return std::nullopt;
-    return observer;
 }
 
 Result<RawPacket> read_world_packet(Connection& connection, HeaderCipher* cipher) {

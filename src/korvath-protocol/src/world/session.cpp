@@ -160,7 +160,7 @@ Result<WorldSession> world_session_open(Connection connection, std::string_view 
     KORVATH_TRY(world_send_packet(connection, nullptr, CMSG_AUTH_SESSION, body));
 
     WorldSession s{std::nullopt, {}, {}, std::nullopt, std::move(connection), proof.write_cipher,
-                   proof.read_cipher, 7};
+                   proof.read_cipher, 7, {}};
     bool queued = false;
     for (;;) {
         auto packet = KORVATH_TRY(world_session_read(s));
@@ -222,7 +222,7 @@ Result<std::pair<WorldReader, WorldWriter>> world_session_split(WorldSession s) 
     if (!halves) return fail(std::move(halves.error()).context("splitting the world connection"));
     WorldReader reader{std::move(s.addon_info), s.billing, std::move(s.characters),
                        std::move(halves->first), s.read_cipher};
-    WorldWriter writer{std::move(halves->second), s.chat_language, s.write_cipher};
+    WorldWriter writer{std::move(halves->second), s.chat_language, s.write_cipher, std::move(s.movement_clock)};
     return std::pair<WorldReader, WorldWriter>{std::move(reader), std::move(writer)};
 }
 
@@ -230,7 +230,7 @@ Result<WorldSession> world_session_rejoin(WorldReader reader, WorldWriter writer
     auto conn = connection_rejoin(std::move(reader.connection), std::move(writer.connection));
     WorldSession s{std::move(reader.addon_info), reader.billing, std::move(reader.characters),
                    std::nullopt, std::move(conn), writer.write_cipher, reader.read_cipher,
-                   writer.chat_language};
+                   writer.chat_language, std::move(writer.movement_clock)};
     if (auto r = world_session_set_read_timeout(s, HANDSHAKE_READ_TIMEOUT.count(), 0); !r)
         return fail(std::move(r.error()).context("restoring the park's read timeout"));
     return s;

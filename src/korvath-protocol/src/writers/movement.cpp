@@ -1,18 +1,18 @@
-// Client movement messages and the movement clock.
+// Client message writers: movement messages and their acknowledgements.
 
-#include <chrono>
-#include <functional>
-#include <mutex>
+#include "korvath/protocol/writers/movement.hpp"
 
-#include "korvath/protocol/world/session.hpp"
-#include "korvath/protocol/writers/body.hpp"
-#include "korvath/protocol/writers/custom.hpp"
+#include "writers/define_rows.hpp"
 
 namespace korvath::protocol {
-namespace {
 
-std::once_flag clock_once;
-std::chrono::steady_clock::time_point clock_start;
+// The writers whose body is their fields in order, defined from the movement rows of the table.
+#define KORVATH_WRITERS_MOVEMENT
+#define KORVATH_CLIENT_WRITER KORVATH_DEFINE_WRITER
+#include "korvath/protocol/protocol_table.def"
+#undef KORVATH_WRITERS_MOVEMENT
+
+namespace {
 
 MovementInfo movement(uint32_t flags, Vector3 position, float orientation, float pitch, uint32_t fall_time,
                       std::optional<JumpInfo> jump, std::optional<TransportPose> transport) {
@@ -28,15 +28,6 @@ MovementInfo movement(uint32_t flags, Vector3 position, float orientation, float
 }
 
 }  // namespace
-
-uint32_t movement_clock_ms() {
-    std::call_once(clock_once, [] { clock_start = std::chrono::steady_clock::now(); });
-    auto elapsed = std::chrono::steady_clock::now() - clock_start;
-    auto s = std::chrono::duration_cast<std::chrono::seconds>(elapsed);
-    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed - s).count();
-    uint32_t t = static_cast<uint32_t>(static_cast<uint64_t>(s.count()) * 1000u + static_cast<uint64_t>(ns) / 1000000u);
-    return t == 0 ? 1 : t;
-}
 
 void write_movement_info(std::vector<uint8_t>& body, const MovementInfo& m) {
     BodyWriter b;
@@ -61,13 +52,14 @@ namespace {
 
 Result<void> send_with_movement(WorldWriter& w, uint16_t opcode, BodyWriter& head, MovementInfo m,
                                 const std::function<void(BodyWriter&)>& tail = {}) {
-    m.time = movement_clock_ms();
+    m.time = w.movement_clock.now_ms();
     write_movement_info(head.bytes(), m);
     if (tail) tail(head);
     return head.send(w, opcode);
 }
 
 }  // namespace
+
 
 Result<void> send_move(WorldWriter& w, uint16_t opcode, uint32_t flags, Vector3 position, float orientation,
                        float pitch, uint32_t fall_time, std::optional<JumpInfo> jump,
@@ -79,7 +71,7 @@ Result<void> send_move(WorldWriter& w, uint16_t opcode, uint32_t flags, Vector3 
 Result<void> send_move_spline_done(WorldWriter& w, uint32_t flags, Vector3 position, float orientation,
                                    uint32_t spline_id) {
     BodyWriter b(80);
-    return send_with_movement(w, 0x2C9, b, movement(flags, position, orientation, 0, 0, {}, {}),
+    return send_with_movement(w, CMSG_MOVE_SPLINE_DONE, b, movement(flags, position, orientation, 0, 0, {}, {}),
                               [&](BodyWriter& t) { t.u32(spline_id).f32(1.0f); });
 }
 
@@ -87,7 +79,9 @@ Result<void> send_force_speed_ack(WorldWriter& w, SpeedKind kind, Guid guid, uin
                                   uint32_t flags, Vector3 position, float orientation, float pitch,
                                   uint32_t fall_time, std::optional<JumpInfo> jump,
                                   std::optional<TransportPose> transport) {
-    static constexpr uint16_t opcodes[] = {0x2DB, 0x0E3, 0x0E5, 0x0E7, 0x2DD, 0x2DF};
+    static constexpr uint16_t opcodes[] = {CMSG_FORCE_WALK_SPEED_CHANGE_ACK,      CMSG_FORCE_RUN_SPEED_CHANGE_ACK,
+                                           CMSG_FORCE_RUN_BACK_SPEED_CHANGE_ACK,  CMSG_FORCE_SWIM_SPEED_CHANGE_ACK,
+                                           CMSG_FORCE_SWIM_BACK_SPEED_CHANGE_ACK, CMSG_FORCE_TURN_RATE_CHANGE_ACK};
     auto k = static_cast<size_t>(kind);
     BodyWriter b(88);
     b.guid(guid).u32(counter);
@@ -96,33 +90,26 @@ Result<void> send_force_speed_ack(WorldWriter& w, SpeedKind kind, Guid guid, uin
                               [&](BodyWriter& t) { t.f32(speed); });
 }
 
-Result<void> send_move_time_skipped(WorldWriter& w, Guid guid, uint32_t lag_ms) {
-    return BodyWriter(12).guid(guid).u32(lag_ms).send(w, 0x2CE);
-}
-
-Result<void> send_set_active_mover(WorldWriter& w, Guid guid) { return BodyWriter(8).guid(guid).send(w, 0x26A); }
-
 Result<void> send_not_active_mover(WorldWriter& w, Guid guid, uint32_t flags, Vector3 position, float orientation,
                                    uint32_t fall_time) {
     BodyWriter b(80);
     b.guid(guid);
-    return send_with_movement(w, 0x2D1, b, movement(flags, position, orientation, 0, fall_time, {}, {}));
+    return send_with_movement(w, CMSG_MOVE_NOT_ACTIVE_MOVER, b,
+                              movement(flags, position, orientation, 0, fall_time, {}, {}));
 }
 
 Result<void> send_teleport_ack(WorldWriter& w, Guid guid, uint32_t counter) {
-    return BodyWriter(16).guid(guid).u32(counter).u32(movement_clock_ms()).send(w, 0x0C7);
+    return BodyWriter(16).guid(guid).u32(counter).u32(w.movement_clock.now_ms()).send(w, MSG_MOVE_TELEPORT_ACK);
 }
-
-Result<void> send_worldport_ack(WorldWriter& w) { return send_body(w, 0x0DC, {}); }
 
 Result<void> send_move_mode_ack(WorldWriter& w, Guid guid, uint32_t counter, MoveMode mode, bool apply,
                                 uint32_t flags, Vector3 position, float orientation) {
     uint16_t opcode = 0;
     switch (mode) {
-    case MoveMode::Root: opcode = apply ? 0x0E9 : 0x0EB; break;
-    case MoveMode::WaterWalk: opcode = 0x2D0; break;
-    case MoveMode::FeatherFall: opcode = 0x2CF; break;
-    case MoveMode::Hover: opcode = 0x0F6; break;
+    case MoveMode::Root: opcode = apply ? CMSG_FORCE_MOVE_ROOT_ACK : CMSG_FORCE_MOVE_UNROOT_ACK; break;
+    case MoveMode::WaterWalk: opcode = CMSG_MOVE_WATER_WALK_ACK; break;
+    case MoveMode::FeatherFall: opcode = CMSG_MOVE_FEATHER_FALL_ACK; break;
+    case MoveMode::Hover: opcode = CMSG_MOVE_HOVER_ACK; break;
     }
     BodyWriter b(88);
     b.guid(guid).u32(counter);
@@ -136,7 +123,8 @@ Result<void> send_knock_back_ack(WorldWriter& w, Guid guid, uint32_t counter, Ju
                                  Vector3 position, float orientation, std::optional<TransportPose> transport) {
     BodyWriter b(88);
     b.guid(guid).u32(counter);
-    return send_with_movement(w, 0x0F0, b, movement(flags, position, orientation, 0, 0, launch, transport));
+    return send_with_movement(w, CMSG_MOVE_KNOCK_BACK_ACK, b,
+                              movement(flags, position, orientation, 0, 0, launch, transport));
 }
 
 }  // namespace korvath::protocol

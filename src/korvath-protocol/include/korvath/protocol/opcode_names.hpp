@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "korvath/protocol/opcodes.hpp"
+
 namespace korvath::protocol {
 
 struct OpcodeName {
@@ -13,7 +15,7 @@ struct OpcodeName {
     std::string_view name;
 };
 
-inline constexpr size_t OPCODE_NAME_COUNT = 823;
+inline constexpr size_t OPCODE_NAME_COUNT = OPCODE_COUNT;
 extern const std::array<OpcodeName, OPCODE_NAME_COUNT> OPCODE_NAMES;
 
 std::optional<std::string_view> opcode_name(uint16_t opcode);

@@ -54,6 +54,10 @@ struct LocalLink {
 
 enum class Readiness { Nothing, Ready, Closed };
 
+// Watches each packet the framing layer has sent through one connection: the opcode and the
+// body as written (passwords masked).
+using OutgoingPacketObserver = std::function<void(uint32_t opcode, std::span<const uint8_t> body)>;
+
 class Connection {
 public:
     static Connection tcp(int fd);
@@ -79,6 +83,11 @@ public:
         if (!send_failure_) send_failure_ = std::move(text);
     }
 
+    // The observer of this connection's sent packets; it goes with the connection through
+    // moves, and with the write half through a split and a rejoin.
+    const OutgoingPacketObserver& outgoing_observer() const { return outgoing_observer_; }
+    void set_outgoing_observer(OutgoingPacketObserver observer) { outgoing_observer_ = std::move(observer); }
+
 private:
     Connection() = default;
     void release();
@@ -86,6 +95,7 @@ private:
     int fd_ = -1;
     LocalLink link_;
     std::optional<std::string> send_failure_;
+    OutgoingPacketObserver outgoing_observer_;
 };
 
 Result<void> connection_write_all(Connection& c, std::span<const uint8_t> bytes);
@@ -103,9 +113,22 @@ Result<std::pair<Connection, Connection>> connection_split(Connection c);
 // The inverse of the split; the write half's connection stays.
 Connection connection_rejoin(Connection read_half, Connection write_half);
 
-// The host table: one process-wide registration of the built-in server.
+// The host table: one process-wide registration of the built-in server. It lasts as long
+// as the returned registration; while one lasts, another is refused (nullopt).
 using LocalConnector = std::function<LocalLink(uint16_t port)>;
-bool register_local_host(std::string_view name, LocalConnector connector);
+class LocalHostRegistration {
+public:
+    LocalHostRegistration(LocalHostRegistration&& other) noexcept : held_(std::exchange(other.held_, false)) {}
+    LocalHostRegistration& operator=(LocalHostRegistration&&) = delete;
+    ~LocalHostRegistration();
+
+private:
+    friend std::optional<LocalHostRegistration> register_local_host(std::string_view, LocalConnector);
+    LocalHostRegistration() = default;
+    bool held_ = true;
+};
+[[nodiscard]] std::optional<LocalHostRegistration> register_local_host(std::string_view name,
+                                                                       LocalConnector connector);
 bool is_local_host(std::string_view name);
 std::optional<Connection> connect_local_host(std::string_view name, uint16_t port);
 

@@ -1,8 +1,27 @@
 #pragma once
 // Every client message writer: `send_` plus the request, each taking the session's write
-// half first and returning the send's result.
+// half first and returning the send's result. One header per domain.
 
 #include "korvath/protocol/world/session.hpp"
 #include "korvath/protocol/writers/body.hpp"
-#include "korvath/protocol/writers/custom.hpp"
-#include "korvath/protocol/writers/simple.hpp"
+#include "korvath/protocol/writers/auction.hpp"
+#include "korvath/protocol/writers/battleground.hpp"
+#include "korvath/protocol/writers/character.hpp"
+#include "korvath/protocol/writers/chat.hpp"
+#include "korvath/protocol/writers/combat.hpp"
+#include "korvath/protocol/writers/duel.hpp"
+#include "korvath/protocol/writers/group.hpp"
+#include "korvath/protocol/writers/guild.hpp"
+#include "korvath/protocol/writers/inventory.hpp"
+#include "korvath/protocol/writers/loot.hpp"
+#include "korvath/protocol/writers/mail.hpp"
+#include "korvath/protocol/writers/movement.hpp"
+#include "korvath/protocol/writers/npc.hpp"
+#include "korvath/protocol/writers/pets.hpp"
+#include "korvath/protocol/writers/queries.hpp"
+#include "korvath/protocol/writers/quests.hpp"
+#include "korvath/protocol/writers/session.hpp"
+#include "korvath/protocol/writers/social.hpp"
+#include "korvath/protocol/writers/spells.hpp"
+#include "korvath/protocol/writers/tickets.hpp"
+#include "korvath/protocol/writers/trade.hpp"

@@ -11,7 +11,7 @@
 namespace korvath::protocol {
 
 struct BattlefieldList {
-    static constexpr uint16_t INDEX = 35;
+    static constexpr uint16_t INDEX = message_index::BattlefieldList;
     Guid battlemaster = 0;
     uint32_t battleground_map = 0;
     uint8_t bracket = 0;
@@ -24,7 +24,7 @@ struct BattlefieldQueueStatus {
     uint32_t a = 0, b = 0;
 };
 struct BattlefieldStatus {
-    static constexpr uint16_t INDEX = 33;
+    static constexpr uint16_t INDEX = message_index::BattlefieldStatus;
     uint32_t queue_slot = 0, map = 0;
     uint8_t bracket = 0;
     uint32_t client_instance_id = 0, status_id = 0;
@@ -36,7 +36,7 @@ struct PvpScore {
     std::vector<uint32_t> extra;
 };
 struct PvpLogData {
-    static constexpr uint16_t INDEX = 34;
+    static constexpr uint16_t INDEX = message_index::PvpLogData;
     bool ended = false;
     std::optional<uint8_t> winner;
     std::vector<PvpScore> players;
@@ -46,32 +46,32 @@ struct BattlegroundPosition {
     float x = 0, y = 0;
 };
 struct BattlegroundPlayerPositions {
-    static constexpr uint16_t INDEX = 36;
+    static constexpr uint16_t INDEX = message_index::BattlegroundPlayerPositions;
     std::vector<BattlegroundPosition> teammates;
     std::optional<BattlegroundPosition> carrier;
 };
 struct BattlegroundPlayerJoinedOrLeft {
-    static constexpr uint16_t INDEX = 40;
+    static constexpr uint16_t INDEX = message_index::BattlegroundPlayerJoinedOrLeft;
     Guid player = 0;
     bool joined = false;
 };
 struct GroupJoinedBattleground {
-    static constexpr uint16_t INDEX = 39;
+    static constexpr uint16_t INDEX = message_index::GroupJoinedBattleground;
     uint32_t value = 0;
 };
 struct AreaSpiritHealerTime {
-    static constexpr uint16_t INDEX = 32;
+    static constexpr uint16_t INDEX = message_index::AreaSpiritHealerTime;
     Guid spirit_healer = 0;
     uint32_t time = 0;
 };
 struct PvpCredit {
-    static constexpr uint16_t INDEX = 227;
+    static constexpr uint16_t INDEX = message_index::PvpCredit;
     uint32_t honor_points = 0;
     Guid victim = 0;
     uint32_t victim_rank = 0;
 };
 struct InspectHonorStats {
-    static constexpr uint16_t INDEX = 226;
+    static constexpr uint16_t INDEX = message_index::InspectHonorStats;
     Guid player = 0;
     uint8_t highest_rank = 0;
     uint32_t today_kills = 0;
@@ -82,27 +82,27 @@ struct InspectHonorStats {
     uint8_t rank_progress = 0;
 };
 struct DuelCountdown {
-    static constexpr uint16_t INDEX = 225;
+    static constexpr uint16_t INDEX = message_index::DuelCountdown;
     uint32_t seconds = 0;
 };
 struct WorldStateValue {
     uint32_t state = 0, value = 0;
 };
 struct InitWorldStates {
-    static constexpr uint16_t INDEX = 273;
+    static constexpr uint16_t INDEX = message_index::InitWorldStates;
     uint32_t map = 0, area = 0;
     std::vector<WorldStateValue> states;
 };
 struct UpdateWorldState {
-    static constexpr uint16_t INDEX = 274;
+    static constexpr uint16_t INDEX = message_index::UpdateWorldState;
     uint32_t state = 0, value = 0;
 };
 struct ZoneUnderAttack {
-    static constexpr uint16_t INDEX = 78;
+    static constexpr uint16_t INDEX = message_index::ZoneUnderAttack;
     uint32_t area = 0;
 };
 struct DefenseMessage {
-    static constexpr uint16_t INDEX = 79;
+    static constexpr uint16_t INDEX = message_index::DefenseMessage;
     uint32_t zone = 0;
     std::string text;
 };

@@ -31,33 +31,33 @@ struct CharEnumEntry {
 };
 
 struct CharEnum {
-    static constexpr uint16_t INDEX = 2;
+    static constexpr uint16_t INDEX = message_index::CharEnum;
     std::vector<CharEnumEntry> characters;
 };
 struct CharCreate {
-    static constexpr uint16_t INDEX = 3;
+    static constexpr uint16_t INDEX = message_index::CharCreate;
     uint8_t result = 0;
 };
 struct CharDelete {
-    static constexpr uint16_t INDEX = 4;
+    static constexpr uint16_t INDEX = message_index::CharDelete;
     uint8_t result = 0;
 };
 struct CharacterLoginFailed {
-    static constexpr uint16_t INDEX = 6;
+    static constexpr uint16_t INDEX = message_index::CharacterLoginFailed;
     uint8_t result = 0;
 };
 struct TriggerCinematic {
-    static constexpr uint16_t INDEX = 10;
+    static constexpr uint16_t INDEX = message_index::TriggerCinematic;
     uint32_t cinematic_id = 0;
 };
 struct NewWorld {
-    static constexpr uint16_t INDEX = 15;
+    static constexpr uint16_t INDEX = message_index::NewWorld;
     uint32_t map = 0;
     Vector3 position;
     float orientation = 0;
 };
 struct TransferPending {
-    static constexpr uint16_t INDEX = 16;
+    static constexpr uint16_t INDEX = message_index::TransferPending;
     uint32_t map = 0;
     struct Transport {
         uint32_t transport_entry = 0;
@@ -66,26 +66,26 @@ struct TransferPending {
     std::optional<Transport> transport;
 };
 struct TransferAborted {
-    static constexpr uint16_t INDEX = 17;
+    static constexpr uint16_t INDEX = message_index::TransferAborted;
     uint8_t reason = 0;
 };
 struct LoginSettimespeed {
-    static constexpr uint16_t INDEX = 19;
+    static constexpr uint16_t INDEX = message_index::LoginSettimespeed;
     uint32_t day = 0;
     uint8_t hour = 0;
     uint8_t minute = 0;
     float speed = 0;
 };
 struct LogoutComplete {
-    static constexpr uint16_t INDEX = 195;
+    static constexpr uint16_t INDEX = message_index::LogoutComplete;
 };
 struct LogoutResponse {
-    static constexpr uint16_t INDEX = 196;
+    static constexpr uint16_t INDEX = message_index::LogoutResponse;
     uint32_t reason = 0;
     bool instant = false;
 };
 struct LogoutCancelAck {
-    static constexpr uint16_t INDEX = 197;
+    static constexpr uint16_t INDEX = message_index::LogoutCancelAck;
 };
 
 }  // namespace korvath::protocol

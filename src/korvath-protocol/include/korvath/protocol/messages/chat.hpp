@@ -11,7 +11,7 @@
 namespace korvath::protocol {
 
 struct Messagechat {
-    static constexpr uint16_t INDEX = 70;
+    static constexpr uint16_t INDEX = message_index::Messagechat;
     uint8_t chat_type = 0;
     uint32_t language = 0;
     Guid sender_guid = 0;
@@ -33,7 +33,7 @@ struct ChannelNoticeDetail {
     uint8_t byte1 = 0, byte2 = 0;
 };
 struct ChannelNotify {
-    static constexpr uint16_t INDEX = 71;
+    static constexpr uint16_t INDEX = message_index::ChannelNotify;
     uint8_t notice = 0;
     std::string channel;
     ChannelNoticeDetail detail;
@@ -43,18 +43,18 @@ struct ChannelMember {
     uint8_t flags = 0;
 };
 struct ChannelList {
-    static constexpr uint16_t INDEX = 72;
+    static constexpr uint16_t INDEX = message_index::ChannelList;
     std::string channel;
     uint8_t channel_flags = 0;
     std::vector<ChannelMember> members;
 };
 struct Emote {
-    static constexpr uint16_t INDEX = 68;
+    static constexpr uint16_t INDEX = message_index::Emote;
     uint32_t emote = 0;
     Guid guid = 0;
 };
 struct TextEmote {
-    static constexpr uint16_t INDEX = 67;
+    static constexpr uint16_t INDEX = message_index::TextEmote;
     Guid guid = 0;
     uint32_t text_emote = 0;
     std::string name;

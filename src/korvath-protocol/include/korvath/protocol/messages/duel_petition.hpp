@@ -11,38 +11,38 @@
 namespace korvath::protocol {
 
 struct DuelRequested {
-    static constexpr uint16_t INDEX = 220;
+    static constexpr uint16_t INDEX = message_index::DuelRequested;
     Guid flag = 0, initiator = 0;
 };
 struct DuelOutofbounds {
-    static constexpr uint16_t INDEX = 221;
+    static constexpr uint16_t INDEX = message_index::DuelOutofbounds;
 };
 struct DuelInbounds {
-    static constexpr uint16_t INDEX = 222;
+    static constexpr uint16_t INDEX = message_index::DuelInbounds;
 };
 struct DuelComplete {
-    static constexpr uint16_t INDEX = 223;
+    static constexpr uint16_t INDEX = message_index::DuelComplete;
     bool finished = false;
 };
 struct DuelWinner {
-    static constexpr uint16_t INDEX = 224;
+    static constexpr uint16_t INDEX = message_index::DuelWinner;
     bool fled = false;
     std::string winner, loser;
 };
 struct GmticketCreate {
-    static constexpr uint16_t INDEX = 23;
+    static constexpr uint16_t INDEX = message_index::GmticketCreate;
     uint32_t response = 0;
 };
 struct GmticketUpdatetext {
-    static constexpr uint16_t INDEX = 24;
+    static constexpr uint16_t INDEX = message_index::GmticketUpdatetext;
     uint32_t response = 0;
 };
 struct GmticketDeleteticket {
-    static constexpr uint16_t INDEX = 25;
+    static constexpr uint16_t INDEX = message_index::GmticketDeleteticket;
     uint32_t response = 0;
 };
 struct GmticketSystemstatus {
-    static constexpr uint16_t INDEX = 26;
+    static constexpr uint16_t INDEX = message_index::GmticketSystemstatus;
     uint32_t response = 0;
 };
 struct GmTicket {
@@ -52,7 +52,7 @@ struct GmTicket {
     uint8_t escalation = 0, read_by_gm = 0;
 };
 struct GmticketGetticket {
-    static constexpr uint16_t INDEX = 22;
+    static constexpr uint16_t INDEX = message_index::GmticketGetticket;
     std::unique_ptr<GmTicket> ticket;
 };
 
@@ -60,7 +60,7 @@ struct PetitionOffer {
     uint32_t index = 0, charter_entry = 0, charter_display_id = 0, cost = 0, trailing_word = 0;
 };
 struct PetitionShowlist {
-    static constexpr uint16_t INDEX = 242;
+    static constexpr uint16_t INDEX = message_index::PetitionShowlist;
     Guid npc = 0;
     std::vector<PetitionOffer> offers;
 };
@@ -69,22 +69,22 @@ struct PetitionSignature {
     uint32_t trailing_word = 0;
 };
 struct PetitionShowSignatures {
-    static constexpr uint16_t INDEX = 243;
+    static constexpr uint16_t INDEX = message_index::PetitionShowSignatures;
     Guid item = 0, owner = 0;
     uint32_t petition = 0;
     std::vector<PetitionSignature> signatures;
 };
 struct PetitionSignResults {
-    static constexpr uint16_t INDEX = 244;
+    static constexpr uint16_t INDEX = message_index::PetitionSignResults;
     Guid petition = 0, signer = 0;
     uint32_t result = 0;
 };
 struct PetitionDecline {
-    static constexpr uint16_t INDEX = 247;
+    static constexpr uint16_t INDEX = message_index::PetitionDecline;
     Guid player = 0;
 };
 struct TurnInPetitionResults {
-    static constexpr uint16_t INDEX = 246;
+    static constexpr uint16_t INDEX = message_index::TurnInPetitionResults;
     uint32_t result = 0;
 };
 struct PetitionInfo {
@@ -99,15 +99,15 @@ struct PetitionInfo {
     uint32_t trailing_word = 0;
 };
 struct PetitionQueryResponse {
-    static constexpr uint16_t INDEX = 245;
+    static constexpr uint16_t INDEX = message_index::PetitionQueryResponse;
     PetitionInfo info;
 };
 struct SaveGuildEmblem {
-    static constexpr uint16_t INDEX = 38;
+    static constexpr uint16_t INDEX = message_index::SaveGuildEmblem;
     uint32_t result = 0;
 };
 struct TabardvendorActivate {
-    static constexpr uint16_t INDEX = 37;
+    static constexpr uint16_t INDEX = message_index::TabardvendorActivate;
     Guid guid = 0;
 };
 

@@ -17,7 +17,7 @@ struct PartyAura {
 };
 
 struct PartyMemberStats {
-    static constexpr uint16_t INDEX = 207;
+    static constexpr uint16_t INDEX = message_index::PartyMemberStats;
     Guid guid = 0;
     bool full = false;
     std::optional<uint8_t> status;
@@ -35,11 +35,11 @@ struct PartyMemberStats {
 };
 
 struct RaidGroupOnly {
-    static constexpr uint16_t INDEX = 31;
+    static constexpr uint16_t INDEX = message_index::RaidGroupOnly;
     uint32_t time = 0, error = 0;
 };
 struct SummonRequest {
-    static constexpr uint16_t INDEX = 44;
+    static constexpr uint16_t INDEX = message_index::SummonRequest;
     Guid summoner = 0;
     uint32_t zone = 0, time_to_accept = 0;
 };
@@ -47,31 +47,31 @@ struct RaidInstanceLock {
     uint32_t map = 0, reset_time = 0, instance_id = 0;
 };
 struct RaidInstanceInfo {
-    static constexpr uint16_t INDEX = 213;
+    static constexpr uint16_t INDEX = message_index::RaidInstanceInfo;
     std::vector<RaidInstanceLock> locks;
 };
 struct RaidInstanceMessage {
-    static constexpr uint16_t INDEX = 214;
+    static constexpr uint16_t INDEX = message_index::RaidInstanceMessage;
     uint32_t message_type = 0, map = 0, time_left = 0;
 };
 struct InstanceSaveCreated {
-    static constexpr uint16_t INDEX = 215;
+    static constexpr uint16_t INDEX = message_index::InstanceSaveCreated;
     uint32_t value = 0;
 };
 struct InstanceReset {
-    static constexpr uint16_t INDEX = 216;
+    static constexpr uint16_t INDEX = message_index::InstanceReset;
     uint32_t map = 0;
 };
 struct InstanceResetFailed {
-    static constexpr uint16_t INDEX = 217;
+    static constexpr uint16_t INDEX = message_index::InstanceResetFailed;
     uint32_t reason = 0, map = 0;
 };
 struct UpdateLastInstance {
-    static constexpr uint16_t INDEX = 218;
+    static constexpr uint16_t INDEX = message_index::UpdateLastInstance;
     uint32_t map = 0;
 };
 struct UpdateInstanceOwnership {
-    static constexpr uint16_t INDEX = 219;
+    static constexpr uint16_t INDEX = message_index::UpdateInstanceOwnership;
     uint32_t value = 0;
 };
 struct RaidTargetMark {
@@ -79,34 +79,34 @@ struct RaidTargetMark {
     Guid target = 0;
 };
 struct RaidTargetUpdateSingle {
-    static constexpr uint16_t INDEX = 209;
+    static constexpr uint16_t INDEX = message_index::RaidTargetUpdateSingle;
     RaidTargetMark mark;
 };
 struct RaidTargetUpdateList {
-    static constexpr uint16_t INDEX = 210;
+    static constexpr uint16_t INDEX = message_index::RaidTargetUpdateList;
     std::vector<RaidTargetMark> marks;
 };
 struct RaidReadyCheck {
-    static constexpr uint16_t INDEX = 211;
+    static constexpr uint16_t INDEX = message_index::RaidReadyCheck;
 };
 struct RaidReadyCheckReply {
-    static constexpr uint16_t INDEX = 212;
+    static constexpr uint16_t INDEX = message_index::RaidReadyCheckReply;
     Guid member = 0;
     uint8_t ready = 0;
 };
 struct QuestPushResult {
-    static constexpr uint16_t INDEX = 152;
+    static constexpr uint16_t INDEX = message_index::QuestPushResult;
     Guid player = 0;
     uint8_t result = 0;
 };
 struct MeetingstoneSetqueue {
-    static constexpr uint16_t INDEX = 41;
+    static constexpr uint16_t INDEX = message_index::MeetingstoneSetqueue;
     uint32_t area = 0;
     uint8_t status = 0;
 };
 // kind 0 complete, 1 in progress, 2 member added (member), 3 join failed (reason).
 struct MeetingstoneStatus {
-    static constexpr uint16_t INDEX = 42;
+    static constexpr uint16_t INDEX = message_index::MeetingstoneStatus;
     uint8_t kind = 0;
     Guid member = 0;
     uint8_t reason = 0;

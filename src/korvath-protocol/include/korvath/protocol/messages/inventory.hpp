@@ -11,28 +11,28 @@
 namespace korvath::protocol {
 
 struct ItemCooldown {
-    static constexpr uint16_t INDEX = 113;
+    static constexpr uint16_t INDEX = message_index::ItemCooldown;
     Guid guid = 0;
     uint32_t spell_id = 0;
 };
 struct InventoryChangeFailure {
-    static constexpr uint16_t INDEX = 83;
+    static constexpr uint16_t INDEX = message_index::InventoryChangeFailure;
     uint8_t result = 0;
     std::optional<uint32_t> required_level;
     Guid item1 = 0, item2 = 0;
     uint8_t bag_subclass = 0;
 };
 struct OpenContainer {
-    static constexpr uint16_t INDEX = 57;
+    static constexpr uint16_t INDEX = message_index::OpenContainer;
     Guid guid = 0;
 };
 struct Inspect {
-    static constexpr uint16_t INDEX = 58;
+    static constexpr uint16_t INDEX = message_index::Inspect;
     Guid guid = 0;
 };
 // Kinds 0..22 follow the code; 23 stands for any larger code, kept in `code`.
 struct TradeStatus {
-    static constexpr uint16_t INDEX = 271;
+    static constexpr uint16_t INDEX = message_index::TradeStatus;
     uint32_t code = 0;
     uint8_t kind = 0;
     Guid trader = 0;                  // code 1
@@ -51,7 +51,7 @@ struct TradeSlot {
     friend bool operator==(const TradeSlot&, const TradeSlot&) = default;
 };
 struct TradeStatusExtended {
-    static constexpr uint16_t INDEX = 272;
+    static constexpr uint16_t INDEX = message_index::TradeStatusExtended;
     bool self_player = false;
     uint32_t trade_slot_count = 0;
     uint32_t money = 0;
@@ -63,11 +63,11 @@ struct FactionState {
     int32_t standing = 0;
 };
 struct InitializeFactions {
-    static constexpr uint16_t INDEX = 47;
+    static constexpr uint16_t INDEX = message_index::InitializeFactions;
     std::vector<FactionState> factions;
 };
 struct SetFactionVisible {
-    static constexpr uint16_t INDEX = 50;
+    static constexpr uint16_t INDEX = message_index::SetFactionVisible;
     uint32_t reputation_list_id = 0;
 };
 struct FactionStanding {
@@ -75,11 +75,11 @@ struct FactionStanding {
     int32_t standing = 0;
 };
 struct SetFactionStanding {
-    static constexpr uint16_t INDEX = 48;
+    static constexpr uint16_t INDEX = message_index::SetFactionStanding;
     std::vector<FactionStanding> standings;
 };
 struct SetProficiency {
-    static constexpr uint16_t INDEX = 46;
+    static constexpr uint16_t INDEX = message_index::SetProficiency;
     uint8_t item_class = 0;
     uint32_t subclass_mask = 0;
 };
@@ -90,7 +90,7 @@ struct ActionButton {
     friend bool operator==(const ActionButton&, const ActionButton&) = default;
 };
 struct ActionButtons {
-    static constexpr uint16_t INDEX = 85;
+    static constexpr uint16_t INDEX = message_index::ActionButtons;
     std::vector<ActionButton> buttons;
 };
 struct InitialSpellCooldown {
@@ -98,12 +98,12 @@ struct InitialSpellCooldown {
     int32_t cooldown_ms = 0, category_cooldown_ms = 0;
 };
 struct InitialSpells {
-    static constexpr uint16_t INDEX = 84;
+    static constexpr uint16_t INDEX = message_index::InitialSpells;
     std::vector<uint16_t> spells;
     std::vector<InitialSpellCooldown> cooldowns;
 };
 struct LearnedSpell {
-    static constexpr uint16_t INDEX = 86;
+    static constexpr uint16_t INDEX = message_index::LearnedSpell;
     uint16_t spell_id = 0;
 };
 

@@ -14,35 +14,35 @@ struct LootItem {
     uint8_t slot_type = 0;
 };
 struct LootResponse {
-    static constexpr uint16_t INDEX = 175;
+    static constexpr uint16_t INDEX = message_index::LootResponse;
     Guid guid = 0;
     uint8_t loot_type = 0;
     uint32_t gold = 0;
     std::vector<LootItem> items;
 };
 struct LootResponseError {
-    static constexpr uint16_t INDEX = 176;
+    static constexpr uint16_t INDEX = message_index::LootResponseError;
     Guid guid = 0;
     uint8_t error = 0;
 };
 struct LootReleaseResponse {
-    static constexpr uint16_t INDEX = 177;
+    static constexpr uint16_t INDEX = message_index::LootReleaseResponse;
     Guid guid = 0;
     uint8_t flag = 0;
 };
 struct LootRemoved {
-    static constexpr uint16_t INDEX = 178;
+    static constexpr uint16_t INDEX = message_index::LootRemoved;
     uint8_t slot = 0;
 };
 struct LootMoneyNotify {
-    static constexpr uint16_t INDEX = 179;
+    static constexpr uint16_t INDEX = message_index::LootMoneyNotify;
     uint32_t amount = 0;
 };
 struct LootClearMoney {
-    static constexpr uint16_t INDEX = 180;
+    static constexpr uint16_t INDEX = message_index::LootClearMoney;
 };
 struct ItemPushResult {
-    static constexpr uint16_t INDEX = 186;
+    static constexpr uint16_t INDEX = message_index::ItemPushResult;
     Guid guid = 0;
     bool from_npc = false, created = false, show_in_chat = false;
     uint8_t bag = 0;
@@ -52,41 +52,41 @@ struct VendorItem {
     uint32_t slot = 0, item = 0, display_id = 0, available = 0, price = 0, max_durability = 0, buy_count = 0;
 };
 struct ListInventory {
-    static constexpr uint16_t INDEX = 163;
+    static constexpr uint16_t INDEX = message_index::ListInventory;
     Guid vendor = 0;
     std::vector<VendorItem> items;
 };
 struct SellItem {
-    static constexpr uint16_t INDEX = 165;
+    static constexpr uint16_t INDEX = message_index::SellItem;
     Guid vendor = 0, item = 0;
     uint8_t result = 0;
 };
 struct BuyItem {
-    static constexpr uint16_t INDEX = 164;
+    static constexpr uint16_t INDEX = message_index::BuyItem;
     Guid vendor = 0;
     uint32_t slot = 0, new_count = 0, bought = 0;
 };
 struct BuyFailed {
-    static constexpr uint16_t INDEX = 166;
+    static constexpr uint16_t INDEX = message_index::BuyFailed;
     Guid vendor = 0;
     uint32_t item = 0;
     uint8_t result = 0;
 };
 struct ShowBank {
-    static constexpr uint16_t INDEX = 167;
+    static constexpr uint16_t INDEX = message_index::ShowBank;
     Guid banker = 0;
 };
 struct BuyBankSlotResult {
-    static constexpr uint16_t INDEX = 168;
+    static constexpr uint16_t INDEX = message_index::BuyBankSlotResult;
     uint32_t result = 0;
 };
 struct ItemTimeUpdate {
-    static constexpr uint16_t INDEX = 114;
+    static constexpr uint16_t INDEX = message_index::ItemTimeUpdate;
     Guid item = 0;
     uint32_t duration = 0;
 };
 struct ItemEnchantTimeUpdate {
-    static constexpr uint16_t INDEX = 115;
+    static constexpr uint16_t INDEX = message_index::ItemEnchantTimeUpdate;
     Guid item = 0;
     uint32_t slot = 0, duration = 0;
 };

@@ -11,7 +11,7 @@
 namespace korvath::protocol {
 
 struct SendMailResult {
-    static constexpr uint16_t INDEX = 259;
+    static constexpr uint16_t INDEX = message_index::SendMailResult;
     uint32_t mail_id = 0, action = 0, result = 0;
     std::optional<uint32_t> equip_error;
     std::optional<std::pair<uint32_t, uint32_t>> item_and_count;
@@ -34,31 +34,31 @@ struct MailEntry {
     uint32_t mail_template_id = 0;
 };
 struct MailListResult {
-    static constexpr uint16_t INDEX = 258;
+    static constexpr uint16_t INDEX = message_index::MailListResult;
     std::vector<MailEntry> mails;
 };
 struct ItemTextQueryResponse {
-    static constexpr uint16_t INDEX = 260;
+    static constexpr uint16_t INDEX = message_index::ItemTextQueryResponse;
     uint32_t item_text_id = 0;
     std::string text;
 };
 struct QueryNextMailTime {
-    static constexpr uint16_t INDEX = 262;
+    static constexpr uint16_t INDEX = message_index::QueryNextMailTime;
     float next_mail_time = 0;
 };
 struct ReceivedMail {
-    static constexpr uint16_t INDEX = 261;
+    static constexpr uint16_t INDEX = message_index::ReceivedMail;
     uint32_t value = 0;
 };
 struct AuctionHello {
-    static constexpr uint16_t INDEX = 263;
+    static constexpr uint16_t INDEX = message_index::AuctionHello;
     Guid auctioneer = 0;
     uint32_t auction_house = 0;
 };
 // tail: 0 none, 1 outbid (outbid_amount), 2 inventory error, 3 higher bid
 // (higher_bidder, new_bid, outbid_amount).
 struct AuctionCommandResult {
-    static constexpr uint16_t INDEX = 264;
+    static constexpr uint16_t INDEX = message_index::AuctionCommandResult;
     uint32_t auction_id = 0, action = 0, result = 0;
     uint8_t tail = 0;
     uint32_t outbid_amount = 0, inventory_error = 0, new_bid = 0;
@@ -77,28 +77,28 @@ struct AuctionList {
     uint32_t total_count = 0;
 };
 struct AuctionListResult : AuctionList {
-    static constexpr uint16_t INDEX = 265;
+    static constexpr uint16_t INDEX = message_index::AuctionListResult;
 };
 struct AuctionOwnerListResult : AuctionList {
-    static constexpr uint16_t INDEX = 266;
+    static constexpr uint16_t INDEX = message_index::AuctionOwnerListResult;
 };
 struct AuctionBidderListResult : AuctionList {
-    static constexpr uint16_t INDEX = 267;
+    static constexpr uint16_t INDEX = message_index::AuctionBidderListResult;
 };
 struct AuctionBidderNotification {
-    static constexpr uint16_t INDEX = 268;
+    static constexpr uint16_t INDEX = message_index::AuctionBidderNotification;
     uint32_t auction_house = 0, auction_id = 0;
     Guid bidder = 0;
     uint32_t bid = 0, outbid_amount = 0, item = 0, item_random_property = 0;
 };
 struct AuctionOwnerNotification {
-    static constexpr uint16_t INDEX = 269;
+    static constexpr uint16_t INDEX = message_index::AuctionOwnerNotification;
     uint32_t auction_id = 0, bid = 0, outbid_amount = 0;
     Guid bidder = 0;
     uint32_t item = 0, item_random_property = 0;
 };
 struct AuctionRemovedNotification {
-    static constexpr uint16_t INDEX = 270;
+    static constexpr uint16_t INDEX = message_index::AuctionRemovedNotification;
     uint32_t auction_id = 0, item = 0, item_random_property = 0;
 };
 struct StabledPet {
@@ -108,22 +108,22 @@ struct StabledPet {
     uint8_t slot = 0;
 };
 struct ListStabledPets {
-    static constexpr uint16_t INDEX = 172;
+    static constexpr uint16_t INDEX = message_index::ListStabledPets;
     Guid stable_master = 0;
     uint8_t stable_slots = 0;
     std::vector<StabledPet> pets;
 };
 struct StableResult {
-    static constexpr uint16_t INDEX = 174;
+    static constexpr uint16_t INDEX = message_index::StableResult;
     uint8_t result = 0;
 };
 struct LootStartRoll {
-    static constexpr uint16_t INDEX = 181;
+    static constexpr uint16_t INDEX = message_index::LootStartRoll;
     Guid looted = 0;
     uint32_t loot_slot = 0, item = 0, item_random_property = 0, countdown = 0;
 };
 struct LootRoll {
-    static constexpr uint16_t INDEX = 182;
+    static constexpr uint16_t INDEX = message_index::LootRoll;
     Guid looted = 0;
     uint32_t loot_slot = 0;
     Guid player = 0;
@@ -131,19 +131,19 @@ struct LootRoll {
     uint8_t roll = 0, vote = 0;
 };
 struct LootRollWon {
-    static constexpr uint16_t INDEX = 183;
+    static constexpr uint16_t INDEX = message_index::LootRollWon;
     Guid looted = 0;
     uint32_t loot_slot = 0, item = 0, item_random_property = 0;
     Guid winner = 0;
     uint8_t roll = 0, vote = 0;
 };
 struct LootAllPassed {
-    static constexpr uint16_t INDEX = 184;
+    static constexpr uint16_t INDEX = message_index::LootAllPassed;
     Guid looted = 0;
     uint32_t loot_slot = 0, item = 0, item_random_property = 0;
 };
 struct LootMasterList {
-    static constexpr uint16_t INDEX = 185;
+    static constexpr uint16_t INDEX = message_index::LootMasterList;
     std::vector<Guid> candidates;
 };
 

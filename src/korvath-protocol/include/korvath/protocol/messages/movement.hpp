@@ -25,7 +25,7 @@ struct FacingAngle {
 using MonsterMoveFacing = std::variant<std::monostate, FacingSpot, FacingTarget, FacingAngle>;
 
 struct MonsterMove {
-    static constexpr uint16_t INDEX = 12;
+    static constexpr uint16_t INDEX = message_index::MonsterMove;
     Guid guid = 0;
     std::optional<Guid> transport;
     Vector3 start;
@@ -39,7 +39,7 @@ struct MonsterMove {
 };
 
 struct ForceSpeedChange {
-    static constexpr uint16_t INDEX = 199;
+    static constexpr uint16_t INDEX = message_index::ForceSpeedChange;
     Guid guid = 0;
     uint32_t move_counter = 0;
     float speed = 0;
@@ -47,7 +47,7 @@ struct ForceSpeedChange {
 };
 
 struct SplineSetSpeed {
-    static constexpr uint16_t INDEX = 249;
+    static constexpr uint16_t INDEX = message_index::SplineSetSpeed;
     Guid guid = 0;
     float speed = 0;
     SpeedKind kind = SpeedKind::Walk;
@@ -57,20 +57,20 @@ struct SplineSetSpeed {
 enum class SplineToggleKind : uint8_t { Root = 0, WaterWalk = 1, FeatherFall = 2, Hover = 3, WalkMode = 4, Swimming = 5 };
 
 struct SplineMoveToggle {
-    static constexpr uint16_t INDEX = 193;
+    static constexpr uint16_t INDEX = message_index::SplineMoveToggle;
     Guid guid = 0;
     SplineToggleKind kind = SplineToggleKind::Root;
     bool on = false;
 };
 
 struct MoveTimeSkipped {
-    static constexpr uint16_t INDEX = 11;
+    static constexpr uint16_t INDEX = message_index::MoveTimeSkipped;
     Guid guid = 0;
     uint32_t time_skipped = 0;
 };
 
 struct CompressedMoves {
-    static constexpr uint16_t INDEX = 8;
+    static constexpr uint16_t INDEX = message_index::CompressedMoves;
     std::vector<ServerMessage> messages;
 };
 
@@ -79,23 +79,23 @@ struct CompressedMoves {
 namespace korvath::protocol {
 
 struct DestroyObject {
-    static constexpr uint16_t INDEX = 9;
+    static constexpr uint16_t INDEX = message_index::DestroyObject;
     Guid guid = 0;
 };
 struct GameobjectCustomAnim {
-    static constexpr uint16_t INDEX = 56;
+    static constexpr uint16_t INDEX = message_index::GameobjectCustomAnim;
     Guid guid = 0;
     uint32_t animation = 0;
 };
 struct MoveTeleportAck {
-    static constexpr uint16_t INDEX = 14;
+    static constexpr uint16_t INDEX = message_index::MoveTeleportAck;
     Guid guid = 0;
     uint32_t counter = 0;
     Vector3 position;
     float orientation = 0;
 };
 struct MoveSetSpeed {
-    static constexpr uint16_t INDEX = 250;
+    static constexpr uint16_t INDEX = message_index::MoveSetSpeed;
     Guid guid = 0;
     MovementInfo movement;
     float speed = 0;
@@ -104,14 +104,14 @@ struct MoveSetSpeed {
 // 0 root, 1 water walk, 2 feather fall, 3 hover.
 enum class MoveToggleKind : uint8_t { Root = 0, WaterWalk = 1, FeatherFall = 2, Hover = 3 };
 struct MoveToggle {
-    static constexpr uint16_t INDEX = 192;
+    static constexpr uint16_t INDEX = message_index::MoveToggle;
     Guid guid = 0;
     uint32_t counter = 0;
     MoveToggleKind kind = MoveToggleKind::Root;
     bool on = false;
 };
 struct MoveKnockBack {
-    static constexpr uint16_t INDEX = 194;
+    static constexpr uint16_t INDEX = message_index::MoveKnockBack;
     Guid guid = 0;
     uint32_t counter = 0;
     float cos = 0, sin = 0, horizontal_speed = 0, vertical_speed = 0;

@@ -11,23 +11,23 @@
 namespace korvath::protocol {
 
 struct Showtaxinodes {
-    static constexpr uint16_t INDEX = 254;
+    static constexpr uint16_t INDEX = message_index::Showtaxinodes;
     uint32_t show = 0;
     Guid guid = 0;
     uint32_t current_node = 0;
     std::array<uint32_t, 8> known_mask{};
 };
 struct TaxinodeStatus {
-    static constexpr uint16_t INDEX = 255;
+    static constexpr uint16_t INDEX = message_index::TaxinodeStatus;
     Guid guid = 0;
     bool known = false;
 };
 struct Activatetaxireply {
-    static constexpr uint16_t INDEX = 256;
+    static constexpr uint16_t INDEX = message_index::Activatetaxireply;
     uint32_t result = 0;
 };
 struct NewTaxiPath {
-    static constexpr uint16_t INDEX = 257;
+    static constexpr uint16_t INDEX = message_index::NewTaxiPath;
 };
 struct TrainerSpell {
     uint32_t spell = 0;
@@ -38,38 +38,38 @@ struct TrainerSpell {
     uint32_t required_skill = 0, required_skill_value = 0, chain_required = 0, chain_previous = 0, trailing_word = 0;
 };
 struct TrainerList {
-    static constexpr uint16_t INDEX = 169;
+    static constexpr uint16_t INDEX = message_index::TrainerList;
     Guid trainer = 0;
     uint32_t trainer_type = 0;
     std::vector<TrainerSpell> spells;
     std::string greeting;
 };
 struct TrainerBuySucceeded {
-    static constexpr uint16_t INDEX = 170;
+    static constexpr uint16_t INDEX = message_index::TrainerBuySucceeded;
     Guid trainer = 0;
     uint32_t spell = 0;
 };
 struct TrainerBuyFailed {
-    static constexpr uint16_t INDEX = 171;
+    static constexpr uint16_t INDEX = message_index::TrainerBuyFailed;
     Guid trainer = 0;
     uint32_t spell = 0, error = 0;
 };
 
 struct MountDismountResult {
-    static constexpr uint16_t INDEX = 251;
+    static constexpr uint16_t INDEX = message_index::MountDismountResult;
     uint32_t result = 0;
     bool mount = false;
 };
 struct MountspecialAnim {
-    static constexpr uint16_t INDEX = 252;
+    static constexpr uint16_t INDEX = message_index::MountspecialAnim;
     Guid guid = 0;
 };
 struct PetTameFailure {
-    static constexpr uint16_t INDEX = 94;
+    static constexpr uint16_t INDEX = message_index::PetTameFailure;
     uint8_t reason = 0;
 };
 struct PetNameInvalid {
-    static constexpr uint16_t INDEX = 95;
+    static constexpr uint16_t INDEX = message_index::PetNameInvalid;
 };
 struct PetSpellCooldown {
     uint32_t spell = 0;
@@ -77,7 +77,7 @@ struct PetSpellCooldown {
     uint32_t cooldown = 0, category_cooldown = 0;
 };
 struct PetSpells {
-    static constexpr uint16_t INDEX = 90;
+    static constexpr uint16_t INDEX = message_index::PetSpells;
     Guid pet = 0;
     uint32_t duration = 0, state_word = 0;
     std::array<uint32_t, 10> action_bar{};
@@ -85,7 +85,7 @@ struct PetSpells {
     std::vector<PetSpellCooldown> cooldowns;
 };
 struct PetMode {
-    static constexpr uint16_t INDEX = 91;
+    static constexpr uint16_t INDEX = message_index::PetMode;
     Guid guid = 0;
     uint32_t mode = 0;
 };

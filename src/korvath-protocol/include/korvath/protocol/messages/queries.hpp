@@ -66,24 +66,24 @@ bool item_template_is_consumable(const ItemTemplate& t);
 std::optional<uint8_t> item_template_on_use_spell(const ItemTemplate& t);
 
 struct ItemQuerySingleResponse {
-    static constexpr uint16_t INDEX = 69;
+    static constexpr uint16_t INDEX = message_index::ItemQuerySingleResponse;
     uint32_t item_id = 0;
     std::unique_ptr<ItemTemplate> item;  // absent for an unknown item
 };
 
 struct NameQueryResponse {
-    static constexpr uint16_t INDEX = 51;
+    static constexpr uint16_t INDEX = message_index::NameQueryResponse;
     Guid guid = 0;
     std::string name;
     uint32_t race = 0, gender = 0, char_class = 0;
 };
 struct PetNameQueryResponse {
-    static constexpr uint16_t INDEX = 53;
+    static constexpr uint16_t INDEX = message_index::PetNameQueryResponse;
     uint32_t pet_number = 0;
     std::string name;
 };
 struct PageTextQueryResponse {
-    static constexpr uint16_t INDEX = 55;
+    static constexpr uint16_t INDEX = message_index::PageTextQueryResponse;
     uint32_t page_id = 0;
     std::string text;
     uint32_t next_page = 0;
@@ -110,7 +110,7 @@ struct QuestQueryPayload {
     std::array<QuestObjective, 4> objectives{};
 };
 struct QuestQueryResponse {
-    static constexpr uint16_t INDEX = 150;
+    static constexpr uint16_t INDEX = message_index::QuestQueryResponse;
     std::unique_ptr<QuestQueryPayload> quest;
 };
 
@@ -120,7 +120,7 @@ struct GameObjectInfo {
     std::array<uint32_t, 24> data{};
 };
 struct GameobjectQueryResponse {
-    static constexpr uint16_t INDEX = 54;
+    static constexpr uint16_t INDEX = message_index::GameobjectQueryResponse;
     uint32_t entry = 0;
     std::optional<GameObjectInfo> info;
 };
@@ -130,7 +130,7 @@ struct CreatureInfo {
     bool civilian = false, racial_leader = false;
 };
 struct CreatureQueryResponse {
-    static constexpr uint16_t INDEX = 52;
+    static constexpr uint16_t INDEX = message_index::CreatureQueryResponse;
     uint32_t entry = 0;
     std::optional<CreatureInfo> info;
 };

@@ -21,19 +21,19 @@ inline constexpr uint8_t AUTH_OK = 0x0C;
 inline constexpr uint8_t AUTH_WAIT_QUEUE = 0x1B;
 
 struct AuthChallenge {
-    static constexpr uint16_t INDEX = 0;
+    static constexpr uint16_t INDEX = message_index::AuthChallenge;
     uint32_t server_seed = 0;
 };
 
 struct AuthResponse {
-    static constexpr uint16_t INDEX = 1;
+    static constexpr uint16_t INDEX = message_index::AuthResponse;
     uint8_t result = 0;
     std::optional<BillingInfo> billing;
     std::optional<uint32_t> queue_position;
 };
 
 struct TutorialFlags {
-    static constexpr uint16_t INDEX = 43;
+    static constexpr uint16_t INDEX = message_index::TutorialFlags;
     std::vector<uint8_t> flags;
 };
 
@@ -47,7 +47,7 @@ struct AddonInfoEntry {
 };
 
 struct AddonInfo {
-    static constexpr uint16_t INDEX = 275;
+    static constexpr uint16_t INDEX = message_index::AddonInfo;
     std::vector<AddonInfoEntry> entries;
 };
 
@@ -62,114 +62,114 @@ struct LevelUpGains {
 };
 
 struct Bindpointupdate {
-    static constexpr uint16_t INDEX = 21;
+    static constexpr uint16_t INDEX = message_index::Bindpointupdate;
     float x = 0, y = 0, z = 0;
     uint32_t map = 0, area = 0;
 };
 struct Playerbound {
-    static constexpr uint16_t INDEX = 45;
+    static constexpr uint16_t INDEX = message_index::Playerbound;
     Guid binder = 0;
     uint32_t area = 0;
 };
 struct ClientControlUpdate {
-    static constexpr uint16_t INDEX = 253;
+    static constexpr uint16_t INDEX = message_index::ClientControlUpdate;
     Guid guid = 0;
     bool allow_move = false;
 };
 struct ResurrectRequest {
-    static constexpr uint16_t INDEX = 190;
+    static constexpr uint16_t INDEX = message_index::ResurrectRequest;
     Guid guid = 0;
     std::string name;
     bool spirit_healer = false, respect_timer = false;
 };
 struct SpiritHealerConfirm {
-    static constexpr uint16_t INDEX = 191;
+    static constexpr uint16_t INDEX = message_index::SpiritHealerConfirm;
     Guid guid = 0;
 };
 struct CorpseQuery {
-    static constexpr uint16_t INDEX = 187;
+    static constexpr uint16_t INDEX = message_index::CorpseQuery;
     uint8_t found = 0;
     std::optional<CorpseLocation> location;
 };
 struct Notification {
-    static constexpr uint16_t INDEX = 75;
+    static constexpr uint16_t INDEX = message_index::Notification;
     std::string text;
 };
 struct PlayedTime {
-    static constexpr uint16_t INDEX = 81;
+    static constexpr uint16_t INDEX = message_index::PlayedTime;
     uint32_t total = 0, level = 0;
 };
 struct QueryTimeResponse {
-    static constexpr uint16_t INDEX = 20;
+    static constexpr uint16_t INDEX = message_index::QueryTimeResponse;
     uint32_t time = 0;
 };
 struct Pong {
-    static constexpr uint16_t INDEX = 198;
+    static constexpr uint16_t INDEX = message_index::Pong;
     uint32_t sequence = 0;
 };
 struct LogXpgain {
-    static constexpr uint16_t INDEX = 139;
+    static constexpr uint16_t INDEX = message_index::LogXpgain;
     Guid target = 0;
     uint32_t total = 0, base = 0;
     bool kill = false;
 };
 struct LevelupInfo {
-    static constexpr uint16_t INDEX = 141;
+    static constexpr uint16_t INDEX = message_index::LevelupInfo;
     LevelUpGains gains;
 };
 struct ExplorationExperience {
-    static constexpr uint16_t INDEX = 140;
+    static constexpr uint16_t INDEX = message_index::ExplorationExperience;
     uint32_t area = 0, experience = 0;
 };
 struct MinimapPing {
-    static constexpr uint16_t INDEX = 208;
+    static constexpr uint16_t INDEX = message_index::MinimapPing;
     Guid guid = 0;
     float x = 0, y = 0;
 };
 struct RandomRoll {
-    static constexpr uint16_t INDEX = 82;
+    static constexpr uint16_t INDEX = message_index::RandomRoll;
     uint32_t min = 0, max = 0, roll = 0;
     Guid guid = 0;
 };
 struct StartMirrorTimer {
-    static constexpr uint16_t INDEX = 228;
+    static constexpr uint16_t INDEX = message_index::StartMirrorTimer;
     uint32_t timer = 0, remaining = 0, duration = 0;
     int32_t scale = 0;
     bool paused = false;
     uint32_t spell = 0;
 };
 struct PauseMirrorTimer {
-    static constexpr uint16_t INDEX = 229;
+    static constexpr uint16_t INDEX = message_index::PauseMirrorTimer;
     uint32_t timer = 0;
     bool paused = false;
 };
 struct StopMirrorTimer {
-    static constexpr uint16_t INDEX = 230;
+    static constexpr uint16_t INDEX = message_index::StopMirrorTimer;
     uint32_t timer = 0;
 };
 struct GameobjectDespawnAnim {
-    static constexpr uint16_t INDEX = 60;
+    static constexpr uint16_t INDEX = message_index::GameobjectDespawnAnim;
     Guid guid = 0;
 };
 struct FishNotHooked {
-    static constexpr uint16_t INDEX = 61;
+    static constexpr uint16_t INDEX = message_index::FishNotHooked;
 };
 struct FishEscaped {
-    static constexpr uint16_t INDEX = 62;
+    static constexpr uint16_t INDEX = message_index::FishEscaped;
 };
 struct ChatWrongFaction {
-    static constexpr uint16_t INDEX = 74;
+    static constexpr uint16_t INDEX = message_index::ChatWrongFaction;
 };
 
 struct MoveRelay {
-    static constexpr uint16_t INDEX = 13;
+    static constexpr uint16_t INDEX = message_index::MoveRelay;
     uint16_t opcode = 0;
     Guid guid = 0;
     MovementInfo movement;
 };
 
 struct Unhandled {
-    static constexpr uint16_t INDEX = 276;
+    static constexpr uint16_t INDEX = message_index::Unhandled;
     uint16_t opcode = 0;
 };
 

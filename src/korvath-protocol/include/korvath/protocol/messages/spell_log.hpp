@@ -14,7 +14,7 @@ struct SpellLogMissTarget {
     uint8_t miss_info = 0;
 };
 struct Spelllogmiss {
-    static constexpr uint16_t INDEX = 130;
+    static constexpr uint16_t INDEX = message_index::Spelllogmiss;
     uint32_t spell = 0;
     Guid caster = 0;
     std::vector<SpellLogMissTarget> targets;
@@ -37,7 +37,7 @@ struct SpellLogEffect {
     std::vector<SpellLogTarget> targets;
 };
 struct Spelllogexecute {
-    static constexpr uint16_t INDEX = 138;
+    static constexpr uint16_t INDEX = message_index::Spelllogexecute;
     Guid caster = 0;
     uint32_t spell = 0;
     std::vector<SpellLogEffect> effects;
@@ -52,18 +52,18 @@ struct PeriodicAuraEntry {
     float multiplier = 0;
 };
 struct Periodicauralog {
-    static constexpr uint16_t INDEX = 125;
+    static constexpr uint16_t INDEX = message_index::Periodicauralog;
     Guid target = 0, caster = 0;
     uint32_t spell = 0;
     std::vector<PeriodicAuraEntry> auras;
 };
 struct Spelldamageshield {
-    static constexpr uint16_t INDEX = 128;
+    static constexpr uint16_t INDEX = message_index::Spelldamageshield;
     Guid victim = 0, caster = 0;
     uint32_t damage = 0, school = 0;
 };
 struct Spellnonmeleedamagelog {
-    static constexpr uint16_t INDEX = 124;
+    static constexpr uint16_t INDEX = message_index::Spellnonmeleedamagelog;
     Guid target = 0, caster = 0;
     uint32_t spell = 0, damage = 0;
     uint8_t school = 0;
@@ -72,54 +72,54 @@ struct Spellnonmeleedamagelog {
     uint32_t blocked = 0, hit_info = 0;
 };
 struct Procresist {
-    static constexpr uint16_t INDEX = 133;
+    static constexpr uint16_t INDEX = message_index::Procresist;
     Guid caster = 0, target = 0;
     uint32_t spell = 0;
     uint8_t flag = 0;
 };
 struct SpellordamageImmune {
-    static constexpr uint16_t INDEX = 134;
+    static constexpr uint16_t INDEX = message_index::SpellordamageImmune;
     Guid caster = 0, target = 0;
     uint32_t spell = 0;
     uint8_t flag = 0;
 };
 struct DispelFailed {
-    static constexpr uint16_t INDEX = 136;
+    static constexpr uint16_t INDEX = message_index::DispelFailed;
     Guid caster = 0, target = 0;
     std::vector<uint32_t> spells;
 };
 struct SetSpellModifier {
-    static constexpr uint16_t INDEX = 116;
+    static constexpr uint16_t INDEX = message_index::SetSpellModifier;
     uint8_t effect_bit = 0, modifier_op = 0;
     int32_t value = 0;
     bool flat = false;
 };
 struct Spelldispellog {
-    static constexpr uint16_t INDEX = 135;
+    static constexpr uint16_t INDEX = message_index::Spelldispellog;
     Guid victim = 0, caster = 0;
     std::vector<uint32_t> spells;
 };
 struct SpellFailedOther {
-    static constexpr uint16_t INDEX = 109;
+    static constexpr uint16_t INDEX = message_index::SpellFailedOther;
     Guid caster = 0;
     uint32_t spell = 0;
 };
 struct Spellinstakilllog {
-    static constexpr uint16_t INDEX = 132;
+    static constexpr uint16_t INDEX = message_index::Spellinstakilllog;
     Guid target = 0;
     uint32_t spell = 0;
 };
 struct SpellUpdateChainTargets {
-    static constexpr uint16_t INDEX = 108;
+    static constexpr uint16_t INDEX = message_index::SpellUpdateChainTargets;
     Guid caster = 0;
     uint32_t spell = 0;
     std::vector<Guid> targets;
 };
 struct CancelAutoRepeat {
-    static constexpr uint16_t INDEX = 111;
+    static constexpr uint16_t INDEX = message_index::CancelAutoRepeat;
 };
 struct FeignDeathResisted {
-    static constexpr uint16_t INDEX = 104;
+    static constexpr uint16_t INDEX = message_index::FeignDeathResisted;
 };
 
 }  // namespace korvath::protocol

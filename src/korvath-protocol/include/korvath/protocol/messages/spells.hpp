@@ -34,21 +34,21 @@ struct SpellCooldownEntry {
 };
 
 struct SupercededSpell {
-    static constexpr uint16_t INDEX = 88;
+    static constexpr uint16_t INDEX = message_index::SupercededSpell;
     uint16_t old_spell = 0, new_spell = 0;
 };
 struct CastResult {
-    static constexpr uint16_t INDEX = 89;
+    static constexpr uint16_t INDEX = message_index::CastResult;
     uint32_t spell = 0;
     std::optional<CastFailure> failure;
 };
 struct PetCastFailed {
-    static constexpr uint16_t INDEX = 93;
+    static constexpr uint16_t INDEX = message_index::PetCastFailed;
     uint32_t spell = 0;
     std::optional<CastFailure> failure;
 };
 struct SpellStart {
-    static constexpr uint16_t INDEX = 106;
+    static constexpr uint16_t INDEX = message_index::SpellStart;
     Guid cast_item = 0, caster = 0;
     uint32_t spell = 0;
     uint16_t cast_flags = 0;
@@ -57,7 +57,7 @@ struct SpellStart {
     std::optional<uint32_t> ammo_display_id;
 };
 struct SpellGo {
-    static constexpr uint16_t INDEX = 107;
+    static constexpr uint16_t INDEX = message_index::SpellGo;
     Guid cast_item = 0, caster = 0;
     uint32_t spell = 0;
     uint16_t cast_flags = 0;
@@ -67,49 +67,49 @@ struct SpellGo {
     std::optional<uint32_t> ammo_display_id;
 };
 struct SpellCooldown {
-    static constexpr uint16_t INDEX = 112;
+    static constexpr uint16_t INDEX = message_index::SpellCooldown;
     Guid guid = 0;
     std::vector<SpellCooldownEntry> entries;
 };
 struct CooldownEvent {
-    static constexpr uint16_t INDEX = 117;
+    static constexpr uint16_t INDEX = message_index::CooldownEvent;
     uint32_t spell = 0;
     Guid guid = 0;
 };
 struct UpdateAuraDuration {
-    static constexpr uint16_t INDEX = 122;
+    static constexpr uint16_t INDEX = message_index::UpdateAuraDuration;
     uint8_t slot = 0;
     uint32_t duration = 0;
 };
 struct ChannelStart {
-    static constexpr uint16_t INDEX = 120;
+    static constexpr uint16_t INDEX = message_index::ChannelStart;
     uint32_t spell = 0, duration = 0;
 };
 struct ChannelUpdate {
-    static constexpr uint16_t INDEX = 121;
+    static constexpr uint16_t INDEX = message_index::ChannelUpdate;
     uint32_t remaining = 0;
 };
 struct ClearCooldown {
-    static constexpr uint16_t INDEX = 118;
+    static constexpr uint16_t INDEX = message_index::ClearCooldown;
     uint32_t spell = 0;
     Guid guid = 0;
 };
 struct CooldownCheat {
-    static constexpr uint16_t INDEX = 119;
+    static constexpr uint16_t INDEX = message_index::CooldownCheat;
     Guid guid = 0;
 };
 struct SpellDelayed {
-    static constexpr uint16_t INDEX = 110;
+    static constexpr uint16_t INDEX = message_index::SpellDelayed;
     Guid guid = 0;
     uint32_t delay = 0;
 };
 struct PlaySpellVisual {
-    static constexpr uint16_t INDEX = 123;
+    static constexpr uint16_t INDEX = message_index::PlaySpellVisual;
     Guid guid = 0;
     uint32_t visual = 0;
 };
 struct RemovedSpell {
-    static constexpr uint16_t INDEX = 87;
+    static constexpr uint16_t INDEX = message_index::RemovedSpell;
     uint16_t spell = 0;
 };
 

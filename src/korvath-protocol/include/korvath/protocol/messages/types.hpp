@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "korvath/protocol/messages/message_index.hpp"
+
 namespace korvath::protocol {
 
 using Guid = uint64_t;

@@ -71,7 +71,7 @@ struct UpdateNear {
 using UpdateBlock = std::variant<UpdateValues, UpdateMovement, UpdateCreate, UpdateOutOfRange, UpdateNear>;
 
 struct UpdateObject {
-    static constexpr uint16_t INDEX = 7;
+    static constexpr uint16_t INDEX = message_index::UpdateObject;
     std::vector<UpdateBlock> blocks;
 };
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace korvath::protocol {
+#include "korvath/protocol/messages/message_index.hpp"
 
-inline constexpr size_t SERVER_MESSAGE_VARIANT_COUNT = 277;
+namespace korvath::protocol {
 
 struct VariantInfo {
     std::string_view variant;  // the variant's name in code, e.g. "CharEnum"

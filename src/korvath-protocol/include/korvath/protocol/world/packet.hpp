@@ -3,7 +3,6 @@
 // cipher applied to both, and the one send path of every client packet.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -29,11 +28,9 @@ std::array<uint8_t, 6> client_header(uint16_t opcode, size_t body_len);
 Result<void> world_send_packet(Connection& connection, HeaderCipher* cipher, uint16_t opcode,
                                std::span<const uint8_t> body);
 
-// The outgoing-packet observer: one process-wide slot, filled at most once. Returns the
-// observer back when the slot was already filled. The passwords of the channel join and
-// channel password messages are masked before the observer sees a body.
-using OutgoingPacketObserver = std::function<void(uint32_t opcode, std::span<const uint8_t> body)>;
-std::optional<OutgoingPacketObserver> set_outgoing_packet_observer(OutgoingPacketObserver observer);
+// After a successful write the connection's outgoing observer, when it has one, sees the
+// opcode and body; the passwords of the channel join and channel password messages are
+// masked before it does.
 
 struct RawPacket {
     uint16_t opcode = 0;

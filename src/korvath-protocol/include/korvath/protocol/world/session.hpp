@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "korvath/core/error.hpp"
+#include "korvath/protocol/opcodes.hpp"
 #include "korvath/protocol/server_message.hpp"
 #include "korvath/protocol/transport.hpp"
+#include "korvath/protocol/world/movement_clock.hpp"
 #include "korvath/protocol/world/packet.hpp"
 #include "korvath/srp/sha1.hpp"
 
@@ -39,6 +41,7 @@ struct WorldSession {
     HeaderCipher write_cipher;
     HeaderCipher read_cipher;
     uint32_t chat_language = 7;
+    MovementClock movement_clock;  // handed to the writer by the split and back by the rejoin
 };
 
 struct WorldReader {
@@ -53,6 +56,7 @@ struct WorldWriter {
     Connection connection;
     uint32_t chat_language = 7;
     HeaderCipher write_cipher;
+    MovementClock movement_clock;
 };
 
 struct WorldAuthProof {
@@ -126,14 +130,5 @@ std::vector<uint8_t> char_delete_body(Guid character);
 std::vector<uint8_t> char_rename_body(Guid character, std::string_view new_name);
 
 std::string hex_preview(std::span<const uint8_t> bytes, size_t limit);
-
-inline constexpr uint16_t CMSG_CHAR_CREATE = 0x036;
-inline constexpr uint16_t CMSG_CHAR_ENUM = 0x037;
-inline constexpr uint16_t CMSG_CHAR_DELETE = 0x038;
-inline constexpr uint16_t CMSG_PLAYER_LOGIN = 0x03D;
-inline constexpr uint16_t CMSG_CHAR_RENAME = 0x2C7;
-inline constexpr uint16_t CMSG_AUTH_SESSION = 0x1ED;
-inline constexpr uint16_t SMSG_AUTH_CHALLENGE = 0x1EC;
-inline constexpr uint16_t SMSG_AUTH_RESPONSE = 0x1EE;
 
 }  // namespace korvath::protocol

@@ -48,6 +48,12 @@ public:
         buf_.push_back(0);
         return *this;
     }
+    // A u32 count, then each value.
+    BodyWriter& counted_u32s(std::span<const uint32_t> values) {
+        u32(static_cast<uint32_t>(values.size()));
+        for (auto v : values) u32(v);
+        return *this;
+    }
     BodyWriter& zeros(size_t n) {
         buf_.resize(buf_.size() + n, 0);
         return *this;

@@ -1,0 +1,15 @@
+// Client message writers: quest givers and the quest log.
+
+#include "korvath/protocol/writers/quests.hpp"
+
+#include "writers/define_rows.hpp"
+
+namespace korvath::protocol {
+
+// The writers whose body is their fields in order, defined from the quests rows of the table.
+#define KORVATH_WRITERS_QUESTS
+#define KORVATH_CLIENT_WRITER KORVATH_DEFINE_WRITER
+#include "korvath/protocol/protocol_table.def"
+#undef KORVATH_WRITERS_QUESTS
+
+}  // namespace korvath::protocol
