@@ -1,39 +1,34 @@
 #include "korvath/formats/world/area_poi.hpp"
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-using detail::u32_or;
+using detail::column;
+using detail::Localized;
+
+using Poi = AreaPoiRecord;
+constexpr detail::TableColumns kPoiColumns{
+    "AreaPOI", 29,
+    column<&Poi::id>(0),           column<&Poi::importance>(1), column<&Poi::icon>(2),
+    column<&Poi::faction_id>(3),   column<&Poi::position>(4),   column<&Poi::continent_id>(7),
+    column<&Poi::flags>(8),        column<&Poi::area_id>(9),    column<&Poi::name, Localized>(10),
+    column<&Poi::description, Localized>(19),                   column<&Poi::world_state_id>(28),
+};
+
+}  // namespace
 
 Result<AreaPoiCatalog> area_poi_catalog_load(const GameData& data) {
-    DbcSchema s{"AreaPOI", {}};
-    for (auto name : {"ID", "Importance", "Icon", "FactionID"}) dbc_schema_push_column(s, {name, 1, DbcFieldKind::U32});
-    dbc_schema_push_column(s, {"Pos", 3, DbcFieldKind::F32});
-    for (auto name : {"ContinentID", "Flags", "AreaID"}) dbc_schema_push_column(s, {name, 1, DbcFieldKind::U32});
-    dbc_schema_push_localized(s, "Name");
-    dbc_schema_push_localized(s, "Description");
-    dbc_schema_push_column(s, {"WorldStateID", 1, DbcFieldKind::U32});
-    auto table = KORVATH_TRY(dbc_load_table(data, "AreaPOI", std::move(s)));
-
+    using detail::ParseLabel;
+    using detail::ReadContext;
+    auto table = KORVATH_TRY(detail::load_table(data, kPoiColumns, ReadContext::FileName, ParseLabel::Bare));
+    // Every row is kept in file order; the index by id points at the last row of an id.
     AreaPoiCatalog c;
-    for (auto row : table) {
-        auto id = row.u32(0);
-        auto x = row.f32(4), y = row.f32(5), z = row.f32(6);
-        if (!id || !x || !y || !z) continue;
-        AreaPoiRecord r;
-        r.id = *id;
-        r.importance = u32_or(row, 1);
-        r.icon = u32_or(row, 2);
-        r.faction_id = u32_or(row, 3);
-        r.position = {*x, *y, *z};
-        r.continent_id = u32_or(row, 7);
-        r.flags = u32_or(row, 8);
-        r.area_id = u32_or(row, 9);
-        r.name = detail::localized_or_empty(table, row, 10, data.locale_index);
-        r.description = detail::localized_or_empty(table, row, 19, data.locale_index);
-        r.world_state_id = u32_or(row, 28);
-        c.by_id[*id] = c.records.size();
+    c.records.reserve(table.record_count());
+    for (const auto& row : table) {
+        AreaPoiRecord r = detail::read_record(kPoiColumns, table, row, data.locale_index);
+        c.by_id.insert_or_assign(r.id, c.records.size());
         c.records.push_back(std::move(r));
     }
     return c;

@@ -1,34 +1,37 @@
 #include "korvath/formats/world/map_catalog.hpp"
 
 #include <algorithm>
-#include <unordered_set>
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
 
-using detail::f32_or;
-using detail::u32_or;
+using detail::column;
+using detail::Localized;
 
-DbcSchema map_schema() {
-    detail::SchemaBuilder b("Map");
-    for (uint32_t c = 0; c < 42; ++c) {
-        switch (c) {
-            case 0: b.col("ID"); break;
-            case 1: b.col("Directory", DbcColumnKind::String); break;
-            case 2: b.col("InstanceType"); break;
-            case 4: b.col("MapName", DbcColumnKind::String); break;
-            case 17: case 18: case 41: b.col(fmt::format("_f{}", c), DbcColumnKind::Float); break;
-            case 19: b.col("AreaTableID"); break;
-            case 20: b.col("MapDescription0", DbcColumnKind::String); break;
-            case 29: b.col("MapDescription1", DbcColumnKind::String); break;
-            case 38: b.col("LoadingScreenID"); break;
-            default: b.col(fmt::format("_pad{}", c));
-        }
-    }
-    return b.build();
-}
+// One Map.dbc row: its record and the values the catalog keeps in maps of their own.
+struct MapRow : MapRecord {
+    uint32_t id = 0;
+    std::string directory;
+    uint32_t instance_type = 0;
+    std::string display_name;
+    uint32_t area_table_id = 0;
+    uint32_t loading_screen = 0;
+};
+
+constexpr detail::TableColumns kMapColumns{
+    "Map", 42,
+    column<&MapRow::id>(0),                column<&MapRow::directory>(1),
+    column<&MapRow::instance_type>(2),     column<&MapRow::display_name, Localized>(4),
+    column<&MapRow::min_level>(13),        column<&MapRow::column14>(14),
+    column<&MapRow::column15>(15),         column<&MapRow::column16>(16),
+    column<&MapRow::column17>(17),         column<&MapRow::column18>(18),
+    column<&MapRow::area_table_id>(19),    column<&MapRow::description0, Localized>(20),
+    column<&MapRow::description1, Localized>(29), column<&MapRow::loading_screen>(38),
+    column<&MapRow::level_bracket_size>(39), column<&MapRow::column40>(40),
+    column<&MapRow::column41>(41),
+};
 
 }  // namespace
 
@@ -41,34 +44,23 @@ MapCatalog map_catalog_from_table(const DbcTable& table, uint8_t locale) {
     c.instance_types.reserve(n);
     c.area_table_ids.reserve(n);
     for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        MapRecord m;
-        m.description0 = detail::localized_or_empty(table, r, 20, locale);
-        m.description1 = detail::localized_or_empty(table, r, 29, locale);
-        m.min_level = u32_or(r, 13);
-        m.column14 = u32_or(r, 14);
-        m.column15 = u32_or(r, 15);
-        m.column16 = u32_or(r, 16);
-        m.column17 = f32_or(r, 17);
-        m.column18 = f32_or(r, 18);
-        m.level_bracket_size = u32_or(r, 39);
-        m.column40 = u32_or(r, 40);
-        m.column41 = f32_or(r, 41, 1.0f);
-        c.records.insert_or_assign(*id, std::move(m));
-        c.area_table_ids.insert_or_assign(*id, u32_or(r, 19));
-        if (auto dir = dbc::dbc_record_string(table, r, 1)) c.directories.insert_or_assign(*id, std::move(*dir));
-        if (auto name = detail::localized_non_empty(table, r, 4, locale)) {
-            c.display_names.insert_or_assign(*id, std::move(*name));
-        }
-        if (auto type = r.u32(2)) c.instance_types.insert_or_assign(*id, *type);
-        if (auto screen = r.u32(38); screen && *screen != 0) c.loading_screens.insert_or_assign(*id, *screen);
+        if (!r.u32(0)) continue;
+        MapRow m = detail::read_record(kMapColumns, table, r, locale);
+        m.column41 = r.f32(41).value_or(1.0f);  // 1.0, not 0, when absent
+        const uint32_t id = m.id;
+        c.area_table_ids.insert_or_assign(id, m.area_table_id);
+        detail::put_or_erase(c.directories, id, !m.directory.empty(), std::move(m.directory));
+        detail::put_or_erase(c.display_names, id, !m.display_name.empty(), std::move(m.display_name));
+        // Rows made in memory may lack the instance type: such a row has none.
+        detail::put_or_erase(c.instance_types, id, r.u32(2).has_value(), m.instance_type);
+        detail::put_or_erase(c.loading_screens, id, m.loading_screen != 0, m.loading_screen);
+        c.records.insert_or_assign(id, std::move(static_cast<MapRecord&>(m)));
     }
     return c;
 }
 
 Result<MapCatalog> map_catalog_load(const GameData& data) {
-    auto table = KORVATH_TRY(detail::load_dbc(data, "Map", map_schema(), detail::ReadContext::FullPath));
+    auto table = KORVATH_TRY(detail::load_table(data, kMapColumns, detail::ReadContext::FullPath));
     return map_catalog_from_table(table, data.locale_index);
 }
 

@@ -2,45 +2,66 @@
 
 #include <algorithm>
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-using detail::u32_or;
+using detail::column;
+using detail::Localized;
+
+using Node = TaxiNodesRecord;
+constexpr detail::TableColumns kNodeColumns{
+    "TaxiNodes", 16,
+    column<&Node::id>(0), column<&Node::map_id>(1), column<&Node::x>(2), column<&Node::y>(3),
+    column<&Node::z>(4),  column<&Node::name, Localized>(5), column<&Node::mount_horde>(14),
+    column<&Node::mount_alliance>(15),
+};
+
+constexpr detail::TableColumns kPathColumns{
+    "TaxiPath", 4,
+    column<&TaxiPathRecord::id>(0), column<&TaxiPathRecord::from_node>(1),
+    column<&TaxiPathRecord::to_node>(2), column<&TaxiPathRecord::cost>(3),
+};
+
+using Point = TaxiPathNodeRecord;
+constexpr detail::TableColumns kPointColumns{
+    "TaxiPathNode", 9,
+    column<&Point::id>(0), column<&Point::path_id>(1), column<&Point::node_index>(2), column<&Point::map_id>(3),
+    column<&Point::x>(4),  column<&Point::y>(5),       column<&Point::z>(6),          column<&Point::flags>(7),
+    column<&Point::delay>(8),
+};
+
+}  // namespace
 
 TaxiNodesCatalog taxi_nodes_catalog_from_table(const DbcTable& table, uint8_t locale) {
     TaxiNodesCatalog c;
     for (const auto& r : table) {
-        const auto id = r.u32(0);
-        const auto x = r.f32(2), y = r.f32(3), z = r.f32(4);
-        if (!id || !x || !y || !z) continue;
-        c.insert_or_assign(*id, TaxiNodesRecord{detail::localized_or_empty(table, r, 5, locale), *id, u32_or(r, 1),
-                                                *x, *y, *z, u32_or(r, 14), u32_or(r, 15)});
+        // A row needs its id and position (rows made in memory may lack one or give another kind).
+        if (!r.u32(0) || !r.f32(2) || !r.f32(3) || !r.f32(4)) continue;
+        TaxiNodesRecord node = detail::read_record(kNodeColumns, table, r, locale);
+        const uint32_t id = node.id;
+        c.insert_or_assign(id, std::move(node));
     }
     return c;
 }
 
 Result<TaxiNodesCatalog> taxi_nodes_catalog_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("TaxiNodes")
-                      .col("ID").col("MapID").col("X", DbcColumnKind::Float).col("Y", DbcColumnKind::Float)
-                      .col("Z", DbcColumnKind::Float).col("Name", DbcColumnKind::String)
-                      .col("NameOtherLocales", DbcColumnKind::String, 7).col("NameFlags")
-                      .col("MountIdHorde").col("MountIdAlliance")
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "TaxiNodes", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kNodeColumns));
     return taxi_nodes_catalog_from_table(table, data.locale_index);
 }
 
 Result<TaxiPathCatalog> taxi_path_catalog_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("TaxiPath").col("ID").col("FromTaxiNode").col("ToTaxiNode").col("Cost").build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "TaxiPath", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kPathColumns));
     TaxiPathCatalog c;
-    c.by_id.reserve(table.record_count());
-    for (const auto& r : table) {
-        const auto id = r.u32(0), from = r.u32(1), to = r.u32(2);
-        if (!id || !from || !to) continue;
-        c.by_id.insert_or_assign(*id, TaxiPathRecord{*id, *from, *to, u32_or(r, 3)});
-        c.by_nodes.insert_or_assign({*from, *to}, *id);
+    c.by_id = detail::records_by_id(kPathColumns, table);
+    // A pair of nodes answers the last row that joins them among the rows kept by id, so a path
+    // whose id a later row moved to other nodes no longer answers for its first pair.
+    for (const auto& row : table) {
+        const TaxiPathRecord r = detail::read_record(kPathColumns, table, row);
+        const auto* kept = detail::find_or_null(c.by_id, r.id);
+        if (kept && kept->from_node == r.from_node && kept->to_node == r.to_node)
+            c.by_nodes.insert_or_assign({r.from_node, r.to_node}, r.id);
     }
     return c;
 }
@@ -48,10 +69,10 @@ Result<TaxiPathCatalog> taxi_path_catalog_load(const GameData& data) {
 TaxiPathNodeCatalog taxi_path_node_catalog_from_table(const DbcTable& table) {
     TaxiPathNodeCatalog c;
     for (const auto& r : table) {
-        const auto id = r.u32(0), path = r.u32(1);
-        const auto x = r.f32(4), y = r.f32(5), z = r.f32(6);
-        if (!id || !path || !x || !y || !z) continue;
-        c[*path].push_back({*id, *path, u32_or(r, 2), u32_or(r, 3), *x, *y, *z, u32_or(r, 7), u32_or(r, 8)});
+        // A row needs its id, path and position (rows made in memory may lack one or give another kind).
+        if (!r.u32(0) || !r.u32(1) || !r.f32(4) || !r.f32(5) || !r.f32(6)) continue;
+        const TaxiPathNodeRecord point = detail::read_record(kPointColumns, table, r);
+        c[point.path_id].push_back(point);
     }
     for (auto& [path, nodes] : c) {
         std::stable_sort(nodes.begin(), nodes.end(), [](const TaxiPathNodeRecord& a, const TaxiPathNodeRecord& b) {
@@ -62,12 +83,7 @@ TaxiPathNodeCatalog taxi_path_node_catalog_from_table(const DbcTable& table) {
 }
 
 Result<TaxiPathNodeCatalog> taxi_path_node_catalog_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("TaxiPathNode")
-                      .col("ID").col("PathID").col("NodeIndex").col("MapID")
-                      .col("LocX", DbcColumnKind::Float).col("LocY", DbcColumnKind::Float)
-                      .col("LocZ", DbcColumnKind::Float).col("Flags").col("Delay")
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "TaxiPathNode", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kPointColumns));
     return taxi_path_node_catalog_from_table(table);
 }
 

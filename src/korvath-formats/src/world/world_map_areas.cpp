@@ -1,61 +1,73 @@
 #include "korvath/formats/world/world_map_areas.hpp"
 
 #include "models/file_bytes.hpp"
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
+
+using detail::column;
+
+// A zone's row; its id (field 0) keys it.
+using Zone = WorldMapAreaRecord;
+constexpr detail::TableColumns kZoneColumns{
+    "WorldMapArea", 8,
+    column<&Zone::map_id>(1),   column<&Zone::area_id>(2),  column<&Zone::area_name>(3),
+    column<&Zone::loc_left>(4), column<&Zone::loc_right>(5), column<&Zone::loc_top>(6),
+    column<&Zone::loc_bottom>(7),
+};
+
+using Continent = WorldMapContinentRecord;
+constexpr detail::TableColumns kContinentColumns{
+    "WorldMapContinent", 13,
+    column<&Continent::map_id>(1),        column<&Continent::left_boundary>(2),
+    column<&Continent::right_boundary>(3), column<&Continent::top_boundary>(4),
+    column<&Continent::bottom_boundary>(5), column<&Continent::offset_x>(6),
+    column<&Continent::offset_y>(7),      column<&Continent::scale>(8),
+    column<&Continent::taxi_min_x>(9),    column<&Continent::taxi_min_y>(10),
+    column<&Continent::taxi_max_x>(11),   column<&Continent::taxi_max_y>(12),
+};
+
+}  // namespace
 
 WorldMapAreaCatalog world_map_area_catalog_from_table(const DbcTable& table) {
     WorldMapAreaCatalog c;
     c.order.reserve(table.record_count());
     c.by_id.reserve(table.record_count());
     for (const auto& r : table) {
-        const auto id = r.u32(0), map = r.u32(1), area = r.u32(2);
-        const auto l = r.f32(4), rt = r.f32(5), t = r.f32(6), b = r.f32(7);
-        auto name = dbc::dbc_record_string(table, r, 3);
-        if (!id || !map || !area || !name || !l || !rt || !t || !b) continue;
+        // A row needs all its fields with their kinds (rows made in memory may lack one) and a name.
+        const auto id = r.u32(0);
+        if (!id || !r.u32(1) || !r.u32(2) || !r.f32(4) || !r.f32(5) || !r.f32(6) || !r.f32(7)) continue;
+        WorldMapAreaRecord zone = detail::read_record(kZoneColumns, table, r);
+        if (zone.area_name.empty()) continue;
         c.order.push_back(*id);
-        c.by_id.insert_or_assign(*id, WorldMapAreaRecord{std::move(*name), *map, *area, *l, *rt, *t, *b});
+        c.by_id.insert_or_assign(*id, std::move(zone));
     }
     return c;
 }
 
 Result<WorldMapAreaCatalog> world_map_area_catalog_load(const GameData& data) {
-    using K = DbcColumnKind;
-    auto schema = detail::SchemaBuilder("WorldMapArea")
-                      .col("ID").col("MapID").col("AreaID").col("AreaName", K::String)
-                      .col("LocLeft", K::Float).col("LocRight", K::Float).col("LocTop", K::Float)
-                      .col("LocBottom", K::Float)
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "WorldMapArea", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kZoneColumns));
     return world_map_area_catalog_from_table(table);
 }
 
 WorldMapContinentCatalog world_map_continent_catalog_from_table(const DbcTable& table) {
     WorldMapContinentCatalog c;
     for (const auto& r : table) {
-        if (r.size() < 13) continue;
-        std::optional<uint32_t> u[6];
-        std::optional<float> f[13];
-        bool ok = true;
-        for (size_t k = 1; k <= 5; ++k) ok = ok && (u[k] = r.u32(k)).has_value();
-        for (size_t k = 6; k <= 12; ++k) ok = ok && (f[k] = r.f32(k)).has_value();
-        if (!ok) continue;
-        c.insert_or_assign(*u[1], WorldMapContinentRecord{*u[1], *u[2], *u[3], *u[4], *u[5], *f[6], *f[7], *f[8],
-                                                          *f[9], *f[10], *f[11], *f[12]});
+        // A row needs integer fields 1 to 5 and float fields 6 to 12 (rows made in memory may
+        // lack one).
+        bool whole = true;
+        for (size_t k = 1; k <= 5; ++k) whole = whole && r.u32(k).has_value();
+        for (size_t k = 6; k <= 12; ++k) whole = whole && r.f32(k).has_value();
+        if (!whole) continue;
+        const WorldMapContinentRecord continent = detail::read_record(kContinentColumns, table, r);
+        c.insert_or_assign(continent.map_id, continent);
     }
     return c;
 }
 
 Result<WorldMapContinentCatalog> world_map_continent_catalog_load(const GameData& data) {
-    using K = DbcColumnKind;
-    auto schema = detail::SchemaBuilder("WorldMapContinent")
-                      .col("ID").col("MapID").col("LeftBoundary").col("RightBoundary").col("TopBoundary")
-                      .col("BottomBoundary").col("OffsetX", K::Float).col("OffsetY", K::Float)
-                      .col("Scale", K::Float).col("TaxiMinX", K::Float).col("TaxiMinY", K::Float)
-                      .col("TaxiMaxX", K::Float).col("TaxiMaxY", K::Float)
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "WorldMapContinent", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kContinentColumns));
     return world_map_continent_catalog_from_table(table);
 }
 

@@ -1,47 +1,43 @@
 #include "korvath/formats/world/world_map_overlays.hpp"
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-using detail::u32_or;
+using detail::column;
 
-dbc::DbcSchema world_map_overlay_schema() {
-    return detail::SchemaBuilder("WorldMapOverlay")
-        .col("ID").col("WorldMapAreaID").col("AreaID", DbcColumnKind::Uint, 4)
-        .col("MapPointX").col("MapPointY").col("TextureName", DbcColumnKind::String)
-        .col("TextureWidth").col("TextureHeight").col("OffsetX").col("OffsetY")
-        .col("HitRectTop").col("HitRectLeft").col("HitRectBottom").col("HitRectRight")
-        .build();
-}
+using Overlay = WorldMapOverlayRecord;
+constexpr detail::TableColumns kOverlayColumns{
+    "WorldMapOverlay", 17,
+    column<&Overlay::world_map_area_id>(1), column<&Overlay::area_ids>(2),
+    column<&Overlay::map_point_x>(6),       column<&Overlay::map_point_y>(7),
+    column<&Overlay::texture_name>(8),      column<&Overlay::texture_width>(9),
+    column<&Overlay::texture_height>(10),   column<&Overlay::offset_x>(11),
+    column<&Overlay::offset_y>(12),         column<&Overlay::hit_rect_top>(13),
+    column<&Overlay::hit_rect_left>(14),    column<&Overlay::hit_rect_bottom>(15),
+    column<&Overlay::hit_rect_right>(16),
+};
+
+}  // namespace
+
+dbc::DbcSchema world_map_overlay_schema() { return detail::table_schema(kOverlayColumns); }
 
 WorldMapOverlayCatalog world_map_overlays_from_table(const dbc::DbcTable& table) {
     WorldMapOverlayCatalog catalog;
     for (auto row : table) {
-        if (row.size() < 2) continue;
-        auto area = row.u32(1);
-        if (!area) continue;
-        WorldMapOverlayRecord r;
-        r.world_map_area_id = *area;
-        for (size_t k = 0; k < 4; ++k) r.area_ids[k] = u32_or(row, 2 + k);
-        r.map_point_x = u32_or(row, 6);
-        r.map_point_y = u32_or(row, 7);
-        r.texture_name = dbc::dbc_record_string(table, row, 8).value_or("");
-        r.texture_width = u32_or(row, 9);
-        r.texture_height = u32_or(row, 10);
-        r.offset_x = u32_or(row, 11);
-        r.offset_y = u32_or(row, 12);
-        r.hit_rect_top = u32_or(row, 13);
-        r.hit_rect_left = u32_or(row, 14);
-        r.hit_rect_bottom = u32_or(row, 15);
-        r.hit_rect_right = u32_or(row, 16);
-        catalog[*area].push_back(std::move(r));
+        // A row needs its area (rows made in memory may lack it).
+        if (!row.u32(1)) continue;
+        WorldMapOverlayRecord r = detail::read_record(kOverlayColumns, table, row);
+        const uint32_t area = r.world_map_area_id;
+        catalog[area].push_back(std::move(r));
     }
     return catalog;
 }
 
 Result<WorldMapOverlayCatalog> world_map_overlays_load(const GameData& data) {
-    auto table = KORVATH_TRY(dbc_load_table(data, "WorldMapOverlay", world_map_overlay_schema()));
+    auto table = KORVATH_TRY(
+        detail::load_table(data, kOverlayColumns, detail::ReadContext::FileName, detail::ParseLabel::Bare));
     return world_map_overlays_from_table(table);
 }
 
