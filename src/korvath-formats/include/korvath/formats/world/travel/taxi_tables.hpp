@@ -11,7 +11,7 @@
 
 #include "korvath/dbc/table.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
-#include "korvath/formats/world/taxi_path_node.hpp"
+#include "korvath/formats/world/travel/taxi_path_node.hpp"
 
 namespace korvath::formats {
 

@@ -1,6 +1,5 @@
 #pragma once
-// The world's maps and areas: Map.dbc (directories, names, loading screens, instance types),
-// the shared AreaTable catalog, area and quest-sort names, and area triggers by map.
+// The world's maps: Map.dbc (directories, names, loading screens, instance types, level data).
 
 #include <cstdint>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "korvath/formats/world/map_catalog.hpp"
+#include "korvath/formats/world/map/map_catalog.hpp"
 
 #include <gtest/gtest.h>
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "tables/game_data_fixture.hpp"
 #include "korvath/formats/game_data/override_table.hpp"
-#include "korvath/formats/world/area_table.hpp"
+#include "korvath/formats/world/map/area_table.hpp"
 
 namespace korvath::formats {
 namespace {

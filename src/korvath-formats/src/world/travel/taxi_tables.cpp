@@ -1,4 +1,4 @@
-#include "korvath/formats/world/taxi_tables.hpp"
+#include "korvath/formats/world/travel/taxi_tables.hpp"
 
 #include <algorithm>
 

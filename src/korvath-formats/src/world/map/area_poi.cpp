@@ -1,4 +1,4 @@
-#include "korvath/formats/world/area_poi.hpp"
+#include "korvath/formats/world/map/area_poi.hpp"
 
 #include "tables/table_columns.hpp"
 

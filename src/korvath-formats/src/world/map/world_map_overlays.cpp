@@ -1,4 +1,4 @@
-#include "korvath/formats/world/world_map_overlays.hpp"
+#include "korvath/formats/world/map/world_map_overlays.hpp"
 
 #include "tables/table_columns.hpp"
 

@@ -1,4 +1,4 @@
-#include "korvath/formats/world/area_table.hpp"
+#include "korvath/formats/world/map/area_table.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "korvath/formats/world/minimap_translation.hpp"
+#include "korvath/formats/world/map/minimap_translation.hpp"
 
 #include "game_data/ascii_case.hpp"
 #include "korvath/dbc/utf8.hpp"

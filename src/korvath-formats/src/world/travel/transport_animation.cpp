@@ -1,4 +1,4 @@
-#include "korvath/formats/world/transport_animation.hpp"
+#include "korvath/formats/world/travel/transport_animation.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "korvath/formats/world/map_catalog.hpp"
+#include "korvath/formats/world/map/map_catalog.hpp"
 
 #include <algorithm>
 
