@@ -27,6 +27,8 @@ struct MapRecord {
     float column41 = 1.0f;
 };
 
+// Keyed by map id; a later row of an id replaces the earlier one in every map, also where the
+// later row enters nothing (no directory, no name, loading screen 0).
 struct MapCatalog {
     std::unordered_map<uint32_t, std::string> directories;
     std::unordered_map<uint32_t, std::string> display_names;

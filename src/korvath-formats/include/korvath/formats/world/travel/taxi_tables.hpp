@@ -35,6 +35,7 @@ struct TaxiPathRecord {
 
 struct TaxiPathCatalog {
     std::unordered_map<uint32_t, TaxiPathRecord> by_id;
+    // (from, to) -> the path of the last row joining them among the rows by_id keeps.
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> by_nodes;
 };
 
