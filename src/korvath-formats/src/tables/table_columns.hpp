@@ -24,6 +24,7 @@
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "korvath/dbc/schema.hpp"
 #include "korvath/dbc/table.hpp"
@@ -179,6 +180,17 @@ std::unordered_map<uint32_t, Record> records_by_id(const TableColumnsOf<Record, 
         out.insert_or_assign(*id, read_record(t, table, row, locale));
     }
     return out;
+}
+
+// For maps a catalog derives beside its records: enters `value` under `id` when the row holds
+// one, else removes what an earlier row of the id entered, so that a later row replaces an
+// earlier one in every map, as in the records.
+template <typename Map, typename Value>
+void put_or_erase(Map& map, const typename Map::key_type& id, bool holds, Value&& value) {
+    if (holds)
+        map.insert_or_assign(id, std::forward<Value>(value));
+    else
+        map.erase(id);
 }
 
 // Reads and parses "DBFilesClient\\{name}.dbc" against the declared schema, its failures worded

@@ -2,32 +2,40 @@
 
 #include <algorithm>
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 
 namespace {
 
+using detail::column;
+
+struct DisplayRow {
+    uint32_t id = 0;
+    std::string model_name;
+    std::array<uint32_t, 10> sounds{};
+};
+
+constexpr detail::TableColumns kDisplayColumns{
+    "GameObjectDisplayInfo", 12,
+    column<&DisplayRow::id>(0), column<&DisplayRow::model_name>(1), column<&DisplayRow::sounds>(2),
+};
+
 Result<DbcTable> read_display_table(const GameData& data) {
-    return dbc_read_table(data, "DBFilesClient\\GameObjectDisplayInfo.dbc", game_object_display_schema(),
-                          "GameObjectDisplayInfo");
+    return detail::load_table(data, kDisplayColumns, detail::ReadContext::FullPath, detail::ParseLabel::Bare);
 }
 
 }  // namespace
 
-dbc::DbcSchema game_object_display_schema() {
-    return detail::SchemaBuilder("GameObjectDisplayInfo").col("ID").col("ModelName", DbcColumnKind::String)
-        .numbered("Sound", 0, 10).build();
-}
+dbc::DbcSchema game_object_display_schema() { return detail::table_schema(kDisplayColumns); }
 
 Result<GameObjectModels> game_object_models_load(const GameData& data) {
     auto table = KORVATH_TRY(read_display_table(data));
     GameObjectModels models;
     models.reserve(table.record_count());
-    for (auto row : table) {
-        auto id = row.u32(0);
-        auto name = dbc::dbc_record_string(table, row, 1);
-        if (id && name) models.insert_or_assign(*id, std::move(*name));
+    for (const auto& row : table) {
+        DisplayRow r = detail::read_record(kDisplayColumns, table, row);
+        if (!r.model_name.empty()) models.insert_or_assign(r.id, std::move(r.model_name));
     }
     return models;
 }
@@ -35,13 +43,10 @@ Result<GameObjectModels> game_object_models_load(const GameData& data) {
 Result<GameObjectSounds> game_object_sounds_load(const GameData& data) {
     auto table = KORVATH_TRY(read_display_table(data));
     GameObjectSounds sounds;
-    for (auto row : table) {
-        auto id = row.u32(0);
-        if (!id || row.size() < 3) continue;
-        std::array<uint32_t, 10> slots{};
-        for (size_t k = 0; k < 10; ++k) slots[k] = detail::u32_or(row, 2 + k);
-        if (std::any_of(slots.begin(), slots.end(), [](uint32_t s) { return s != 0; }))
-            sounds.insert_or_assign(*id, slots);
+    for (const auto& row : table) {
+        const DisplayRow r = detail::read_record(kDisplayColumns, table, row);
+        if (std::any_of(r.sounds.begin(), r.sounds.end(), [](uint32_t s) { return s != 0; }))
+            sounds.insert_or_assign(r.id, r.sounds);
     }
     return sounds;
 }

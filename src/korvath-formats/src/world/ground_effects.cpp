@@ -4,10 +4,34 @@
 #include <cmath>
 #include <numbers>
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
+
+using detail::column;
+
+// A texture's doodad slot that holds no doodad.
+constexpr uint32_t kEmptyDoodadSlot = 0xFFFFFFFFu;
+
+struct DoodadRow {
+    std::array<uint32_t, 2> keys{};  // ID, InternalId
+    std::string model_path;
+};
+constexpr detail::TableColumns kDoodadColumns{
+    "GroundEffectDoodad", 3,
+    column<&DoodadRow::keys>(0), column<&DoodadRow::model_path>(2),
+};
+
+struct TextureRow {
+    uint32_t id = 0;
+    std::array<uint32_t, 4> doodads{};
+    uint32_t density = 0;
+};
+constexpr detail::TableColumns kTextureColumns{
+    "GroundEffectTexture", 7,
+    column<&TextureRow::id>(0), column<&TextureRow::doodads>(1), column<&TextureRow::density>(5),
+};
 
 constexpr std::array<uint32_t, 61> kWords = {
     0x9927148E, 0x08C7AAFD, 0x1F3EE6D5, 0xDA55BBF6, 0x6A4AA075, 0xFF97BDE8, 0x9FBC9BDE, 0x46A18A81,
@@ -56,38 +80,33 @@ uint32_t ground_effect_rng_next(GroundEffectRng& s) {
 }
 
 Result<GroundEffectCatalog> ground_effect_catalog_load(const GameData& data, uint32_t key_column) {
-    auto doodad_schema = detail::SchemaBuilder("GroundEffectDoodad")
-                             .col("ID").col("InternalId").col("ModelPath", DbcColumnKind::String).build();
-    auto doodads = KORVATH_TRY(detail::load_dbc(data, "GroundEffectDoodad", std::move(doodad_schema),
-                                                detail::ReadContext::FullPath));
+    using detail::ReadContext;
+    auto doodads = KORVATH_TRY(detail::load_table(data, kDoodadColumns, ReadContext::FullPath));
     std::unordered_map<uint32_t, std::string> models;
-    for (const auto& r : doodads) {
-        const auto key = r.u32(key_column);
-        auto path = dbc::dbc_record_string(doodads, r, 2);
-        if (key && path) models.insert_or_assign(*key, doodad_model(*path));
+    // Keyed by ID (0) or InternalId (1); any other column keys no model.
+    if (key_column < std::tuple_size_v<decltype(DoodadRow::keys)>) {
+        for (const auto& row : doodads) {
+            const DoodadRow r = detail::read_record(kDoodadColumns, doodads, row);
+            if (!r.model_path.empty()) models.insert_or_assign(r.keys[key_column], doodad_model(r.model_path));
+        }
     }
-    auto texture_schema = detail::SchemaBuilder("GroundEffectTexture")
-                              .col("ID").numbered("Doodad", 0, 4).col("Density").col("Sound").build();
-    auto textures = KORVATH_TRY(detail::load_dbc(data, "GroundEffectTexture", std::move(texture_schema),
-                                                 detail::ReadContext::FullPath));
+    auto textures = KORVATH_TRY(detail::load_table(data, kTextureColumns, ReadContext::FullPath));
     GroundEffectCatalog catalog;
     if (models.empty()) return catalog;
-    for (const auto& r : textures) {
-        const auto id = r.u32(0);
-        if (!id) continue;
+    for (const auto& row : textures) {
+        const TextureRow r = detail::read_record(kTextureColumns, textures, row);
         GroundEffectRecord rec;
         bool any = false;
-        for (size_t k = 0; k < 4; ++k) {
-            const auto v = r.u32(k + 1);
-            if (v && *v == 0xFFFFFFFFu) continue;
-            if (const auto* model = detail::find_or_null(models, v.value_or(0))) {
+        for (size_t k = 0; k < r.doodads.size(); ++k) {
+            if (r.doodads[k] == kEmptyDoodadSlot) continue;
+            if (const auto* model = detail::find_or_null(models, r.doodads[k])) {
                 rec.doodads[k] = *model;
                 any = true;
             }
         }
         if (!any) continue;
-        rec.density = detail::u32_or(r, 5);
-        catalog.insert_or_assign(*id, std::move(rec));
+        rec.density = r.density;
+        catalog.insert_or_assign(r.id, std::move(rec));
     }
     return catalog;
 }

@@ -91,5 +91,16 @@ TEST(TableColumns, LoadFailuresKeepTheReadersWording) {
         << fmt::format("{:#}", mismatch.error());
 }
 
+TEST(TableColumns, PutOrEraseLetsALaterRowReplaceAnEarlierOneInADerivedMap) {
+    std::unordered_map<uint32_t, std::string> names;
+    detail::put_or_erase(names, 1, true, std::string("first"));
+    detail::put_or_erase(names, 2, true, std::string("kept"));
+    detail::put_or_erase(names, 1, false, std::string());
+    detail::put_or_erase(names, 3, false, std::string());
+    EXPECT_EQ(names, (std::unordered_map<uint32_t, std::string>{{2, "kept"}}));
+    detail::put_or_erase(names, 2, true, std::string("later"));
+    EXPECT_EQ(names.at(2), "later");
+}
+
 }  // namespace
 }  // namespace korvath::formats

@@ -83,6 +83,22 @@ TEST(LightTables, LoadConvertsPositionsAndBands) {
     EXPECT_FALSE(light_tables_load(GameData{}));
 }
 
+TEST(LightTables, ALaterParamsRowReplacesTheSkyboxToo) {
+    ScopedOverrideTable overrides;
+    WdbcBuilder params(9);
+    params.row({2u, 1u, 5u, 0u, 0.25f, 0.1f, 0.2f, 0.3f, 0.4f}).row({2u, 0u, 0u, 0u, 0.5f, 0.1f, 0.2f, 0.3f, 0.4f});
+    game_data_override_put("DBFilesClient\\Light.dbc", WdbcBuilder(12).build());
+    game_data_override_put("DBFilesClient\\LightIntBand.dbc", WdbcBuilder(34).build());
+    game_data_override_put("DBFilesClient\\LightFloatBand.dbc", WdbcBuilder(34).build());
+    game_data_override_put("DBFilesClient\\LightParams.dbc", params.build());
+    game_data_override_put("DBFilesClient\\LightSkybox.dbc", WdbcBuilder(2).build());
+    auto t = light_tables_load(GameData{});
+    ASSERT_TRUE(t) << fmt::format("{:#}", t.error());
+    EXPECT_EQ(t->glow.at(2), 0.5f);
+    EXPECT_EQ(t->highlight_sky.at(2), 0.0f);
+    EXPECT_FALSE(t->skybox_of_params.contains(2));  // the later row has none
+}
+
 TEST(LightState, DefaultsMagmaAndOcean) {
     ScopedOverrideTable overrides;
     LightTables t;

@@ -36,7 +36,7 @@ struct LightTables {
     std::unordered_map<uint32_t, float> glow;
     std::unordered_map<uint32_t, float> highlight_sky;
     std::unordered_map<uint32_t, std::array<float, 4>> water_alphas;
-    std::unordered_map<uint32_t, uint32_t> skybox_of_params;
+    std::unordered_map<uint32_t, uint32_t> skybox_of_params;  // params whose last row names a skybox
     std::unordered_map<uint32_t, std::string> skybox_models;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "korvath/formats/world/area_poi.hpp"
+#include "korvath/formats/world/map/area_poi.hpp"
 #include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/formats/interface/world_state_ui.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"

@@ -1,11 +1,11 @@
-#include "korvath/formats/world/map_catalog.hpp"
+#include "korvath/formats/world/map/map_catalog.hpp"
 
 #include <gtest/gtest.h>
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "tables/game_data_fixture.hpp"
 #include "korvath/formats/game_data/override_table.hpp"
-#include "korvath/formats/world/area_table.hpp"
+#include "korvath/formats/world/map/area_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -82,6 +82,25 @@ TEST(MapCatalog, LoadsMapsAndAnswersLookups) {
     EXPECT_EQ(fmt::format("{}", triggers.error()), "reading AreaTrigger.dbc");
     test::GameDataFixture empty({});
     EXPECT_EQ(fmt::format("{}", map_catalog_load(empty.data).error()), "reading DBFilesClient\\Map.dbc");
+}
+
+TEST(MapCatalog, ALaterRowOfAnIdReplacesItInEveryMap) {
+    ScopedOverrideTable overrides;
+    WdbcBuilder maps(42);
+    auto second = map_row(0, "", 0);
+    second[2] = 1u;
+    second[4] = "";
+    second[19] = 8u;
+    maps.row(map_row(0, "Azeroth", 12)).row(second);
+    test::GameDataFixture fx({{"DBFilesClient\\Map.dbc", maps.build()}});
+    auto c = map_catalog_load(fx.data);
+    ASSERT_TRUE(c) << fmt::format("{:#}", c.error());
+    // The second row has no directory, name or loading screen: the first row's are gone too.
+    EXPECT_FALSE(map_directory(*c, 0));
+    EXPECT_FALSE(map_display_name(*c, 0));
+    EXPECT_FALSE(map_loading_screen_id(*c, 0));
+    EXPECT_EQ(map_instance_type(*c, 0), 1u);
+    EXPECT_EQ(map_area_table_id(*c, 0), 8u);
 }
 
 TEST(MapCatalog, ShortRowsTakeDefaults) {

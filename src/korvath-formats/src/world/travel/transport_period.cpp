@@ -1,4 +1,4 @@
-#include "korvath/formats/world/transport_period.hpp"
+#include "korvath/formats/world/travel/transport_period.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/formats/game_data/override_table.hpp"
-#include "korvath/formats/world/transport_animation.hpp"
+#include "korvath/formats/world/travel/transport_animation.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 
 namespace korvath::formats {

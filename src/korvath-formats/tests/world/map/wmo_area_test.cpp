@@ -1,4 +1,4 @@
-#include "korvath/formats/world/wmo_area.hpp"
+#include "korvath/formats/world/map/wmo_area.hpp"
 
 #include <gtest/gtest.h>
 

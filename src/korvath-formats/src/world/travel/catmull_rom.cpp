@@ -1,4 +1,4 @@
-#include "korvath/formats/world/transport_path.hpp"
+#include "korvath/formats/world/travel/transport_path.hpp"
 
 namespace korvath::formats {
 namespace {

@@ -1,4 +1,4 @@
-#include "korvath/formats/world/taxi_tables.hpp"
+#include "korvath/formats/world/travel/taxi_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +50,20 @@ TEST(TaxiTables, NodesPathsAndWayPoints) {
     std::vector<DbcField> int_x = {{DbcFieldKind::U32, 3}, {DbcFieldKind::U32, 0}, {DbcFieldKind::U32, 1},
                                    {DbcFieldKind::F32, 0}, {DbcFieldKind::F32, 0}};
     EXPECT_TRUE(taxi_nodes_catalog_from_table(dbc::DbcTable::from_rows({}, {int_x}, {0}), 0).empty());
+}
+
+TEST(TaxiTables, APathMovedByALaterRowNoLongerJoinsItsFirstNodes) {
+    ScopedOverrideTable overrides;
+    WdbcBuilder paths(4);
+    paths.row({10u, 1u, 2u, 50u}).row({11u, 3u, 4u, 60u}).row({12u, 3u, 4u, 70u}).row({10u, 1u, 5u, 80u})
+        .row({12u, 6u, 7u, 90u});
+    test::GameDataFixture fx({{"DBFilesClient\\TaxiPath.dbc", paths.build()}});
+    auto p = taxi_path_catalog_load(fx.data);
+    ASSERT_TRUE(p) << fmt::format("{:#}", p.error());
+    EXPECT_FALSE(taxi_path_between(*p, 1, 2));       // path 10 now joins 1 and 5
+    EXPECT_EQ(taxi_path_between(*p, 1, 5)->cost, 80u);
+    EXPECT_EQ(taxi_path_between(*p, 3, 4)->id, 11u);  // path 12 left this pair: 11 joins it again
+    EXPECT_EQ(taxi_path_between(*p, 6, 7)->id, 12u);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
-// The world's maps and areas: Map.dbc (directories, names, loading screens, instance types),
-// the shared AreaTable catalog, area and quest-sort names, and area triggers by map.
+// The world's maps: Map.dbc (directories, names, loading screens, instance types, level data).
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +27,8 @@ struct MapRecord {
     float column41 = 1.0f;
 };
 
+// Keyed by map id; a later row of an id replaces the earlier one in every map, also where the
+// later row enters nothing (no directory, no name, loading screen 0).
 struct MapCatalog {
     std::unordered_map<uint32_t, std::string> directories;
     std::unordered_map<uint32_t, std::string> display_names;

@@ -1,5 +1,5 @@
-#include "korvath/formats/world/transport_path.hpp"
-#include "korvath/formats/world/transport_period.hpp"
+#include "korvath/formats/world/travel/transport_path.hpp"
+#include "korvath/formats/world/travel/transport_period.hpp"
 
 #include <numbers>
 #include <vector>

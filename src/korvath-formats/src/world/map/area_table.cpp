@@ -1,16 +1,70 @@
-#include "korvath/formats/world/area_table.hpp"
+#include "korvath/formats/world/map/area_table.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
 #include "game_data/names.hpp"
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-using detail::f32_or;
-using detail::u32_or;
+using detail::column;
+using detail::Localized;
+using detail::ParseLabel;
+using detail::ReadContext;
+
+// The area flag that area_flag1_inherited answers, and the flag by which an area keeps its own
+// value of it instead of taking its parent's.
+constexpr uint32_t kAreaFlag1 = 0x1;
+constexpr uint32_t kAreaFlagKeepsOwnFlag1 = 0x2;
+
+using Area = AreaTableRecord;
+constexpr detail::TableColumns kAreaColumns{
+    "AreaTable", 25,
+    column<&Area::column1>(1), column<&Area::parent_area_id>(2), column<&Area::column3>(3),
+    column<&Area::flags>(4),   column<&Area::name, Localized>(11), column<&Area::column20>(20),
+};
+
+// An id and its localized name, for the name maps of AreaTable and QuestSort.
+struct IdName {
+    uint32_t id = 0;
+    std::string name;
+};
+constexpr detail::TableColumns kAreaNameColumns{
+    kAreaColumns.name, kAreaColumns.field_count,
+    column<&IdName::id>(0), column<&IdName::name, Localized>(11),
+};
+constexpr detail::TableColumns kQuestSortNameColumns{
+    "QuestSort", 10,
+    column<&IdName::id>(0), column<&IdName::name, Localized>(1),
+};
+
+// The id -> name map of a table: rows with an empty name are left out, a later row of an id
+// replaces an earlier one.
+template <typename Columns>
+Result<IdTextMap> id_names_load(const GameData& data, const Columns& columns) {
+    auto table = KORVATH_TRY(detail::load_table(data, columns, ReadContext::FullPath, ParseLabel::Bare));
+    IdTextMap names;
+    names.reserve(table.record_count());
+    for (const auto& row : table) {
+        IdName r = detail::read_record(columns, table, row, data.locale_index);
+        if (!r.name.empty()) names.insert_or_assign(r.id, std::move(r.name));
+    }
+    return names;
+}
+
+using Trigger = AreaTriggerRecord;
+constexpr detail::TableColumns kTriggerColumns{
+    "AreaTrigger", 10,
+    column<&Trigger::id>(0),         column<&Trigger::map_id>(1),     column<&Trigger::x>(2),
+    column<&Trigger::y>(3),          column<&Trigger::z>(4),          column<&Trigger::radius>(5),
+    column<&Trigger::box_length>(6), column<&Trigger::box_width>(7),  column<&Trigger::box_height>(8),
+    column<&Trigger::box_yaw>(9),
+};
+
+}  // namespace
 
 AreaTableCatalog area_table_catalog_from_table(const DbcTable& table, uint8_t locale) {
     AreaTableCatalog c;
@@ -18,14 +72,13 @@ AreaTableCatalog area_table_catalog_from_table(const DbcTable& table, uint8_t lo
     c.file_order.reserve(table.record_count());
     bool replaced = false;
     for (const auto& r : table) {
-        const auto id = r.u32(0), c1 = r.u32(1), parent = r.u32(2), c3 = r.u32(3), flags = r.u32(4);
-        if (!id || !c1 || !parent || !c3 || !flags) continue;
-        auto name = detail::localized_non_empty(table, r, 11, locale);
-        if (!name) continue;
-        const bool fresh = c.areas.insert_or_assign(*id, AreaTableRecord{std::move(*name), *c1, *parent, *c3,
-                                                                         *flags, u32_or(r, 20),
-                                                                         detail::i32_or(r, 10, -1)}).second;
-        replaced |= !fresh;
+        // A row needs integer fields 0 to 4 (rows made in memory may lack one) and a name.
+        const auto id = r.u32(0);
+        if (!id || !r.u32(1) || !r.u32(2) || !r.u32(3) || !r.u32(4)) continue;
+        AreaTableRecord area = detail::read_record(kAreaColumns, table, r, locale);
+        if (area.name.empty()) continue;
+        area.column10 = r.i32(10).value_or(-1);  // -1, not 0, when absent
+        replaced |= !c.areas.insert_or_assign(*id, std::move(area)).second;
         c.file_order.push_back(*id);
     }
     if (replaced) {
@@ -40,9 +93,7 @@ AreaTableCatalog area_table_catalog_from_table(const DbcTable& table, uint8_t lo
 }
 
 Result<AreaTableCatalog> area_table_catalog_load(const GameData& data) {
-    auto schema = dbc_schema_numbered("AreaTable", 25, "c{}", DbcFieldKind::Uint);
-    schema.columns[11] = {"AreaName", 1, DbcFieldKind::Str};
-    auto table = KORVATH_TRY(detail::load_dbc(data, "AreaTable", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kAreaColumns));
     return area_table_catalog_from_table(table, data.locale_index);
 }
 
@@ -62,8 +113,8 @@ const std::unordered_map<uint32_t, AreaTableRecord>& area_table_iter(const AreaT
 
 Result<AreaAndQuestSortNames> area_and_quest_sort_names_load(const GameData& data) {
     AreaAndQuestSortNames names;
-    names.areas = KORVATH_TRY(read_id_name_table(data, "DBFilesClient\\AreaTable.dbc", 11, 25, "AreaTable"));
-    names.quest_sorts = KORVATH_TRY(read_id_name_table(data, "DBFilesClient\\QuestSort.dbc", 1, 10, "QuestSort"));
+    names.areas = KORVATH_TRY(id_names_load(data, kAreaNameColumns));
+    names.quest_sorts = KORVATH_TRY(id_names_load(data, kQuestSortNameColumns));
     return names;
 }
 
@@ -76,34 +127,26 @@ std::optional<std::string> zone_or_sort_name(const AreaAndQuestSortNames& names,
 AreaTriggerCatalog area_trigger_catalog_from_table(const DbcTable& table) {
     AreaTriggerCatalog c;
     for (const auto& r : table) {
-        const auto id = r.u32(0), map = r.u32(1);
-        if (!id || !map) continue;
-        AreaTriggerRecord t{*id, *map, f32_or(r, 2), f32_or(r, 3), f32_or(r, 4), f32_or(r, 5),
-                            f32_or(r, 6), f32_or(r, 7), f32_or(r, 8), f32_or(r, 9)};
-        c.by_map[*map].push_back(t);
+        // A row needs integer fields 0 and 1 (rows made in memory may lack one).
+        if (!r.u32(0) || !r.u32(1)) continue;
+        const AreaTriggerRecord t = detail::read_record(kTriggerColumns, table, r);
+        c.by_map[t.map_id].push_back(t);
         ++c.count;
     }
     return c;
 }
 
 Result<AreaTriggerCatalog> area_trigger_catalog_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("AreaTrigger")
-                      .col("ID").col("MapID")
-                      .col("X", DbcColumnKind::Float).col("Y", DbcColumnKind::Float)
-                      .col("Z", DbcColumnKind::Float).col("Radius", DbcColumnKind::Float)
-                      .col("BoxLength", DbcColumnKind::Float).col("BoxWidth", DbcColumnKind::Float)
-                      .col("BoxHeight", DbcColumnKind::Float).col("BoxYaw", DbcColumnKind::Float)
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "AreaTrigger", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kTriggerColumns));
     return area_trigger_catalog_from_table(table);
 }
 
 bool area_flag1_inherited(const AreaTableCatalog& areas, uint32_t area_id) {
     const AreaTableRecord* a = area_table_get(areas, area_id);
     if (!a) return false;
-    if (a->flags & 0x2) return a->flags & 0x1;
+    if (a->flags & kAreaFlagKeepsOwnFlag1) return a->flags & kAreaFlag1;
     const AreaTableRecord* parent = area_table_get(areas, a->parent_area_id);
-    return (parent ? parent->flags : a->flags) & 0x1;
+    return (parent ? parent->flags : a->flags) & kAreaFlag1;
 }
 
 std::optional<uint32_t> area_zone_root(const AreaTableCatalog& areas, uint32_t area_id) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "korvath/formats/world/taxi_path_node.hpp"
+#include "korvath/formats/world/travel/taxi_path_node.hpp"
 
 namespace korvath::formats {
 

@@ -1,4 +1,4 @@
-#include "korvath/formats/world/world_map_areas.hpp"
+#include "korvath/formats/world/map/world_map_areas.hpp"
 
 #include <gtest/gtest.h>
 

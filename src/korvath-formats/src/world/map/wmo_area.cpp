@@ -1,37 +1,50 @@
-#include "korvath/formats/world/wmo_area.hpp"
+#include "korvath/formats/world/map/wmo_area.hpp"
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-using detail::u32_or;
+using detail::column;
+using detail::Localized;
+
+// One WMOAreaTable row: its record and the key it is kept under.
+struct WmoAreaRow : WmoAreaRecord {
+    uint32_t wmo = 0;
+    uint32_t name_set = 0;
+    int32_t group = 0;  // -1: the row of the whole name set
+};
+
+constexpr detail::TableColumns kWmoAreaColumns{
+    "WMOAreaTable", 20,
+    column<&WmoAreaRow::wmo>(1),           column<&WmoAreaRow::name_set>(2),
+    column<&WmoAreaRow::group>(3),         column<&WmoAreaRow::id>(0),
+    column<&WmoAreaRow::sound_provider_pref>(4), column<&WmoAreaRow::sound_provider_pref_underwater>(5),
+    column<&WmoAreaRow::ambience_id>(6),   column<&WmoAreaRow::zone_music>(7),
+    column<&WmoAreaRow::intro_sound>(8),   column<&WmoAreaRow::area_table_id>(10),
+    column<&WmoAreaRow::area_name, Localized>(11),
+};
+
+constexpr int32_t kWholeNameSet = -1;
+
+}  // namespace
 
 WmoAreaCatalog wmo_area_catalog_from_table(const DbcTable& table, uint8_t locale) {
     WmoAreaCatalog c;
     for (const auto& r : table) {
-        WmoAreaRecord rec{detail::localized_or_empty(table, r, 11, locale),
-                          u32_or(r, 0), u32_or(r, 4), u32_or(r, 5), u32_or(r, 6),
-                          u32_or(r, 7), u32_or(r, 8), u32_or(r, 10)};
-        const uint32_t wmo = u32_or(r, 1), name_set = u32_or(r, 2);
-        const int32_t group = detail::i32_or(r, 3);
-        if (group == -1) {
-            c.by_name_set.insert_or_assign({wmo, name_set}, std::move(rec));
+        WmoAreaRow row = detail::read_record(kWmoAreaColumns, table, r, locale);
+        WmoAreaRecord rec = std::move(static_cast<WmoAreaRecord&>(row));
+        if (row.group == kWholeNameSet) {
+            c.by_name_set.insert_or_assign({row.wmo, row.name_set}, std::move(rec));
         } else {
-            c.by_group.insert_or_assign({wmo, name_set, group}, std::move(rec));
+            c.by_group.insert_or_assign({row.wmo, row.name_set, row.group}, std::move(rec));
         }
     }
     return c;
 }
 
 Result<WmoAreaCatalog> wmo_area_catalog_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("WMOAreaTable")
-                      .col("ID").col("WMOID").col("NameSetID").col("WMOGroupID")
-                      .col("SoundProviderPref").col("SoundProviderPrefUnderwater").col("AmbienceID")
-                      .col("ZoneMusic").col("IntroSound").col("Flags").col("AreaTableID")
-                      .col("AreaName", DbcColumnKind::String)
-                      .numbered("_pad", 12, 8)
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "WMOAreaTable", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kWmoAreaColumns));
     return wmo_area_catalog_from_table(table, data.locale_index);
 }
 

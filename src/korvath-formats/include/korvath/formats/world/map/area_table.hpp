@@ -11,6 +11,7 @@
 
 #include "korvath/dbc/table.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
+#include "korvath/formats/tables/catalog_find.hpp"
 
 namespace korvath::formats {
 
@@ -43,11 +44,9 @@ struct AreaTriggerCatalog {
     size_t count = 0;
 };
 
-using IdNames = std::unordered_map<uint32_t, std::string>;
-
 struct AreaAndQuestSortNames {
-    IdNames areas;
-    IdNames quest_sorts;
+    IdTextMap areas;
+    IdTextMap quest_sorts;
 };
 
 Result<AreaTableCatalog> area_table_catalog_load(const GameData& data);

@@ -1,4 +1,4 @@
-#include "korvath/formats/world/minimap_translation.hpp"
+#include "korvath/formats/world/map/minimap_translation.hpp"
 
 #include "game_data/ascii_case.hpp"
 #include "korvath/dbc/utf8.hpp"
@@ -14,13 +14,6 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-std::string ascii_lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 }  // namespace
 
 MinimapTranslation minimap_translation_parse(std::string_view text) {
@@ -34,7 +27,7 @@ MinimapTranslation minimap_translation_parse(std::string_view text) {
         if (line.empty() || line.starts_with("dir:")) continue;
         const size_t tab = line.find('\t');
         if (tab == std::string_view::npos) continue;
-        out[ascii_lower(line.substr(0, tab))] = std::string(line.substr(tab + 1));
+        out[detail::ascii_lower(line.substr(0, tab))] = std::string(line.substr(tab + 1));
     }
     return out;
 }

@@ -1,27 +1,33 @@
-#include "korvath/formats/world/transport_animation.hpp"
+#include "korvath/formats/world/travel/transport_animation.hpp"
 
 #include <algorithm>
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-dbc::DbcSchema transport_animation_schema() {
-    return detail::SchemaBuilder("TransportAnimation")
-        .col("ID").col("TransportID").col("TimeIndex")
-        .col("PosX", DbcColumnKind::Float).col("PosY", DbcColumnKind::Float)
-        .col("PosZ", DbcColumnKind::Float).col("SequenceID")
-        .build();
-}
+using detail::column;
+
+// A key's row; its TransportID (field 1) says whose path it is.
+constexpr detail::TableColumns kKeyColumns{
+    "TransportAnimation", 7,
+    column<&TransportKey::time>(2), column<&TransportKey::x>(3), column<&TransportKey::y>(4),
+    column<&TransportKey::z>(5),
+};
+
+}  // namespace
+
+dbc::DbcSchema transport_animation_schema() { return detail::table_schema(kKeyColumns); }
 
 TransportPathCatalog transport_paths_from_table(const dbc::DbcTable& table) {
     TransportPathCatalog paths;
     for (auto row : table) {
-        if (row.size() < 6) continue;
-        auto id = row.u32(1), time = row.u32(2);
-        auto x = row.f32(3), y = row.f32(4), z = row.f32(5);
-        if (!id || !time || !x || !y || !z) continue;
-        paths[*id].push_back({*time, *x, *y, *z});
+        // A row needs its transport, time and position (rows made in memory may lack one or
+        // give another kind).
+        const auto id = row.u32(1);
+        if (!id || !row.u32(2) || !row.f32(3) || !row.f32(4) || !row.f32(5)) continue;
+        paths[*id].push_back(detail::read_record(kKeyColumns, table, row));
     }
     for (auto it = paths.begin(); it != paths.end();) {
         auto& keys = it->second;
@@ -36,7 +42,7 @@ TransportPathCatalog transport_paths_from_table(const dbc::DbcTable& table) {
 }
 
 Result<TransportPathCatalog> transport_paths_load(const GameData& data) {
-    auto table = KORVATH_TRY(dbc_load_table(data, "TransportAnimation", transport_animation_schema()));
+    auto table = KORVATH_TRY(detail::load_table(data, kKeyColumns, detail::ReadContext::FileName, detail::ParseLabel::Bare));
     return transport_paths_from_table(table);
 }
 

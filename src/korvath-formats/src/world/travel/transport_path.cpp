@@ -1,10 +1,10 @@
-#include "korvath/formats/world/transport_path.hpp"
+#include "korvath/formats/world/travel/transport_path.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "korvath/formats/world/transport_period.hpp"
+#include "korvath/formats/world/travel/transport_period.hpp"
 
 namespace korvath::formats {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "korvath/formats/world/area_table.hpp"
+#include "korvath/formats/world/map/area_table.hpp"
 
 namespace korvath::formats {
 namespace {

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "korvath/formats/world/taxi_path_node.hpp"
+#include "korvath/formats/world/travel/taxi_path_node.hpp"
 
 namespace korvath::formats {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/formats/game_data/override_table.hpp"
-#include "korvath/formats/world/world_map_overlays.hpp"
+#include "korvath/formats/world/map/world_map_overlays.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 
 namespace korvath::formats {

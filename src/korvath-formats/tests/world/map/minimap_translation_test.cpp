@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/formats/interface/macro_icons.hpp"
-#include "korvath/formats/world/minimap_translation.hpp"
+#include "korvath/formats/world/map/minimap_translation.hpp"
 #include "korvath/formats/game_data/override_table.hpp"
 #include "korvath/testing/mpq/mpq_builder.hpp"
 #include "korvath/testing/temp_dir.hpp"

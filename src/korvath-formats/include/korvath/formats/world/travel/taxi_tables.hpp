@@ -11,7 +11,7 @@
 
 #include "korvath/dbc/table.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
-#include "korvath/formats/world/taxi_path_node.hpp"
+#include "korvath/formats/world/travel/taxi_path_node.hpp"
 
 namespace korvath::formats {
 
@@ -35,6 +35,7 @@ struct TaxiPathRecord {
 
 struct TaxiPathCatalog {
     std::unordered_map<uint32_t, TaxiPathRecord> by_id;
+    // (from, to) -> the path of the last row joining them among the rows by_id keeps.
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> by_nodes;
 };
 
