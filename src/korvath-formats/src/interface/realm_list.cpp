@@ -1,4 +1,4 @@
-#include "korvath/formats/interface/panel_tables.hpp"
+#include "korvath/formats/interface/realm_list.hpp"
 
 #include "tables/table_rows.hpp"
 
