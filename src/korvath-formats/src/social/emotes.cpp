@@ -19,6 +19,7 @@ struct TextSoundRow {
     uint32_t sound = 0;
 };
 
+// Field 0, the row's id, is not read: a sound is keyed by (text, race, sex), the last row winning.
 constexpr detail::TableColumns kTextSoundColumns{
     "EmotesTextSound", 5,
     column<&TextSoundRow::text>(1),
