@@ -4,13 +4,49 @@
 #include <cmath>
 
 #include "models/file_bytes.hpp"
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
 
-using detail::ReadContext;
+using detail::column;
 using detail::ParseLabel;
+using detail::ReadContext;
+
+struct SequenceRow {
+    uint32_t id = 0;
+    uint32_t sound_id = 0;
+    std::array<uint32_t, 8> cameras{};
+};
+
+constexpr detail::TableColumns kSequenceColumns{
+    "CinematicSequences", 10,
+    column<&SequenceRow::id>(0),
+    column<&SequenceRow::sound_id>(1),
+    column<&SequenceRow::cameras>(2),
+};
+
+using Camera = CinematicCameraRecord;
+constexpr detail::TableColumns kCameraColumns{
+    "CinematicCamera", 7,
+    column<&Camera::id>(0),
+    column<&Camera::model>(1),
+    column<&Camera::sound_id>(2),
+    column<&Camera::origin>(3),
+    column<&Camera::facing>(6),
+};
+
+struct LoadingScreenRow {
+    uint32_t id = 0;
+    std::string file;
+};
+
+// Field 1, the screen's name, is not read.
+constexpr detail::TableColumns kLoadingScreenColumns{
+    "LoadingScreens", 3,
+    column<&LoadingScreenRow::id>(0),
+    column<&LoadingScreenRow::file>(2),
+};
 
 template <typename V>
 V scale(const V& v, float w) {
@@ -73,35 +109,23 @@ std::array<float, 3> place(const PlayableCinematicCamera& c, const std::array<fl
 }  // namespace
 
 Result<CinematicCatalog> cinematics_load(const GameData& data) {
-    auto seq_schema = detail::SchemaBuilder("CinematicSequences").col("ID").col("SoundID").numbered("Camera", 0, 8).build();
-    auto sequences = KORVATH_TRY(detail::load_dbc(data, "CinematicSequences", std::move(seq_schema), ReadContext::FullPath,
-                                                  ParseLabel::Bare));
+    auto sequences =
+        KORVATH_TRY(detail::load_table(data, kSequenceColumns, ReadContext::FullPath, ParseLabel::Bare));
     CinematicCatalog c;
-    for (const auto& r : sequences) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        CinematicSequenceRecord s{{}, detail::u32_or(r, 1)};
-        for (size_t k = 2; k <= 9; ++k) {
-            const auto cam = r.u32(k);
-            if (!cam || *cam == 0) break;
-            s.cameras.push_back(*cam);
+    for (const auto& row : sequences) {
+        if (!row.u32(0)) continue;
+        const auto r = detail::read_record(kSequenceColumns, sequences, row);
+        CinematicSequenceRecord s{{}, r.sound_id};
+        // The cameras are the leading run that is not 0.
+        for (uint32_t camera : r.cameras) {
+            if (camera == 0) break;
+            s.cameras.push_back(camera);
         }
-        c.sequences.insert_or_assign(*id, std::move(s));
+        c.sequences.insert_or_assign(r.id, std::move(s));
     }
-    auto cam_schema = detail::SchemaBuilder("CinematicCamera")
-                          .col("ID").col("Model", DbcColumnKind::String).col("SoundID")
-                          .col("OriginX", DbcColumnKind::Float).col("OriginY", DbcColumnKind::Float)
-                          .col("OriginZ", DbcColumnKind::Float).col("OriginFacing", DbcColumnKind::Float)
-                          .build();
-    auto cameras = KORVATH_TRY(detail::load_dbc(data, "CinematicCamera", std::move(cam_schema), ReadContext::FullPath,
-                                                ParseLabel::Bare));
-    for (const auto& r : cameras) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        c.cameras.insert_or_assign(*id, CinematicCameraRecord{
-            dbc::dbc_record_string(cameras, r, 1).value_or(""), *id, detail::u32_or(r, 2),
-            {detail::f32_or(r, 3), detail::f32_or(r, 4), detail::f32_or(r, 5)}, detail::f32_or(r, 6)});
-    }
+    auto cameras =
+        KORVATH_TRY(detail::load_table(data, kCameraColumns, ReadContext::FullPath, ParseLabel::Bare));
+    c.cameras = detail::records_by_id(kCameraColumns, cameras);
     return c;
 }
 
@@ -191,15 +215,14 @@ std::optional<float> camera_track_sample_scalar(const m2::M2AnimTrack<m2::M2Spli
 }
 
 Result<LoadingScreenCatalog> loading_screens_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("LoadingScreens")
-                      .col("ID").col("Name", DbcColumnKind::String).col("FileName", DbcColumnKind::String).build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "LoadingScreens", std::move(schema), ReadContext::FullPath,
-                                              ParseLabel::Bare));
+    auto table =
+        KORVATH_TRY(detail::load_table(data, kLoadingScreenColumns, ReadContext::FullPath, ParseLabel::Bare));
     LoadingScreenCatalog c;
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        auto file = dbc::dbc_record_string(table, r, 2);
-        if (id && file) c.insert_or_assign(*id, std::move(*file));
+    for (const auto& row : table) {
+        if (!row.u32(0)) continue;
+        auto screen = detail::read_record(kLoadingScreenColumns, table, row);
+        // A row without a file name leaves an earlier row of its id in place.
+        if (!screen.file.empty()) c.insert_or_assign(screen.id, std::move(screen.file));
     }
     return c;
 }

@@ -1,10 +1,20 @@
 #include "korvath/formats/interface/game_tips.hpp"
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 
 namespace {
+
+struct TipRow {
+    std::string text;
+};
+
+// Field 0, the tip's id, is not read.
+constexpr detail::TableColumns kTipColumns{
+    "GameTips", 10,
+    detail::column<&TipRow::text, detail::Localized>(1),
+};
 
 // Unicode white space (the White_Space property) at the front of `s`: its length, or 0.
 size_t white_space_at(std::string_view s) {
@@ -30,13 +40,12 @@ bool has_visible_character(std::string_view s) {
 }  // namespace
 
 Result<std::vector<std::string>> game_tips_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("GameTips").col("ID").col("Text", DbcColumnKind::String, 8)
-                      .col("TextMask").build();
-    auto table = KORVATH_TRY(dbc_load_table(data, "GameTips", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kTipColumns, detail::ReadContext::FileName,
+                                                detail::ParseLabel::Bare));
     std::vector<std::string> tips;
-    for (auto row : table) {
-        auto tip = dbc::dbc_record_localized_string(table, row, 1, data.locale_index);
-        if (tip && has_visible_character(*tip)) tips.push_back(std::move(*tip));
+    for (const auto& row : table) {
+        auto tip = detail::read_record(kTipColumns, table, row, data.locale_index);
+        if (has_visible_character(tip.text)) tips.push_back(std::move(tip.text));
     }
     return tips;
 }

@@ -1,11 +1,14 @@
 #include "korvath/formats/interface/quest_info.hpp"
 
-#include "korvath/formats/tables/typed_table.hpp"
+#include "interface/named_rows.hpp"
 
 namespace korvath::formats {
 
 Result<QuestTagNames> quest_tag_names_load(const GameData& data) {
-    return read_id_name_table(data, "DBFilesClient\\QuestInfo.dbc", 1, 10, "QuestInfo");
+    QuestTagNames names;
+    KORVATH_TRY(detail::named_rows_load(
+        data, "QuestInfo", [&](uint32_t id, std::string n) { names.insert_or_assign(id, std::move(n)); }));
+    return names;
 }
 
 }  // namespace korvath::formats

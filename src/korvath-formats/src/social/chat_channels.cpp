@@ -1,11 +1,35 @@
 #include "korvath/formats/social/chat_channels.hpp"
 
-#include "tables/table_rows.hpp"
 #include "game_data/ascii_case.hpp"
 #include "game_data/names.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
+
+using detail::column;
+using detail::Localized;
+
+using Channel = ChatChannelRecord;
+constexpr detail::TableColumns kChannelColumns{
+    "ChatChannels", 21,
+    column<&Channel::id>(0),
+    column<&Channel::flags>(1),
+    column<&Channel::name, Localized>(3),
+    column<&Channel::shortcut, Localized>(12),
+};
+
+constexpr detail::TableColumns kServerMessageColumns{
+    "ServerMessages", 10,
+    column<&ServerMessageRecord::id>(0),
+    column<&ServerMessageRecord::text, Localized>(1),
+};
+
+// A pattern list: its file and parse errors carry the table's name.
+constexpr auto name_list_columns(std::string_view table_name) {
+    return detail::TableColumns{table_name, 2, column<&NameListEntry::id>(0),
+                                column<&NameListEntry::pattern>(1)};
+}
 
 std::string replace_first_placeholder(std::string text, std::string_view with) {
     const size_t at = text.find("%s");
@@ -17,43 +41,36 @@ std::string replace_first_placeholder(std::string text, std::string_view with) {
 
 std::vector<ChatChannelRecord> chat_channels_from_table(const DbcTable& table, uint8_t locale) {
     std::vector<ChatChannelRecord> channels;
-    for (const auto& r : table) {
-        const auto id = r.u32(0), flags = r.u32(1);
-        if (!id || !flags) continue;
-        auto name = detail::localized_non_empty(table, r, 3, locale);
-        if (!name) continue;
-        channels.push_back({std::move(*name), detail::localized_or_empty(table, r, 12, locale), *id, *flags});
+    for (const auto& row : table) {
+        // A channel row needs an integer flags field besides its id, and a name in the locale.
+        if (!row.u32(0) || !row.u32(1)) continue;
+        auto channel = detail::read_record(kChannelColumns, table, row, locale);
+        if (channel.name.empty()) continue;
+        channels.push_back(std::move(channel));
     }
     return channels;
 }
 
 Result<std::vector<ChatChannelRecord>> chat_channels_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("ChatChannels")
-                      .col("ChannelID").col("Flags").col("FactionGroup")
-                      .col("Name", DbcColumnKind::String, 8).col("NameMask")
-                      .col("Shortcut", DbcColumnKind::String, 8).col("ShortcutMask")
-                      .build();
-    auto table = KORVATH_TRY(dbc_load_table(data, "ChatChannels", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kChannelColumns, detail::ReadContext::FileName,
+                                                detail::ParseLabel::Bare));
     return chat_channels_from_table(table, data.locale_index);
 }
 
 std::vector<ServerMessageRecord> server_messages_from_table(const DbcTable& table, uint8_t locale) {
     std::vector<ServerMessageRecord> messages;
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        auto text = detail::localized_non_empty(table, r, 1, locale);
-        if (!text) continue;
-        messages.push_back({*id, std::move(*text)});
+    for (const auto& row : table) {
+        if (!row.u32(0)) continue;
+        auto message = detail::read_record(kServerMessageColumns, table, row, locale);
+        if (message.text.empty()) continue;
+        messages.push_back(std::move(message));
     }
     return messages;
 }
 
 Result<std::vector<ServerMessageRecord>> server_messages_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("ServerMessages")
-                      .col("ID").col("Text", DbcColumnKind::String, 8).col("TextMask")
-                      .build();
-    auto table = KORVATH_TRY(dbc_load_table(data, "ServerMessages", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kServerMessageColumns, detail::ReadContext::FileName,
+                                                detail::ParseLabel::Bare));
     return server_messages_from_table(table, data.locale_index);
 }
 
@@ -67,24 +84,23 @@ std::string server_message_text(std::span<const ServerMessageRecord> messages, u
 }
 
 std::vector<NameListEntry> name_list_from_table(const DbcTable& table) {
+    constexpr auto columns = name_list_columns("");
     std::vector<NameListEntry> entries;
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        auto pattern = dbc::dbc_record_string(table, r, 1);
-        if (!pattern) continue;
-        entries.push_back({std::move(*pattern), *id});
+    for (const auto& row : table) {
+        if (!row.u32(0)) continue;
+        auto entry = detail::read_record(columns, table, row);
+        if (entry.pattern.empty()) continue;
+        entries.push_back(std::move(entry));
     }
     return entries;
 }
 
+// The caller names the file, which need not be "DBFilesClient\{table}.dbc": read at that path.
 Result<std::vector<NameListEntry>> name_list_load(const GameData& data, std::string_view path,
                                                   std::string_view table_name) {
-    auto schema = detail::SchemaBuilder(std::string(table_name))
-                      .col("ID").col("Pattern", DbcColumnKind::String)
-                      .build();
     auto table = KORVATH_TRY(dbc_load_table_at(data, path, fmt::format("reading {}.dbc", table_name),
-                                               std::move(schema), table_name));
+                                               detail::table_schema(name_list_columns(table_name)),
+                                               table_name));
     return name_list_from_table(table);
 }
 
@@ -103,8 +119,9 @@ Result<std::vector<NameListEntry>> names_profanity_load(const GameData& data) {
 
 std::string chat_channel_display_name(const ChatChannelRecord& channel, std::string_view zone_name,
                                       std::string_view second_name) {
-    if (!(channel.flags & 0x02)) return channel.name;
-    return replace_first_placeholder(channel.name, (channel.flags & 0x20) ? second_name : zone_name);
+    if (!(channel.flags & kChatChannelZoneDependent)) return channel.name;
+    return replace_first_placeholder(channel.name,
+                                     (channel.flags & kChatChannelCityOnly) ? second_name : zone_name);
 }
 
 const ChatChannelRecord* chat_channel_find_by_name(std::span<const ChatChannelRecord> channels,

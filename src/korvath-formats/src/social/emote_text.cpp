@@ -2,42 +2,53 @@
 
 #include <vector>
 
-#include "tables/table_rows.hpp"
 #include "game_data/ascii_case.hpp"
+#include "social/emotes_text_table.hpp"
 
 namespace korvath::formats {
+namespace {
+
+struct SentenceRow {
+    uint32_t id = 0;
+    std::string text;
+};
+
+constexpr detail::TableColumns kSentenceColumns{
+    "EmotesTextData", 10,
+    detail::column<&SentenceRow::id>(0),
+    detail::column<&SentenceRow::text, detail::Localized>(1),
+};
+
+}  // namespace
+
 EmoteTextCatalog emote_text_catalog_from_tables(const DbcTable& texts, const DbcTable& data,
                                                 uint8_t locale) {
     EmoteTextCatalog c;
     c.slots_by_text.reserve(texts.record_count());
-    for (const auto& r : texts) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        EmoteTextSlots slots{};
-        for (size_t s = 0; s < 16; ++s) slots[s] = detail::u32_or(r, 3 + s);
-        c.slots_by_text.insert_or_assign(*id, slots);
+    for (const auto& row : texts) {
+        if (!row.u32(0)) continue;
+        auto text = detail::read_record(detail::kEmotesTextColumns, texts, row);
+        c.slots_by_text.insert_or_assign(text.id, text.slots);
     }
     c.text_data.reserve(data.record_count());
-    for (const auto& r : data) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        c.text_data.insert_or_assign(*id, detail::localized_non_empty(data, r, 1, locale));
+    for (const auto& row : data) {
+        if (!row.u32(0)) continue;
+        auto sentence = detail::read_record(kSentenceColumns, data, row, locale);
+        // A row without a text in the locale still replaces an earlier one.
+        std::optional<std::string> text;
+        if (!sentence.text.empty()) text = std::move(sentence.text);
+        c.text_data.insert_or_assign(sentence.id, std::move(text));
     }
     return c;
 }
 
 Result<EmoteTextCatalog> emote_text_catalog_load(const GameData& data) {
-    auto texts_schema = detail::SchemaBuilder("EmotesText")
-                            .col("ID").col("Name", DbcColumnKind::String).col("EmoteID")
-                            .numbered("EmoteText", 0, 16)
-                            .build();
-    auto texts = KORVATH_TRY(detail::load_dbc(data, "EmotesText", std::move(texts_schema),
-                                              detail::ReadContext::FullPath, detail::ParseLabel::Bare));
-    auto data_schema = detail::SchemaBuilder("EmotesTextData")
-                           .col("ID").numbered("Text", 0, 8, DbcColumnKind::String).col("Flags")
-                           .build();
-    auto sentences = KORVATH_TRY(detail::load_dbc(data, "EmotesTextData", std::move(data_schema),
-                                                  detail::ReadContext::FullPath, detail::ParseLabel::Bare));
+    using detail::ParseLabel;
+    using detail::ReadContext;
+    auto texts = KORVATH_TRY(
+        detail::load_table(data, detail::kEmotesTextColumns, ReadContext::FullPath, ParseLabel::Bare));
+    auto sentences =
+        KORVATH_TRY(detail::load_table(data, kSentenceColumns, ReadContext::FullPath, ParseLabel::Bare));
     return emote_text_catalog_from_tables(texts, sentences, data.locale_index);
 }
 

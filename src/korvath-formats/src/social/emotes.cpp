@@ -1,18 +1,65 @@
 #include "korvath/formats/social/emotes.hpp"
 
-#include "tables/table_rows.hpp"
+#include <unordered_set>
+
 #include "game_data/ascii_case.hpp"
+#include "social/emotes_text_table.hpp"
 
 namespace korvath::formats {
 namespace {
 
+using detail::column;
 using detail::ParseLabel;
 using detail::ReadContext;
 
-DbcSchema f_columns(const char* name, uint32_t count, std::optional<size_t> string_column) {
-    auto schema = dbc_schema_numbered(name, count, "f{}", DbcFieldKind::Uint);
-    if (string_column) schema.columns[*string_column].kind = DbcFieldKind::Str;
-    return schema;
+struct TextSoundRow {
+    uint32_t text = 0;
+    uint32_t race = 0;
+    uint32_t sex = 0;
+    uint32_t sound = 0;
+};
+
+// Field 0, the row's id, is not read: a sound is keyed by (text, race, sex), the last row winning.
+constexpr detail::TableColumns kTextSoundColumns{
+    "EmotesTextSound", 5,
+    column<&TextSoundRow::text>(1),
+    column<&TextSoundRow::race>(2),
+    column<&TextSoundRow::sex>(3),
+    column<&TextSoundRow::sound>(4),
+};
+
+struct EmoteRow {
+    uint32_t id = 0;
+    uint32_t anim = 0;
+    uint32_t flags = 0;
+    uint32_t proc = 0;
+    uint32_t param = 0;
+    uint32_t sound = 0;
+};
+
+// Field 1, the emote's name, is not read.
+constexpr detail::TableColumns kEmoteColumns{
+    "Emotes", 7,
+    column<&EmoteRow::id>(0),
+    column<&EmoteRow::anim>(2),
+    column<&EmoteRow::flags>(3),
+    column<&EmoteRow::proc>(4),
+    column<&EmoteRow::param>(5),
+    column<&EmoteRow::sound>(6),
+};
+
+// Calls visit(record) for the last row of each id, from the end of the table back: the maps by id
+// keep the last row, and so do the indexes built beside them (by command, by speech flag).
+template <typename Columns, typename Visit>
+void for_each_last_row_backwards(const Columns& columns, const DbcTable& table, Visit visit) {
+    std::unordered_set<uint32_t> seen;
+    seen.reserve(table.record_count());
+    for (size_t r = table.record_count(); r-- > 0;) {
+        const auto row = table.record(r);
+        const auto id = row.u32(0);
+        if (!id || !seen.insert(*id).second) continue;
+        visit(detail::read_record(columns, table, row));
+    }
 }
 
 std::optional<uint32_t> non_zero(std::optional<uint32_t> v) {
@@ -24,41 +71,37 @@ std::optional<uint32_t> non_zero(std::optional<uint32_t> v) {
 
 Result<EmoteCatalog> emote_catalog_load(const GameData& data) {
     EmoteCatalog c;
-    auto texts = KORVATH_TRY(detail::load_dbc(data, "EmotesText", f_columns("EmotesText", 19, 1),
-                                              ReadContext::FileName, ParseLabel::Bare));
+    auto texts = KORVATH_TRY(
+        detail::load_table(data, detail::kEmotesTextColumns, ReadContext::FileName, ParseLabel::Bare));
     c.text_by_name.reserve(texts.record_count());
     c.text_emote.reserve(texts.record_count());
-    for (const auto& r : texts) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        if (auto name = dbc::dbc_record_string(texts, r, 1)) c.text_by_name.insert_or_assign(detail::ascii_upper(*name), *id);
-        c.text_emote.insert_or_assign(*id, detail::u32_or(r, 2));
+    for_each_last_row_backwards(detail::kEmotesTextColumns, texts, [&](const detail::EmotesTextRow& t) {
+        // Backwards, so emplace keeps a command's last text.
+        if (!t.command.empty()) c.text_by_name.emplace(detail::ascii_upper(t.command), t.id);
+        c.text_emote.emplace(t.id, t.emote);
+    });
+
+    auto sounds = KORVATH_TRY(
+        detail::load_table(data, kTextSoundColumns, ReadContext::FileName, ParseLabel::Bare));
+    for (const auto& row : sounds) {
+        const auto s = detail::read_record(kTextSoundColumns, sounds, row);
+        c.text_sound.insert_or_assign({s.text, s.race, s.sex}, s.sound);
     }
-    auto sounds = KORVATH_TRY(detail::load_dbc(data, "EmotesTextSound", f_columns("EmotesTextSound", 5, std::nullopt),
-                                               ReadContext::FileName, ParseLabel::Bare));
-    for (const auto& r : sounds) {
-        const auto text = r.u32(1), race = r.u32(2), sex = r.u32(3), kit = r.u32(4);
-        if (text && race && sex && kit) c.text_sound.insert_or_assign({*text, *race, *sex}, *kit);
-    }
-    auto emotes = KORVATH_TRY(detail::load_dbc(data, "Emotes", f_columns("Emotes", 7, 1), ReadContext::FileName,
-                                               ParseLabel::Bare));
-    constexpr uint32_t kFlagBits[5] = {0x8, 0x10, 0x20, 0x40, 0x100};
-    for (const auto& r : emotes) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        if (const auto flags = r.u32(3)) {
-            for (size_t slot = 0; slot < 5; ++slot) {
-                if (!(*flags & kFlagBits[slot])) continue;
-                if (!c.flag_emotes[slot]) c.flag_emotes[slot] = *id;
-                break;
-            }
+
+    auto emotes =
+        KORVATH_TRY(detail::load_table(data, kEmoteColumns, ReadContext::FileName, ParseLabel::Bare));
+    for_each_last_row_backwards(kEmoteColumns, emotes, [&](const EmoteRow& e) {
+        for (size_t slot = 0; slot < kSpeechEmoteFlags.size(); ++slot) {
+            if (!(e.flags & kSpeechEmoteFlags[slot])) continue;
+            c.flag_emotes[slot] = e.id;  // backwards: the earliest emote is assigned last
+            break;
         }
-        if (auto sound = r.u32(6)) c.sound_by_emote.insert_or_assign(*id, *sound);
-        if (auto v = r.u32(2)) c.anim_by_emote.insert_or_assign(*id, *v);
-        if (auto v = r.u32(3)) c.flags_by_emote.insert_or_assign(*id, *v);
-        if (auto v = r.u32(4)) c.proc_by_emote.insert_or_assign(*id, *v);
-        if (auto v = r.u32(5)) c.param_by_emote.insert_or_assign(*id, *v);
-    }
+        c.sound_by_emote.emplace(e.id, e.sound);
+        c.anim_by_emote.emplace(e.id, e.anim);
+        c.flags_by_emote.emplace(e.id, e.flags);
+        c.proc_by_emote.emplace(e.id, e.proc);
+        c.param_by_emote.emplace(e.id, e.param);
+    });
     return c;
 }
 

@@ -1,24 +1,63 @@
 #include "korvath/formats/social/languages.hpp"
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
 
+using detail::column;
+using detail::Localized;
 using detail::ReadContext;
+
+struct LanguageRow {
+    uint32_t id = 0;
+    std::string name;
+};
+
+constexpr detail::TableColumns kLanguageColumns{
+    "Languages", 10,
+    column<&LanguageRow::id>(0),
+    column<&LanguageRow::name, Localized>(1),
+};
+
+struct RaceRow {
+    uint32_t id = 0;
+    uint32_t language = 0;
+    std::string client_file;
+    std::string name;
+};
+
+constexpr detail::TableColumns kRaceColumns{
+    "ChrRaces", 29,
+    column<&RaceRow::id>(0),
+    column<&RaceRow::language>(8),
+    column<&RaceRow::client_file>(15),
+    column<&RaceRow::name, Localized>(17),
+};
+
+struct WordRow {
+    uint32_t language = 0;
+    std::string word;
+};
+
+// Field 0, the word's id, is not read.
+constexpr detail::TableColumns kWordColumns{
+    "LanguageWords", 3,
+    column<&WordRow::language>(1),
+    column<&WordRow::word>(2),
+};
 
 }  // namespace
 
 Result<std::vector<LanguageRecord>> languages_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("Languages")
-                      .col("ID").numbered("Name", 0, 8, DbcColumnKind::String).col("NameFlags")
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "Languages", std::move(schema), ReadContext::FullPath));
+    auto table = KORVATH_TRY(detail::load_table(data, kLanguageColumns, ReadContext::FullPath));
     std::vector<LanguageRecord> list;
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        list.push_back({*id, detail::localized_non_empty(table, r, 1, data.locale_index)});
+    for (const auto& row : table) {
+        if (!row.u32(0)) continue;
+        auto language = detail::read_record(kLanguageColumns, table, row, data.locale_index);
+        std::optional<std::string> name;
+        if (!language.name.empty()) name = std::move(language.name);
+        list.push_back({language.id, std::move(name)});
     }
     return list;
 }
@@ -29,27 +68,23 @@ Result<RaceLanguageNames> race_language_names_load(const GameData& data) {
     const auto list = KORVATH_TRY(languages_load(data));
     std::unordered_map<uint32_t, std::optional<std::string>> by_id;
     for (const auto& l : list) by_id.insert_or_assign(l.id, l.name);
-    auto table = KORVATH_TRY(detail::load_dbc(data, "ChrRaces", dbc_schema_numbered("ChrRaces", 29, "f{}", DbcFieldKind::Uint),
-                                              ReadContext::FullPath));
+    auto table = KORVATH_TRY(detail::load_table(data, kRaceColumns, ReadContext::FullPath));
     RaceLanguageNames names;
-    for (const auto& r : table) {
-        const auto race = r.u32(0), language = r.u32(8);
-        if (!race || !language) continue;
-        if (const auto* name = detail::find_or_null(by_id, *language)) names.insert_or_assign(*race, *name);
+    for (const auto& row : table) {
+        if (!row.u32(0)) continue;
+        const auto race = detail::read_record(kRaceColumns, table, row);
+        if (const auto* name = detail::find_or_null(by_id, race.language)) names.insert_or_assign(race.id, *name);
     }
     return names;
 }
 
 Result<ChrRacesNames> chr_races_names_load(const GameData& data) {
-    auto schema = dbc_schema_numbered("ChrRaces", 29, "F{}", DbcFieldKind::Uint);
-    for (size_t c : {15, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28}) schema.columns[c].kind = DbcFieldKind::Str;
-    auto table = KORVATH_TRY(detail::load_dbc(data, "ChrRaces", std::move(schema), ReadContext::FullPath));
+    auto table = KORVATH_TRY(detail::load_table(data, kRaceColumns, ReadContext::FullPath));
     ChrRacesNames names;
-    for (const auto& r : table) {
-        const auto race = r.u32(0);
-        if (!race) continue;
-        names.insert_or_assign(*race, ChrRacesRecord{detail::localized_or_empty(table, r, 17, data.locale_index),
-                                                     dbc::dbc_record_string(table, r, 15).value_or("")});
+    for (const auto& row : table) {
+        if (!row.u32(0)) continue;
+        auto race = detail::read_record(kRaceColumns, table, row, data.locale_index);
+        names.insert_or_assign(race.id, ChrRacesRecord{std::move(race.name), std::move(race.client_file)});
     }
     return names;
 }
@@ -63,21 +98,18 @@ std::optional<std::pair<std::string_view, std::string_view>> chr_races_names(con
 
 LanguageWordPools language_word_pools_from_table(const DbcTable& table) {
     LanguageWordPools pools;
-    for (const auto& r : table) {
-        const auto language = r.u32(1);
-        if (!language) continue;
-        auto word = dbc::dbc_record_string(table, r, 2);
-        if (!word) continue;
-        pools[*language].add(std::move(*word));
+    for (const auto& row : table) {
+        // Keyed by the language (field 1), not the row's id.
+        if (!row.u32(1)) continue;
+        auto w = detail::read_record(kWordColumns, table, row);
+        if (w.word.empty()) continue;
+        pools[w.language].add(std::move(w.word));
     }
     return pools;
 }
 
 Result<LanguageWordPools> language_word_pools_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("LanguageWords")
-                      .col("ID").col("LanguageID").col("Word", DbcColumnKind::String)
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "LanguageWords", std::move(schema), ReadContext::FullPath));
+    auto table = KORVATH_TRY(detail::load_table(data, kWordColumns, ReadContext::FullPath));
     return language_word_pools_from_table(table);
 }
 

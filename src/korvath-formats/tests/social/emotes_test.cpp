@@ -38,5 +38,27 @@ TEST(Emotes, CommandsEmotesAndSounds) {
     EXPECT_FALSE(emote_proc_param(*c, 11));  // kind 2
 }
 
+TEST(Emotes, IndexesFollowEachIdsLastRow) {
+    ScopedOverrideTable overrides;
+    WdbcBuilder texts(19), sounds(5), emotes(7);
+    texts.row({1u, "wave", 10u}).row({1u, "hello", 10u}).row({3u, "cheer", 12u}).row({4u, "cheer", 13u});
+    emotes.row({20u, "A", 0u, 0x8u, 0u, 0u, 0u})
+        .row({21u, "B", 0u, 0x8u, 0u, 0u, 0u})
+        .row({20u, "A", 0u, 0x10u, 0u, 0u, 0u});
+    test::GameDataFixture fx({{"DBFilesClient\\EmotesText.dbc", texts.build()},
+                              {"DBFilesClient\\EmotesTextSound.dbc", sounds.build()},
+                              {"DBFilesClient\\Emotes.dbc", emotes.build()}});
+    auto c = emote_catalog_load(fx.data);
+    ASSERT_TRUE(c) << fmt::format("{:#}", c.error());
+    // Text 1 is "hello" by its last row: "wave" no longer names it.
+    EXPECT_FALSE(emote_text_by_name(*c, "wave"));
+    EXPECT_EQ(emote_text_by_name(*c, "hello"), 1u);
+    EXPECT_EQ(emote_text_by_name(*c, "cheer"), 4u);
+    // Emote 20's flags are 0x10 by its last row: the talk slot goes to emote 21.
+    EXPECT_EQ(emote_flags(*c, 20), 0x10u);
+    EXPECT_EQ(c->flag_emotes[0], 21u);
+    EXPECT_EQ(c->flag_emotes[1], 20u);
+}
+
 }  // namespace
 }  // namespace korvath::formats

@@ -13,6 +13,10 @@
 
 namespace korvath::formats {
 
+// ChatChannels flags as the display name reads them.
+inline constexpr uint32_t kChatChannelZoneDependent = 0x02;  // the name's "%s" takes the zone's name
+inline constexpr uint32_t kChatChannelCityOnly = 0x20;       // ... the city's name in its place
+
 struct ChatChannelRecord {
     std::string name;      // may hold "%s" where the zone name goes
     std::string shortcut;  // empty when absent
@@ -46,8 +50,8 @@ Result<std::vector<NameListEntry>> chat_profanity_load(const GameData& data);
 Result<std::vector<NameListEntry>> names_reserved_load(const GameData& data);
 Result<std::vector<NameListEntry>> names_profanity_load(const GameData& data);
 
-// The name with "%s" replaced by the zone name when flag 0x02 is set (by the second name when
-// 0x20 is set too).
+// The name with "%s" replaced by the zone name when kChatChannelZoneDependent is set (by the
+// second name when kChatChannelCityOnly is set too).
 std::string chat_channel_display_name(const ChatChannelRecord& channel, std::string_view zone_name,
                                       std::string_view second_name);
 // The first channel whose display name equals `name` ignoring ASCII case.

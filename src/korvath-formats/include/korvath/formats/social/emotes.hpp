@@ -15,8 +15,20 @@
 
 namespace korvath::formats {
 
+// Emotes flag bits that mark the emote a speaking character plays: for a statement, a question,
+// an exclamation, a shout, a laugh.
+inline constexpr uint32_t kEmoteFlagTalk = 0x8;
+inline constexpr uint32_t kEmoteFlagQuestion = 0x10;
+inline constexpr uint32_t kEmoteFlagExclamation = 0x20;
+inline constexpr uint32_t kEmoteFlagShout = 0x40;
+inline constexpr uint32_t kEmoteFlagLaugh = 0x100;
+// The order of EmoteCatalog::flag_emotes; an emote takes the first of these its flags set.
+inline constexpr std::array<uint32_t, 5> kSpeechEmoteFlags = {
+    kEmoteFlagTalk, kEmoteFlagQuestion, kEmoteFlagExclamation, kEmoteFlagShout, kEmoteFlagLaugh};
+
 struct EmoteCatalog {
-    std::array<std::optional<uint32_t>, 5> flag_emotes;  // flag bits 0x8, 0x10, 0x20, 0x40, 0x100
+    // Per speech flag, the first emote (in file order of each emote's last row) that takes it.
+    std::array<std::optional<uint32_t>, kSpeechEmoteFlags.size()> flag_emotes;
     std::unordered_map<std::string, uint32_t> text_by_name;  // ASCII upper case
     std::unordered_map<uint32_t, uint32_t> text_emote;
     std::map<std::tuple<uint32_t, uint32_t, uint32_t>, uint32_t> text_sound;  // (text, race, sex)
