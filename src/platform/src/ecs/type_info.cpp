@@ -7,10 +7,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "korvath/platform/fatal.hpp"
-
-#include <cstdio>
-
 namespace korvath::platform {
 
 namespace detail {
@@ -42,12 +38,6 @@ std::string function_name(const void* address) {
     std::string name = status == 0 && demangled ? demangled.get() : info.dli_sname;
     if (auto paren = name.find('('); paren != std::string::npos) name.resize(paren);
     return name;
-}
-
-void fatal_message(std::string_view message) {
-    std::fprintf(stderr, "%.*s\n", int(message.size()), message.data());
-    std::fflush(stderr);
-    std::abort();
 }
 
 }  // namespace korvath::platform
