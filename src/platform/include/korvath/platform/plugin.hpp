@@ -5,6 +5,7 @@
 #include <string>
 
 #include "korvath/platform/fwd.hpp"
+#include "korvath/platform/type_info.hpp"
 
 namespace korvath::platform {
 
@@ -19,6 +20,15 @@ public:
     // The name in diagnostics; empty means the type's qualified name.
     virtual std::string name() const { return {}; }
     virtual bool is_unique() const { return true; }
+};
+
+// A function `void(App&)` as a plugin named by the function: add_plugins(FunctionPlugin<f>{}).
+// A function passed as a pointer, add_plugins(f), is named only by its address.
+template <auto F>
+class FunctionPlugin final : public Plugin {
+public:
+    void build(App& app) override { F(app); }
+    std::string name() const override { return std::string(function_name<F>()); }
 };
 
 }  // namespace korvath::platform

@@ -173,13 +173,14 @@ struct FirstArg<TypeList<A, Rest...>> {
     using type = A;
 };
 
+// A lambda or function object is named by its type; a function passed as a pointer by its
+// signature ("void(korvath::platform::Res<Foo>)"): system<f>() names it by the function.
 template <typename F>
-std::string default_system_name(const F& f) {
+constexpr std::string_view default_system_name() {
     if constexpr (std::is_pointer_v<F>) {
-        auto n = function_name(reinterpret_cast<const void*>(f));
-        return n.empty() ? fmt::format("system@{}", reinterpret_cast<const void*>(f)) : n;
+        return type_name<std::remove_pointer_t<F>>();
     } else {
-        return std::string(type_name<F>());
+        return type_name<F>();
     }
 }
 
@@ -213,7 +214,8 @@ class FunctionSystem<F, TypeList<P...>> final : public System<SystemInputOf<F>, 
 
 public:
     explicit FunctionSystem(F f, std::string name = {}) : f_(std::move(f)) {
-        this->meta_.name = name.empty() ? detail::default_system_name(f_) : std::move(name);
+        this->meta_.name =
+            name.empty() ? std::string(detail::default_system_name<F>()) : std::move(name);
     }
 
     void initialize(World& world) override {
