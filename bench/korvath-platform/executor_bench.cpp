@@ -77,7 +77,7 @@ void BM_ScheduleOverhead(benchmark::State& state) {
     }
     run_frames(state, *world, schedule);
 }
-BENCHMARK(BM_ScheduleOverhead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScheduleOverhead)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ScheduleWork(benchmark::State& state) {
     auto world = make_world(200'000);
@@ -85,7 +85,7 @@ void BM_ScheduleWork(benchmark::State& state) {
     add_work(schedule);
     run_frames(state, *world, schedule);
 }
-BENCHMARK(BM_ScheduleWork)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScheduleWork)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ScheduleWithCommands(benchmark::State& state) {
     auto world = make_world(200'000);
@@ -95,6 +95,6 @@ void BM_ScheduleWithCommands(benchmark::State& state) {
     schedule.add_systems(system(despawn_some));
     run_frames(state, *world, schedule);
 }
-BENCHMARK(BM_ScheduleWithCommands)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScheduleWithCommands)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -411,7 +411,9 @@ void Schedule::Impl::run_multi(World& world, TaskPool& pool) {
                 complete(k, false);
                 continue;
             }
-            if (node.combined.main_thread) {
+            // With no other system ready or running, handing this one to a worker would only
+            // leave this thread waiting for it: it runs here.
+            if (node.combined.main_thread || (m.ready.empty() && running == 0)) {
                 sys.run(NoInput{}, world);
                 complete(k, true);
                 continue;
