@@ -40,6 +40,10 @@ void spawner(Local<int> frame, Commands c) {
     ++*frame;
     for (int i = 0; i < 3; ++i) c.spawn(Pos{*frame * 7 + i}, Vel{i - 1}, Health{10 + *frame % 5});
 }
+// An entity with nothing, alive from the flush that follows.
+void spawn_empty(Local<int> frame, Commands c) {
+    if (++*frame % 4 == 0) c.spawn();
+}
 void damage(Query<Health, const Pos> q) {
     for (auto [h, p] : q)
         if (p.x % 3 == 0) h->v -= 4;
@@ -95,7 +99,7 @@ std::uint64_t run_frames(ExecutorKind kind, int frames) {
     Schedule schedule(label_of(Update{}));
     schedule.set_executor(kind);
     schedule.add_systems(group(push_stack, log_stack, log_marker));
-    schedule.add_systems(group(spawner, count_all, mover, damage, log_changed));
+    schedule.add_systems(group(spawner, spawn_empty, count_all, mover, damage, log_changed));
     schedule.add_systems(system(reaper).after(damage));
     schedule.add_systems(group(count_moving, log_added));
     for (int i = 0; i < frames; ++i) schedule.run(world);

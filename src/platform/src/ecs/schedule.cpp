@@ -384,9 +384,10 @@ void Schedule::Impl::run_multi(World& world, TaskPool& pool) {
             }
         }
     };
-    // A system that ran with commands waits for everything before it, then they are applied.
+    // A system that ran and recorded commands waits for everything before it, then they are
+    // applied; one that recorded none lets what comes after it start at once.
     auto complete = [&](std::uint32_t k, bool ran) {
-        if (ran && systems[order[k]].system->meta().has_deferred) {
+        if (ran && systems[order[k]].system->has_pending_deferred()) {
             m.to_apply.insert(std::lower_bound(m.to_apply.begin(), m.to_apply.end(), k), k);
         } else {
             release(k);

@@ -66,6 +66,8 @@ public:
             queue([e, ... cs = std::forward<C>(components)](World& w) mutable {
                 (w.insert(e, std::move(cs)), ...);
             });
+        } else {
+            queue([](World&) {});  // nothing to insert, but the flush makes it alive
         }
         return EntityCommands(*this, e);
     }

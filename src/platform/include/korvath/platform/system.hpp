@@ -80,6 +80,8 @@ public:
     virtual std::optional<ParamError> validate(World& world) = 0;
     // Applies deferred changes (commands) recorded by the last run.
     virtual void apply_deferred(World& world) = 0;
+    // Whether the last run recorded any.
+    virtual bool has_pending_deferred() const { return meta_.has_deferred; }
     void check_ticks(Tick now) { meta_.last_run.check(now); }
 
 protected:
@@ -265,6 +267,14 @@ public:
         } else {
             return call(std::index_sequence_for<P...>{});
         }
+    }
+
+    bool has_pending_deferred() const override {
+        if (!this->meta_.has_deferred || !states_) return false;
+        return [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return (param_pending<P>(std::get<I>(*states_)) || ...);
+        }
+        (std::index_sequence_for<P...>{});
     }
 
     void apply_deferred(World& world) override {

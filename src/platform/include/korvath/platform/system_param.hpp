@@ -14,6 +14,10 @@
 //   World&                   exclusive access (no other parameter but Local and the input)
 //   a bundle struct with `static constexpr auto fields()` listing param_field(name, &S::m)
 //   for every member in declaration order (a failing member is named "::name")
+//
+// A parameter that defers work (sets SystemMeta::has_deferred; Commands) also says whether
+// it holds any (`static bool pending(const State&)`), so that an executor need not wait to
+// apply nothing.
 
 #include <algorithm>
 #include <optional>
@@ -83,6 +87,16 @@ template <typename P>
 struct ParamTraits {
     static_assert(sizeof(P) == 0, "this type cannot be a system parameter");
 };
+
+// Whether a parameter's state holds deferred work (see the note at the top).
+template <typename P, typename State>
+bool param_pending(const State& s) {
+    if constexpr (requires { ParamTraits<P>::pending(s); }) {
+        return ParamTraits<P>::pending(s);
+    } else {
+        return false;
+    }
+}
 
 // ---- resources -----------------------------------------------------------------------------
 template <typename T>
@@ -219,6 +233,7 @@ struct ParamTraits<std::optional<P>> {
         return Inner::fetch(s, w, m, this_run);
     }
     static void apply(State& s, World& w) { Inner::apply(s, w); }
+    static bool pending(const State& s) { return param_pending<P>(s); }
 };
 
 template <typename T>
@@ -242,6 +257,7 @@ struct ParamTraits<Commands> {
     static std::optional<ParamError> validate(State&, World&, SystemMeta&) { return {}; }
     static Commands fetch(State& s, World& w, SystemMeta&, Tick) { return Commands(s, w); }
     static void apply(State& s, World& w) { s.apply(w); }
+    static bool pending(const State& s) { return !s.empty(); }
 };
 
 template <>
@@ -384,6 +400,14 @@ struct ParamTraits<S> {
             (ParamTraits<typename MemberOf<std::tuple_element_t<I, Fields>>::type>::apply(
                  std::get<I>(s), w),
              ...);
+        }
+        (std::make_index_sequence<std::tuple_size_v<Fields>>{});
+    }
+    static bool pending(const State& s) {
+        return [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return (param_pending<typename MemberOf<std::tuple_element_t<I, Fields>>::type>(
+                        std::get<I>(s)) ||
+                    ...);
         }
         (std::make_index_sequence<std::tuple_size_v<Fields>>{});
     }
