@@ -28,6 +28,11 @@ if(KORVATH_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(KORVATH_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 if(KORVATH_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -42,9 +42,11 @@ struct Group {
 }  // namespace
 
 namespace app_test {
+namespace {
 void function_plugin(App& app) {
     app.init_resource<Trace>().world().resource<Trace>().push_back("fn");
 }
+}  // namespace
 }  // namespace app_test
 
 TEST(App, PluginsBuildOnceInAddOrderThenFinishAndCleanUp) {
@@ -71,9 +73,16 @@ TEST(AppDeathTest, DuplicatePluginsAndLatePluginsStopTheProgram) {
     EXPECT_DEATH(
         {
             App app;
+            app.add_plugins(FunctionPlugin<app_test::function_plugin>{})
+                .add_plugins(FunctionPlugin<app_test::function_plugin>{});
+        },
+        "Error adding plugin app_test::.*::function_plugin: : plugin was already added");
+    EXPECT_DEATH(
+        {
+            App app;
             app.add_plugins(app_test::function_plugin).add_plugins(app_test::function_plugin);
         },
-        "Error adding plugin app_test::function_plugin: : plugin was already added");
+        "Error adding plugin plugin@0x[0-9a-f]+: : plugin was already added");
     EXPECT_DEATH(
         {
             App app;

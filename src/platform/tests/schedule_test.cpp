@@ -45,11 +45,13 @@ struct Fixture {
 
 }  // namespace
 
-// Named (not anonymous) so that their names reach the symbol table.
+// Local to this file: their names come from the compiler, not from a symbol table.
 namespace schedule_test {
+namespace {
 void sys_a(ResMut<Trace> t) { t->push_back("a"); }
 void sys_b(ResMut<Trace> t) { t->push_back("b"); }
 void sys_c(ResMut<Trace> t) { t->push_back("c"); }
+}  // namespace
 }  // namespace schedule_test
 using schedule_test::sys_a;
 using schedule_test::sys_b;
@@ -92,15 +94,33 @@ TEST(Schedule, OrderingAgainstASystemCoversEveryInstance) {
     EXPECT_EQ(f.run(), (Trace{"first", "b", "a", "a", "last"}));
 }
 
+TEST(Schedule, SystemNamesComeFromTheFunctionTheLambdaOrTheSignature) {
+    Fixture f;
+    f.schedule.add_systems(system<sys_a>());
+    f.schedule.add_systems(system([](ResMut<Trace>) {}));
+    f.schedule.add_systems(system(sys_b));
+    f.schedule.add_systems(system(sys_c, "given"));
+    ASSERT_FALSE(f.schedule.initialize(f.world));
+    auto names = f.schedule.order();
+    ASSERT_EQ(names.size(), 4u);
+    // GCC writes "schedule_test::{anonymous}::sys_a", clang "(anonymous namespace)".
+    EXPECT_TRUE(names[0].starts_with("schedule_test::") && names[0].ends_with("::sys_a"))
+        << names[0];
+    EXPECT_NE(names[1].find("lambda"), std::string::npos) << names[1];
+    EXPECT_TRUE(names[2].starts_with("void") && names[2].find("ResMut<") != std::string::npos)
+        << names[2];
+    EXPECT_EQ(names[3], "given");
+}
+
 TEST(Schedule, CyclesAreReportedWithTheirMembers) {
     Fixture f;
-    f.schedule.add_systems(system(sys_a).after(sys_c));
-    f.schedule.add_systems(system(sys_b).after(sys_a));
-    f.schedule.add_systems(system(sys_c).after(sys_b));
+    f.schedule.add_systems(system<sys_a>().after(sys_c));
+    f.schedule.add_systems(system<sys_b>().after(sys_a));
+    f.schedule.add_systems(system<sys_c>().after(sys_b));
     auto err = f.schedule.initialize(f.world);
     ASSERT_TRUE(err);
     EXPECT_NE(err->find("dependency cycle"), std::string::npos);
-    for (auto n : {"schedule_test::sys_a", "schedule_test::sys_b", "schedule_test::sys_c"})
+    for (auto n : {"::sys_a", "::sys_b", "::sys_c"})
         EXPECT_NE(err->find(n), std::string::npos) << *err;
 
     Fixture g;

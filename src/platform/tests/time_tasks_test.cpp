@@ -4,7 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include "korvath/platform/default_plugins.hpp"
+#include "korvath/platform/app.hpp"
+#include "korvath/platform/task_pool_plugin.hpp"
+#include "korvath/platform/time.hpp"
 
 using namespace korvath::platform;
 using namespace std::chrono_literals;

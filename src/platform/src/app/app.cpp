@@ -9,13 +9,12 @@ std::uint64_t function_key(void (*fn)(App&)) {
     return (std::uint64_t(1) << 63) | std::uint64_t(reinterpret_cast<std::uintptr_t>(fn));
 }
 std::string function_plugin_name(void (*fn)(App&)) {
-    auto n = function_name(reinterpret_cast<const void*>(fn));
-    return n.empty() ? fmt::format("plugin@{}", reinterpret_cast<const void*>(fn)) : n;
+    return fmt::format("plugin@{}", reinterpret_cast<const void*>(fn));
 }
 
-class FunctionPlugin final : public Plugin {
+class FunctionPointerPlugin final : public Plugin {
 public:
-    FunctionPlugin(void (*fn)(App&), std::string name) : fn_(fn), name_(std::move(name)) {}
+    FunctionPointerPlugin(void (*fn)(App&), std::string name) : fn_(fn), name_(std::move(name)) {}
     void build(App& app) override { fn_(app); }
     std::string name() const override { return name_; }
 
@@ -28,7 +27,7 @@ private:
 PluginGroupBuilder& PluginGroupBuilder::add(void (*fn)(App&)) {
     auto name = function_plugin_name(fn);
     entries_.push_back(
-        Entry{function_key(fn), name, std::make_unique<FunctionPlugin>(fn, name), true});
+        Entry{function_key(fn), name, std::make_unique<FunctionPointerPlugin>(fn, name), true});
     return *this;
 }
 
@@ -83,7 +82,7 @@ void App::add_boxed(std::uint64_t key, std::string name, std::unique_ptr<Plugin>
 
 void App::add_function_plugin(void (*fn)(App&)) {
     auto name = function_plugin_name(fn);
-    add_boxed(function_key(fn), name, std::make_unique<FunctionPlugin>(fn, name));
+    add_boxed(function_key(fn), name, std::make_unique<FunctionPointerPlugin>(fn, name));
 }
 
 void App::add_group(PluginGroupBuilder group) {

@@ -63,8 +63,12 @@ struct Schedule::Impl {
     std::vector<std::uint32_t> order;
     std::vector<std::int8_t> set_results;  // per run: -1 unknown, 0, 1
 
+    // The multi-threaded executor's graph over positions in `order` (see build_run_graph).
+    std::vector<std::uint32_t> run_successor_begin, run_successors, run_predecessors;
+
     struct MultiState {
-        std::vector<std::uint32_t> rank, waiting, ready, running, to_apply, completed, done;
+        std::vector<std::uint32_t> waiting, ready, to_apply, completed, done;
+        std::vector<std::uint8_t> released;
         std::mutex mutex;
         std::condition_variable cv;
         World* world = nullptr;
@@ -119,6 +123,7 @@ struct Schedule::Impl {
     }
 
     std::optional<std::string> build(World& world);
+    void build_run_graph();
     void run_single(World& world);
     void run_multi(World& world, TaskPool& pool);
     bool conditions_pass(std::uint32_t s, World& world);
@@ -267,8 +272,55 @@ std::optional<std::string> Schedule::Impl::build(World& world) {
             for (auto& c : sets[set].conditions) s.combined.merge(c->access());
         }
     }
+    build_run_graph();
     dirty = false;
     return std::nullopt;
+}
+
+// The multi-threaded executor runs the systems as the single-threaded one does, one after
+// the other in `order` with each one's commands applied right after it, except where that
+// cannot be told apart: position k goes before position j > k when j is ordered after k,
+// when their access conflicts, or when k defers commands (nothing after it may start before
+// they are applied; they are applied once everything before k has finished). Edges implied
+// by others are left out: walking back from j, an edge from k is added only when k is not
+// already an ancestor of j.
+void Schedule::Impl::build_run_graph() {
+    const std::size_t n = order.size();
+    const std::size_t words = (n + 63) / 64;
+    std::vector<std::uint32_t> position(systems.size());
+    for (std::uint32_t k = 0; k < n; ++k) position[order[k]] = k;
+    std::vector<std::uint64_t> ordered(n * words), ancestors(n * words);
+    auto bit = [](std::vector<std::uint64_t>& v, std::size_t row, std::size_t words_per_row,
+                  std::size_t k) -> std::uint64_t& { return v[row * words_per_row + k / 64]; };
+    for (std::uint32_t a = 0; a < systems.size(); ++a)
+        for (auto b : systems[a].successors)
+            bit(ordered, position[b], words, position[a]) |= std::uint64_t(1) << (position[a] % 64);
+
+    std::vector<std::vector<std::uint32_t>> successors(n);
+    run_predecessors.assign(n, 0);
+    for (std::size_t j = 0; j < n; ++j) {
+        const auto& sj = systems[order[j]];
+        std::uint64_t* covered = &ancestors[j * words];
+        for (std::size_t k = j; k-- > 0;) {
+            const std::uint64_t mask = std::uint64_t(1) << (k % 64);
+            if (covered[k / 64] & mask) continue;
+            const auto& sk = systems[order[k]];
+            bool before = (bit(ordered, j, words, k) & mask) ||
+                          sk.system->meta().has_deferred || sk.combined.conflicts_with(sj.combined);
+            if (!before) continue;
+            successors[k].push_back(std::uint32_t(j));
+            ++run_predecessors[j];
+            covered[k / 64] |= mask;
+            for (std::size_t w = 0; w < words; ++w) covered[w] |= ancestors[k * words + w];
+        }
+    }
+    run_successor_begin.assign(n + 1, 0);
+    run_successors.clear();
+    for (std::size_t k = 0; k < n; ++k) {
+        run_successor_begin[k] = std::uint32_t(run_successors.size());
+        run_successors.insert(run_successors.end(), successors[k].begin(), successors[k].end());
+    }
+    run_successor_begin[n] = std::uint32_t(run_successors.size());
 }
 
 bool Schedule::Impl::conditions_pass(std::uint32_t s, World& world) {
@@ -304,112 +356,98 @@ void Schedule::Impl::run_single(World& world) {
 }
 
 void Schedule::Impl::run_multi(World& world, TaskPool& pool) {
-    // Scratch state kept between runs so that a frame does not allocate.
+    // Scratch state kept between runs so that a frame does not allocate. Everything here is
+    // by position in `order`; `ready` is a min-heap, so the earliest ready system starts first.
     MultiState& m = multi;
-    const std::size_t n = order.size();
-    m.rank.resize(systems.size());
-    for (std::uint32_t k = 0; k < n; ++k) m.rank[order[k]] = k;
-    m.waiting.resize(systems.size());
-    for (std::uint32_t i = 0; i < systems.size(); ++i) m.waiting[i] = systems[i].predecessors;
-    m.ready.clear();
-    for (auto s : order)
-        if (m.waiting[s] == 0) m.ready.push_back(s);
-    for (auto* v : {&m.ready, &m.running, &m.to_apply, &m.completed, &m.done}) {
-        v->reserve(systems.size());
+    const std::uint32_t n = std::uint32_t(order.size());
+    m.waiting.assign(run_predecessors.begin(), run_predecessors.end());
+    m.released.assign(n, 0);
+    for (auto* v : {&m.ready, &m.to_apply, &m.completed, &m.done}) {
+        v->reserve(n);
+        v->clear();
     }
-    m.completed.clear();
-    m.running.clear();
-    m.to_apply.clear();
+    for (std::uint32_t k = 0; k < n; ++k)
+        if (m.waiting[k] == 0) m.ready.push_back(k);  // ascending: already a min-heap
     m.world = &world;
     m.impl = this;
-    std::size_t finished = 0;
-    auto by_rank = [&](std::uint32_t a, std::uint32_t b) { return m.rank[a] < m.rank[b]; };
+    std::uint32_t released = 0, prefix = 0, running = 0;
 
-    auto finish = [&](std::uint32_t s) {
-        ++finished;
-        for (auto t : systems[s].successors) {
-            if (--m.waiting[t] == 0)
-                m.ready.insert(std::lower_bound(m.ready.begin(), m.ready.end(), t, by_rank), t);
-        }
-    };
-    auto conflicts = [&](std::uint32_t s) {
-        for (auto r : m.running)
-            if (systems[s].combined.conflicts_with(systems[r].combined)) return true;
-        return false;
-    };
-
-    while (finished < n) {
-        bool progressed = false;
-        if (m.to_apply.empty()) {
-            for (std::size_t k = 0; k < m.ready.size();) {
-                auto s = m.ready[k];
-                auto& node = systems[s];
-                if ((node.combined.exclusive && !m.running.empty()) || conflicts(s)) {
-                    ++k;
-                    continue;
-                }
-                m.ready.erase(m.ready.begin() + std::ptrdiff_t(k));
-                progressed = true;
-                if (!conditions_pass(s, world)) {
-                    finish(s);
-                    continue;
-                }
-                auto& sys = *node.system;
-                if (auto err = sys.validate(world)) {
-                    if (!err->skip) report_system_error(world, {sys.name(), err->describe()});
-                    finish(s);
-                    continue;
-                }
-                if (node.combined.main_thread) {
-                    sys.run(NoInput{}, world);
-                    if (sys.meta().has_deferred && m.running.empty()) {
-                        sys.apply_deferred(world);
-                        finish(s);
-                    } else if (sys.meta().has_deferred) {
-                        m.to_apply.push_back(s);
-                        break;
-                    } else {
-                        finish(s);
-                    }
-                    k = 0;
-                    continue;
-                }
-                m.running.push_back(s);
-                pool.execute([ms = &m, s] {
-                    ms->impl->systems[s].system->run(NoInput{}, *ms->world);
-                    // Notify under the lock: once the lock is released the executor may
-                    // return and leave the run.
-                    std::lock_guard lock(ms->mutex);
-                    ms->completed.push_back(s);
-                    ms->cv.notify_one();
-                });
+    auto release = [&](std::uint32_t k) {
+        m.released[k] = 1;
+        ++released;
+        while (prefix < n && m.released[prefix]) ++prefix;
+        for (auto i = run_successor_begin[k]; i < run_successor_begin[k + 1]; ++i) {
+            auto j = run_successors[i];
+            if (--m.waiting[j] == 0) {
+                m.ready.push_back(j);
+                std::push_heap(m.ready.begin(), m.ready.end(), std::greater<>{});
             }
         }
-        if (finished >= n) break;
-        if (!m.running.empty()) {
+    };
+    // A system that ran and recorded commands waits for everything before it, then they are
+    // applied; one that recorded none lets what comes after it start at once.
+    auto complete = [&](std::uint32_t k, bool ran) {
+        if (ran && systems[order[k]].system->has_pending_deferred()) {
+            m.to_apply.insert(std::lower_bound(m.to_apply.begin(), m.to_apply.end(), k), k);
+        } else {
+            release(k);
+        }
+    };
+
+    while (released < n) {
+        bool progressed = false;
+        while (!m.ready.empty()) {
+            std::pop_heap(m.ready.begin(), m.ready.end(), std::greater<>{});
+            auto k = m.ready.back();
+            m.ready.pop_back();
+            progressed = true;
+            auto& node = systems[order[k]];
+            auto& sys = *node.system;
+            if (!conditions_pass(order[k], world)) {
+                complete(k, false);
+                continue;
+            }
+            if (auto err = sys.validate(world)) {
+                if (!err->skip) report_system_error(world, {sys.name(), err->describe()});
+                complete(k, false);
+                continue;
+            }
+            // With no other system ready or running, handing this one to a worker would only
+            // leave this thread waiting for it: it runs here.
+            if (node.combined.main_thread || (m.ready.empty() && running == 0)) {
+                sys.run(NoInput{}, world);
+                complete(k, true);
+                continue;
+            }
+            ++running;
+            pool.execute([ms = &m, k] {
+                auto& impl = *ms->impl;
+                impl.systems[impl.order[k]].system->run(NoInput{}, *ms->world);
+                // Notify under the lock: once the lock is released the executor may
+                // return and leave the run.
+                std::lock_guard lock(ms->mutex);
+                ms->completed.push_back(k);
+                ms->cv.notify_one();
+            });
+        }
+        // Nothing after a pending system has started, and everything before it has finished.
+        while (!m.to_apply.empty() && m.to_apply.front() == prefix) {
+            auto k = m.to_apply.front();
+            m.to_apply.erase(m.to_apply.begin());
+            systems[order[k]].system->apply_deferred(world);
+            release(k);
+            progressed = true;
+        }
+        if (released >= n || !m.ready.empty()) continue;
+        if (running > 0) {
             {
                 std::unique_lock lock(m.mutex);
                 m.cv.wait(lock, [&] { return !m.completed.empty(); });
                 m.done.swap(m.completed);
             }
-            for (auto s : m.done) {
-                m.running.erase(std::find(m.running.begin(), m.running.end(), s));
-                if (systems[s].system->meta().has_deferred) {
-                    m.to_apply.push_back(s);
-                } else {
-                    finish(s);
-                }
-            }
+            running -= std::uint32_t(m.done.size());
+            for (auto k : m.done) complete(k, true);
             m.done.clear();
-            progressed = true;
-        }
-        if (m.running.empty() && !m.to_apply.empty()) {
-            std::sort(m.to_apply.begin(), m.to_apply.end(), by_rank);
-            for (auto s : m.to_apply) {
-                systems[s].system->apply_deferred(world);
-                finish(s);
-            }
-            m.to_apply.clear();
             progressed = true;
         }
         if (!progressed) fatal("schedule {}: the executor made no progress", label.name());

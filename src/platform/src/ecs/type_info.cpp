@@ -1,15 +1,6 @@
 #include "korvath/platform/type_info.hpp"
 
-#include <cxxabi.h>
-#include <dlfcn.h>
-
 #include <atomic>
-#include <cstdlib>
-#include <memory>
-
-#include "korvath/platform/fatal.hpp"
-
-#include <cstdio>
 
 namespace korvath::platform {
 
@@ -31,23 +22,6 @@ std::string_view short_name(std::string_view q) {
         if (depth == 0 && c == ':' && i + 1 < q.size() && q[i + 1] == ':') cut = i + 2;
     }
     return q.substr(cut);
-}
-
-std::string function_name(const void* address) {
-    Dl_info info{};
-    if (!dladdr(address, &info) || !info.dli_sname || info.dli_saddr != address) return {};
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : info.dli_sname;
-    if (auto paren = name.find('('); paren != std::string::npos) name.resize(paren);
-    return name;
-}
-
-void fatal_message(std::string_view message) {
-    std::fprintf(stderr, "%.*s\n", int(message.size()), message.data());
-    std::fflush(stderr);
-    std::abort();
 }
 
 }  // namespace korvath::platform

@@ -1,5 +1,7 @@
 #include "korvath/platform/input.hpp"
 
+#include "korvath/platform/app.hpp"
+
 namespace korvath::platform {
 
 namespace {

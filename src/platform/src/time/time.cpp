@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "korvath/platform/app.hpp"
+
 namespace korvath::platform {
 
 void time_system(World& world) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "korvath/platform/fwd.hpp"
+
 namespace korvath::app {
 
 struct BuildInfo {
@@ -18,8 +20,8 @@ struct BuildInfo {
     bool extended = false;      // set by run_client: an extension callback was passed
 };
 
-class App;
-using Extension = std::function<void(App&)>;
+// Adds to the client's application before it runs (plugins, systems of a tool or a test).
+using Extension = std::function<void(platform::App&)>;
 
 // Finds the install and runs the client until it exits; returns the process exit code.
 uint8_t run_client(const BuildInfo& build, Extension extension = {});

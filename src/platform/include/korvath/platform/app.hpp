@@ -25,6 +25,7 @@
 #include "korvath/platform/message.hpp"
 #include "korvath/platform/observer.hpp"
 #include "korvath/platform/one_shot.hpp"
+#include "korvath/platform/plugin.hpp"
 #include "korvath/platform/schedule.hpp"
 #include "korvath/platform/state.hpp"
 #include "korvath/platform/world.hpp"
@@ -48,21 +49,6 @@ struct AppExit {
     static AppExit success() { return {0}; }
     static AppExit error(int code = 1) { return {code == 0 ? 1 : code}; }
     bool is_error() const { return code != 0; }
-};
-
-class App;
-
-class Plugin {
-public:
-    virtual ~Plugin() = default;
-    virtual void build(App& app) = 0;
-    // Called until it answers yes before finish(); for plugins that wait on a task.
-    virtual bool ready(App&) { return true; }
-    virtual void finish(App&) {}
-    virtual void cleanup(App&) {}
-    // The name in diagnostics; empty means the type's qualified name.
-    virtual std::string name() const { return {}; }
-    virtual bool is_unique() const { return true; }
 };
 
 // An ordered list of plugins, added in one step in this order.

@@ -1,7 +1,7 @@
 #pragma once
 // Deferred world changes. A system records commands while it runs; the schedule applies them
-// in order at its next flush (after the system in a single-threaded schedule), a one-shot
-// system's before its run returns and an observer's before the trigger returns.
+// in order right after the system (on either executor), a one-shot system's before its run
+// returns and an observer's before the trigger returns.
 
 #include <functional>
 #include <string_view>
@@ -66,6 +66,8 @@ public:
             queue([e, ... cs = std::forward<C>(components)](World& w) mutable {
                 (w.insert(e, std::move(cs)), ...);
             });
+        } else {
+            queue([](World&) {});  // nothing to insert, but the flush makes it alive
         }
         return EntityCommands(*this, e);
     }

@@ -7,11 +7,14 @@
 //   app.configure_sets(Update, sets(FramePhase::Net, FramePhase::Input).chain());
 //
 // before/after take a set (an enum value, an empty struct) or a system function, meaning
-// every instance of that function in the schedule. A run condition on a group is evaluated
+// every instance of that function in the schedule. A system is named by its lambda's type,
+// or by its function with system<f>() (system(f) knows only the signature); .named("...")
+// overrides either. A run condition on a group is evaluated
 // once for the whole group; a condition on a set once per schedule run.
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,14 +30,14 @@ using BoxedSystem = std::unique_ptr<System<NoInput, void>>;
 // The set every instance of a system function belongs to.
 struct SystemTypeSet {};
 template <typename F>
-Label system_type_label(const F& f) {
+Label system_type_label(const F& f, std::string_view name = detail::default_system_name<F>()) {
     if constexpr (std::is_pointer_v<F>) {
         return Label(type_index<SystemTypeSet>(),
                      static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(f)),
-                     detail::default_system_name(f));
+                     std::string(name));
     } else {
         return Label(type_index<SystemTypeSet>(), (std::uint64_t(1) << 63) | type_index<F>(),
-                     std::string(type_name<F>()));
+                     std::string(name));
     }
 }
 
@@ -120,6 +123,16 @@ SystemConfigs system(F f, std::string name = {}) {
         node.system = make_system(std::move(fn), std::move(name));
         return SystemConfigs(std::move(node));
     }
+}
+
+// A function as a system named by the function itself ("game::move_player"), where
+// system(f) only knows its signature.
+template <auto F>
+SystemConfigs system(std::string name = {}) {
+    NodeConfig node =
+        system(F, name.empty() ? std::string(function_name<F>()) : std::move(name)).take();
+    node.type_set = system_type_label(+F, function_name<F>());
+    return SystemConfigs(std::move(node));
 }
 
 template <typename... F>

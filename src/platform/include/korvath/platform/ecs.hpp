@@ -1,6 +1,7 @@
 #pragma once
 // Everything of the framework's entity-component-system core in one include; the plugins
-// (time, tasks, input, window) come with default_plugins.hpp.
+// (time, tasks, input) have their own headers, the SDL2 window and the client's default
+// plugins are in korvath-platform-sdl (korvath/platform/sdl/default_plugins.hpp).
 //
 // A module contributes one plugin whose build() wires its work:
 //

@@ -35,7 +35,8 @@ struct ParamTraits<Extract<Query<Ts...>>> {
         std::optional<Tick> last_run;  // in the main world's ticks
     };
     static State init(World& w, SystemMeta& m) {
-        m.access.read_resource(type_index<MainWorld>());
+        claim_resource(m, type_index<MainWorld>(), false, type_name<Extract<Query<Ts...>>>(),
+                       type_name<MainWorld>());
         m.access.main_thread = true;  // the main world is not shared across threads
         (void)w;
         return {};

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "korvath/platform/app.hpp"
 #include "korvath/platform/entity.hpp"
+#include "korvath/platform/plugin.hpp"
 
 namespace korvath::platform {
 

@@ -104,11 +104,8 @@ template <typename T, typename P, bool Write>
 struct MessageParam {
     using State = MessageCursor<T>;
     static State init(World&, SystemMeta& m) {
-        if (Write) {
-            m.access.write_resource(type_index<Messages<T>>());
-        } else {
-            m.access.read_resource(type_index<Messages<T>>());
-        }
+        claim_resource(m, type_index<Messages<T>>(), Write, type_name<P>(),
+                       type_name<Messages<T>>());
         return {};
     }
     static std::optional<ParamError> validate(State&, World& w, SystemMeta&) {

@@ -2,8 +2,9 @@
 // Schedules: an ordered collection of systems run together. The order comes from the
 // before/after constraints of systems and sets, with insertion order breaking ties; a cycle
 // stops the program naming its members. Each schedule runs its systems one at a time on the
-// calling thread or, with the multi-threaded executor, in parallel on the compute pool where
-// their access allows.
+// calling thread, applying each one's commands right after it, or, with the multi-threaded
+// executor, in parallel on the compute pool where neither their access nor their commands
+// could make the outcome differ from that.
 
 #include <functional>
 #include <memory>

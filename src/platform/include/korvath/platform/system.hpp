@@ -80,6 +80,8 @@ public:
     virtual std::optional<ParamError> validate(World& world) = 0;
     // Applies deferred changes (commands) recorded by the last run.
     virtual void apply_deferred(World& world) = 0;
+    // Whether the last run recorded any.
+    virtual bool has_pending_deferred() const { return meta_.has_deferred; }
     void check_ticks(Tick now) { meta_.last_run.check(now); }
 
 protected:
@@ -173,13 +175,14 @@ struct FirstArg<TypeList<A, Rest...>> {
     using type = A;
 };
 
+// A lambda or function object is named by its type; a function passed as a pointer by its
+// signature ("void(korvath::platform::Res<Foo>)"): system<f>() names it by the function.
 template <typename F>
-std::string default_system_name(const F& f) {
+constexpr std::string_view default_system_name() {
     if constexpr (std::is_pointer_v<F>) {
-        auto n = function_name(reinterpret_cast<const void*>(f));
-        return n.empty() ? fmt::format("system@{}", reinterpret_cast<const void*>(f)) : n;
+        return type_name<std::remove_pointer_t<F>>();
     } else {
-        return std::string(type_name<F>());
+        return type_name<F>();
     }
 }
 
@@ -213,7 +216,8 @@ class FunctionSystem<F, TypeList<P...>> final : public System<SystemInputOf<F>, 
 
 public:
     explicit FunctionSystem(F f, std::string name = {}) : f_(std::move(f)) {
-        this->meta_.name = name.empty() ? detail::default_system_name(f_) : std::move(name);
+        this->meta_.name =
+            name.empty() ? std::string(detail::default_system_name<F>()) : std::move(name);
     }
 
     void initialize(World& world) override {
@@ -263,6 +267,14 @@ public:
         } else {
             return call(std::index_sequence_for<P...>{});
         }
+    }
+
+    bool has_pending_deferred() const override {
+        if (!this->meta_.has_deferred || !states_) return false;
+        return [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return (param_pending<P>(std::get<I>(*states_)) || ...);
+        }
+        (std::index_sequence_for<P...>{});
     }
 
     void apply_deferred(World& world) override {

@@ -14,10 +14,15 @@
 //   World&                   exclusive access (no other parameter but Local and the input)
 //   a bundle struct with `static constexpr auto fields()` listing param_field(name, &S::m)
 //   for every member in declaration order (a failing member is named "::name")
+//
+// A parameter that defers work (sets SystemMeta::has_deferred; Commands) also says whether
+// it holds any (`static bool pending(const State&)`), so that an executor need not wait to
+// apply nothing.
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -63,10 +68,35 @@ struct SystemMeta {
     bool has_deferred = false;
 };
 
+// A component that a query parameter reads or writes.
+struct ComponentUse {
+    TypeIndex type;
+    std::string_view name;
+    bool write;
+    bool filter;  // only its change ticks, by Added or Changed: the query's own data may write it
+};
+// Adds a parameter's access to its system's. A parameter that writes what an earlier one of
+// the same system reads or writes, or reads what an earlier one writes (or a query that names
+// a component twice with a write), is a broken system: it stops the program naming both.
+void claim_components(SystemMeta& m, std::string_view param,
+                      const std::vector<ComponentUse>& uses);
+void claim_resource(SystemMeta& m, TypeIndex type, bool write, std::string_view param,
+                    std::string_view resource);
+
 template <typename P>
 struct ParamTraits {
     static_assert(sizeof(P) == 0, "this type cannot be a system parameter");
 };
+
+// Whether a parameter's state holds deferred work (see the note at the top).
+template <typename P, typename State>
+bool param_pending(const State& s) {
+    if constexpr (requires { ParamTraits<P>::pending(s); }) {
+        return ParamTraits<P>::pending(s);
+    } else {
+        return false;
+    }
+}
 
 // ---- resources -----------------------------------------------------------------------------
 template <typename T>
@@ -150,11 +180,7 @@ namespace detail {
 template <typename T, bool Mutable, bool MainThread, typename Out>
 struct ResourceParam : ParamDefaults {
     static State init(World& w, SystemMeta& m) {
-        if (Mutable) {
-            m.access.write_resource(type_index<T>());
-        } else {
-            m.access.read_resource(type_index<T>());
-        }
+        claim_resource(m, type_index<T>(), Mutable, type_name<Out>(), type_name<T>());
         // A resource that was inserted as non-send keeps its system on the main thread
         // whichever parameter reaches it.
         auto* slot = w.resource_slot(type_index<T>());
@@ -207,6 +233,7 @@ struct ParamTraits<std::optional<P>> {
         return Inner::fetch(s, w, m, this_run);
     }
     static void apply(State& s, World& w) { Inner::apply(s, w); }
+    static bool pending(const State& s) { return param_pending<P>(s); }
 };
 
 template <typename T>
@@ -230,6 +257,7 @@ struct ParamTraits<Commands> {
     static std::optional<ParamError> validate(State&, World&, SystemMeta&) { return {}; }
     static Commands fetch(State& s, World& w, SystemMeta&, Tick) { return Commands(s, w); }
     static void apply(State& s, World& w) { s.apply(w); }
+    static bool pending(const State& s) { return !s.empty(); }
 };
 
 template <>
@@ -243,27 +271,45 @@ struct ParamTraits<World> : ParamDefaults {
 };
 
 namespace detail {
-template <typename D>
-void register_fetch(Access& a) {
-    using Fetch = QueryFetch<D>;
-    if constexpr (!std::is_void_v<typename Fetch::Component>) {
-        if (Fetch::kWrites) {
-            a.write_component(type_index<typename Fetch::Component>());
-        } else {
-            a.read_component(type_index<typename Fetch::Component>());
-        }
-    }
+// With and Without look only at which entities hold a type, which changes at command flushes
+// alone; Added and Changed read the ticks that writers stamp while systems run.
+template <typename F>
+void collect_filter_uses(std::vector<ComponentUse>&, F*) {}
+template <typename T>
+void collect_filter_uses(std::vector<ComponentUse>& out, Added<T>*) {
+    out.push_back({type_index<T>(), type_name<T>(), false, true});
 }
 template <typename T>
-void register_query_element(Access& a) {
-    if constexpr (!IsQueryFilter<T>::value) register_fetch<T>(a);
+void collect_filter_uses(std::vector<ComponentUse>& out, Changed<T>*) {
+    out.push_back({type_index<T>(), type_name<T>(), false, true});
+}
+template <typename... F>
+void collect_filter_uses(std::vector<ComponentUse>& out, Or<F...>*) {
+    (collect_filter_uses(out, static_cast<F*>(nullptr)), ...);
+}
+template <typename T>
+void collect_uses(std::vector<ComponentUse>& out) {
+    if constexpr (IsQueryFilter<T>::value) {
+        collect_filter_uses(out, static_cast<T*>(nullptr));
+    } else {
+        using Fetch = QueryFetch<T>;
+        using C = typename Fetch::Component;
+        if constexpr (!std::is_void_v<C>)
+            out.push_back({type_index<C>(), type_name<C>(), Fetch::kWrites, false});
+    }
+}
+template <typename Param, typename... Ts>
+void claim_query(SystemMeta& m) {
+    std::vector<ComponentUse> uses;
+    (collect_uses<Ts>(uses), ...);
+    claim_components(m, type_name<Param>(), uses);
 }
 }  // namespace detail
 
 template <typename... Ts>
 struct ParamTraits<Query<Ts...>> : ParamDefaults {
     static State init(World&, SystemMeta& m) {
-        (detail::register_query_element<Ts>(m.access), ...);
+        detail::claim_query<Query<Ts...>, Ts...>(m);
         return {};
     }
     static Query<Ts...> fetch(State&, World& w, SystemMeta& m, Tick this_run) {
@@ -275,7 +321,7 @@ template <typename... Ts>
 struct ParamTraits<Single<Ts...>> {
     struct State {};
     static State init(World&, SystemMeta& m) {
-        (detail::register_query_element<Ts>(m.access), ...);
+        detail::claim_query<Single<Ts...>, Ts...>(m);
         return {};
     }
     static std::optional<ParamError> validate(State&, World& w, SystemMeta& m) {
@@ -354,6 +400,14 @@ struct ParamTraits<S> {
             (ParamTraits<typename MemberOf<std::tuple_element_t<I, Fields>>::type>::apply(
                  std::get<I>(s), w),
              ...);
+        }
+        (std::make_index_sequence<std::tuple_size_v<Fields>>{});
+    }
+    static bool pending(const State& s) {
+        return [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return (param_pending<typename MemberOf<std::tuple_element_t<I, Fields>>::type>(
+                        std::get<I>(s)) ||
+                    ...);
         }
         (std::make_index_sequence<std::tuple_size_v<Fields>>{});
     }

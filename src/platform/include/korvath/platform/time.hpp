@@ -7,7 +7,8 @@
 #include <chrono>
 #include <optional>
 
-#include "korvath/platform/app.hpp"
+#include "korvath/platform/fwd.hpp"
+#include "korvath/platform/plugin.hpp"
 
 namespace korvath::platform {
 

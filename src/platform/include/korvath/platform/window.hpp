@@ -1,17 +1,13 @@
 #pragma once
-// Windows over SDL2. A window is an entity with a Window component; the primary one also
-// carries PrimaryWindow. Without a display (no DISPLAY or WAYLAND_DISPLAY, or SDL cannot
-// start its video) the application runs headless: no window entity, no events.
-//
-// Closing: a close request (the window's close button, or a WindowCloseRequested message
-// written by a system) despawns the window when close_when_requested is set; when the
-// primary window is gone the application exits with success.
+// Windows: a window is an entity with a Window component; the primary one also carries
+// PrimaryWindow. A window backend (korvath/platform/sdl/window_plugin.hpp) makes the real
+// windows, keeps them in step with the component and writes the messages below.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "korvath/platform/app.hpp"
 #include "korvath/platform/entity.hpp"
 
 namespace korvath::platform {
@@ -69,22 +65,5 @@ struct WindowScaleFactorChanged {
 
 // Present in the world when the application runs without a display.
 struct Headless {};
-
-// True when a display server can be reached (or SDL_VIDEODRIVER names a driver).
-bool display_available();
-
-struct WindowPlugin : Plugin {
-    std::optional<Window> primary_window = Window{};
-    bool close_when_requested = true;
-    bool exit_on_primary_closed = true;
-    void build(App& app) override;
-};
-
-// Turns one SDL event (an SDL_Event, passed as its address) into the framework's messages
-// and window updates. The backend's own step; exposed for tests.
-void translate_sdl_event(World& world, const void* sdl_event);
-// The SDL window id of a window entity (for the renderer's surface); 0 when it has none.
-std::uint32_t sdl_window_id(World& world, Entity window);
-void* sdl_window_handle(World& world, Entity window);
 
 }  // namespace korvath::platform

@@ -1,4 +1,4 @@
-#include "korvath/platform/window.hpp"
+#include "korvath/platform/sdl/window_plugin.hpp"
 
 #include <SDL.h>
 
@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "korvath/core/log.hpp"
+#include "korvath/platform/app.hpp"
 #include "korvath/platform/input.hpp"
 #include "window/keys.hpp"
 
-namespace korvath::platform {
+namespace korvath::platform::sdl {
 
 namespace {
 
@@ -170,7 +171,7 @@ void pump_events(World& world) {
     auto* backend = world.get_resource<SdlBackend>();
     if (!backend || !backend->video) return;
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) translate_sdl_event(world, &ev);
+    while (SDL_PollEvent(&ev)) translate_event(world, &ev);
 }
 
 void close_when_requested(MessageReader<WindowCloseRequested> requests, Commands commands) {
@@ -194,7 +195,7 @@ bool display_available() {
     return env_set("SDL_VIDEODRIVER") || env_set("DISPLAY") || env_set("WAYLAND_DISPLAY");
 }
 
-void translate_sdl_event(World& world, const void* event) {
+void translate_event(World& world, const void* event) {
     const SDL_Event& ev = *static_cast<const SDL_Event*>(event);
     switch (ev.type) {
         case SDL_QUIT: {
@@ -274,14 +275,14 @@ void translate_sdl_event(World& world, const void* event) {
     }
 }
 
-std::uint32_t sdl_window_id(World& world, Entity window) {
+std::uint32_t window_id(World& world, Entity window) {
     auto* b = world.get_resource<SdlBackend>();
     if (!b) return 0;
     auto it = b->windows.find(window);
     return it == b->windows.end() ? 0 : SDL_GetWindowID(it->second);
 }
 
-void* sdl_window_handle(World& world, Entity window) {
+void* window_handle(World& world, Entity window) {
     auto* b = world.get_resource<SdlBackend>();
     if (!b) return nullptr;
     auto it = b->windows.find(window);
@@ -321,14 +322,14 @@ void WindowPlugin::build(App& app) {
     app.add_systems(Last{}, system([](World& w) { create_windows(w); },
                                    "korvath::platform::window::sync_windows"));
     if (close_when_requested)
-        app.add_systems(Update{}, system(platform::close_when_requested,
+        app.add_systems(Update{}, system(sdl::close_when_requested,
                                          "korvath::platform::window::close_when_requested"));
     if (exit_on_primary_closed)
-        app.add_systems(PostUpdate{}, system(platform::exit_on_primary_closed,
+        app.add_systems(PostUpdate{}, system(sdl::exit_on_primary_closed,
                                              "korvath::platform::window::exit_on_primary_closed"));
     // The first windows exist before the first frame's systems run.
     app.add_systems(PostStartup{}, system([](World& w) { create_windows(w); },
                                           "korvath::platform::window::create_first_windows"));
 }
 
-}  // namespace korvath::platform
+}  // namespace korvath::platform::sdl

@@ -1,6 +1,8 @@
-#include "korvath/platform/default_plugins.hpp"
+#include "korvath/platform/task_pool_plugin.hpp"
 
-#include "korvath/platform/hierarchy.hpp"
+#include <memory>
+
+#include "korvath/platform/app.hpp"
 
 namespace korvath::platform {
 
@@ -14,13 +16,6 @@ void TaskPoolPlugin::build(App& app) {
             std::make_shared<TaskPool>(options.async_compute_threads(), "async compute")});
     if (!w.contains_resource<IoTaskPool>())
         w.insert_resource(IoTaskPool{std::make_shared<TaskPool>(options.io_threads(), "io")});
-}
-
-PluginGroupBuilder DefaultPlugins::build() {
-    PluginGroupBuilder b("korvath::platform::DefaultPlugins");
-    b.add(TaskPoolPlugin{}).add(TimePlugin{}).add(HierarchyPlugin{}).add(InputPlugin{});
-    b.add(std::move(window));
-    return b;
 }
 
 }  // namespace korvath::platform

@@ -4,10 +4,11 @@
 
 #include <cstring>
 
-#include "korvath/platform/default_plugins.hpp"
+#include "korvath/platform/sdl/default_plugins.hpp"
 #include "korvath/testing/temp_dir.hpp"
 
 using namespace korvath::platform;
+using namespace korvath::platform::sdl;
 using korvath::testing::ScopedEnv;
 
 namespace {
@@ -70,7 +71,7 @@ TEST(Window, KeysAreTranslatedAndKeptInButtonInput) {
     app.add_plugins(DefaultPlugins{});
     for (const auto& c : cases) {
         SDL_Event down = key(SDL_KEYDOWN, c.sc, c.sym);
-        translate_sdl_event(app.world(), &down);
+        translate_event(app.world(), &down);
         app.update();
         auto& keys = app.world().resource<ButtonInput<KeyCode>>();
         EXPECT_TRUE(keys.just_pressed(c.code)) << int(c.sc);
@@ -82,7 +83,7 @@ TEST(Window, KeysAreTranslatedAndKeptInButtonInput) {
         EXPECT_EQ(last->key_code, c.code);
         EXPECT_EQ(last->logical_key, c.logical) << int(c.sc);
         SDL_Event up = key(SDL_KEYUP, c.sc, c.sym);
-        translate_sdl_event(app.world(), &up);
+        translate_event(app.world(), &up);
         app.update();
         EXPECT_TRUE(keys.just_released(c.code));
         EXPECT_FALSE(keys.pressed(c.code));
@@ -97,17 +98,17 @@ TEST(Window, FocusLossReleasesHeldKeysAndMouseEventsArrive) {
     app.add_plugins(DefaultPlugins{});
     Entity win = app.world().spawn(Window{}, PrimaryWindow{});
     SDL_Event down = key(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w);
-    translate_sdl_event(app.world(), &down);
+    translate_event(app.world(), &down);
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;
     click.button.button = SDL_BUTTON_RIGHT;
-    translate_sdl_event(app.world(), &click);
+    translate_event(app.world(), &click);
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
     move.motion.x = 40;
     move.motion.y = 30;
     move.motion.xrel = 4;
-    translate_sdl_event(app.world(), &move);
+    translate_event(app.world(), &move);
     app.update();
     EXPECT_TRUE(app.world().resource<ButtonInput<KeyCode>>().pressed(KeyCode::KeyW));
     EXPECT_TRUE(app.world().resource<ButtonInput<MouseButton>>().just_pressed(MouseButton::Right));
@@ -120,7 +121,7 @@ TEST(Window, FocusLossReleasesHeldKeysAndMouseEventsArrive) {
     SDL_Event lost{};
     lost.type = SDL_WINDOWEVENT;
     lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    translate_sdl_event(app.world(), &lost);
+    translate_event(app.world(), &lost);
     app.update();
     EXPECT_FALSE(app.world().resource<ButtonInput<KeyCode>>().pressed(KeyCode::KeyW));
     EXPECT_FALSE(app.world().get<Window>(win)->focused);
@@ -154,13 +155,13 @@ TEST(Window, ACloseRequestClosesThePrimaryWindowAndEndsTheLoop) {
                     }).after(InputSystems{}));
     for (auto ev : {key(SDL_KEYDOWN, SDL_SCANCODE_LALT, SDLK_LALT),
                     key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4, true)}) {
-        translate_sdl_event(app.world(), &ev);
+        translate_event(app.world(), &ev);
     }
     app.update();
     EXPECT_EQ(app.world().resource<Requests>().n, 0);  // a repeat does nothing
     for (auto ev :
          {key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4), key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4)})
-        translate_sdl_event(app.world(), &ev);
+        translate_event(app.world(), &ev);
     app.set_runner([](App& a) {
         for (int frame = 0; frame < 10; ++frame) {
             a.update();
@@ -188,12 +189,12 @@ TEST(Window, RealWindowsThroughTheOffscreenDriver) {
     auto primary = Query<Entity, With<PrimaryWindow>>(app.world()).single();
     if (!primary) GTEST_SKIP() << "the offscreen driver could not make a window";
     Entity win = *primary;
-    ASSERT_NE(sdl_window_handle(app.world(), win), nullptr);
+    ASSERT_NE(window_handle(app.world(), win), nullptr);
     EXPECT_EQ(app.world().get<Window>(win)->resolution.physical_width, 320u);
 
     // Events come through the backend's pump.
     SDL_Event down = key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE);
-    down.key.windowID = sdl_window_id(app.world(), win);
+    down.key.windowID = window_id(app.world(), win);
     SDL_PushEvent(&down);
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
@@ -219,13 +220,13 @@ TEST(Window, RealWindowsThroughTheOffscreenDriver) {
     // A title change reaches SDL.
     app.world().get_mut<Window>(win)->title = "renamed";
     app.update();
-    EXPECT_STREQ(SDL_GetWindowTitle(static_cast<SDL_Window*>(sdl_window_handle(app.world(), win))),
+    EXPECT_STREQ(SDL_GetWindowTitle(static_cast<SDL_Window*>(window_handle(app.world(), win))),
                  "renamed");
 
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
     close.window.event = SDL_WINDOWEVENT_CLOSE;
-    close.window.windowID = sdl_window_id(app.world(), win);
+    close.window.windowID = window_id(app.world(), win);
     SDL_PushEvent(&close);
     app.update();
     EXPECT_FALSE(app.world().is_alive(win));
@@ -233,5 +234,5 @@ TEST(Window, RealWindowsThroughTheOffscreenDriver) {
     ASSERT_TRUE(exit);
     EXPECT_EQ(exit->code, 0);
     app.update();  // the SDL window goes at the end of the frame
-    EXPECT_EQ(sdl_window_handle(app.world(), win), nullptr);
+    EXPECT_EQ(window_handle(app.world(), win), nullptr);
 }

@@ -1,0 +1,14 @@
+#include "korvath/platform/sdl/default_plugins.hpp"
+
+#include "korvath/platform/hierarchy.hpp"
+
+namespace korvath::platform::sdl {
+
+PluginGroupBuilder DefaultPlugins::build() {
+    PluginGroupBuilder b("korvath::platform::sdl::DefaultPlugins");
+    b.add(TaskPoolPlugin{}).add(TimePlugin{}).add(HierarchyPlugin{}).add(InputPlugin{});
+    b.add(std::move(window));
+    return b;
+}
+
+}  // namespace korvath::platform::sdl
