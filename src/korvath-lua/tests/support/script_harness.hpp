@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 
 namespace korvath::lua::testing {
 
