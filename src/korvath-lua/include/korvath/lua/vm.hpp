@@ -7,8 +7,9 @@
 // A native is `VmResult<uint32_t> fn(LuaVm& vm, uint32_t nargs)` (NativeFn) or a
 // HostCallable. Its arguments are the `nargs` stack slots from the innermost call record's
 // base: `vm_native_args(vm, nargs)` (a span, valid until the stack grows: re-read it after
-// vm_push, calls or allocations). It pushes its results with `vm_push` and returns how many it
-// pushed (the last r slots below `top`). It fails by returning an error value:
+// a push, calls or allocations). It pushes its results with `vm_push_value` (vm_host.hpp; the
+// VM's own libraries use the inline `vm_push`) and returns how many it pushed (the last r
+// slots below the top). It fails by returning an error value:
 //     return VmError(vm_arg_type_error(vm, nargs, 1, "string"));
 //     return vm_raise_error(vm, 1, "my message");      // position of the calling script
 // Argument helpers: vm_check_string / vm_check_number / vm_opt_string.
