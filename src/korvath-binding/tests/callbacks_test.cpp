@@ -118,6 +118,8 @@ TEST(InstructionBudget, StopsPatternsThatNeverEnd) {
         {"out(pcall(string.find, string.rep('a', 2^20), '.-b'))", exhausted, nullptr},
         {"out(string.gsub(string.rep('a', 2^20), '.-b', 'x'))", exhausted, nullptr},
         {"out(string.gsub(string.rep('(', 2^20), '%b()', 'x'))", exhausted, nullptr},
+        {"out(string.gsub(string.rep('ab', 2^19), '(a)(.-)c', function(a) return a end))", exhausted,
+         nullptr},
         {"for w in string.gfind(string.rep('a', 2^20), '(.-)b') do out(w) end", exhausted, nullptr},
         {"out(string.find(string.rep('a', 2^19) .. 'x' .. string.rep('a', 2^19), '(a+)%1x'))",
          exhausted, nullptr},
@@ -127,6 +129,8 @@ TEST(InstructionBudget, StopsPatternsThatNeverEnd) {
         {"out(string.find(string.rep('a', 1000) .. 'b', '.-b'))", "1\t1001\n", "1\t1001\n"},
         {"out(string.gsub('hello world', '(o)(.-)(o)', '%3%2%1'))", "hello world\t1\n",
          "hello world\t1\n"},
+        {"out(string.gsub('abc', '%w', function(c) return c .. c end))", "aabbcc\t3\n",
+         "aabbcc\t3\n"},
         {"local n = 0 for i = 1, 2000 do n = n + string.len(string.gsub('abc', '(%w)', '%1%1')) end "
          "out(n)",
          "12000\n", "12000\n"},

@@ -350,11 +350,12 @@ VmResult<uint32_t> str_gsub(LuaVm& vm, uint32_t nargs) {
         if (r.kind == MatchResult::Stopped) return steps.error();
         if (r.kind == MatchResult::Match) {
             ++count;
-            steps.pause();
+            // A replacement function counts its own instructions.
+            if (repl.is_function()) steps.pause();
             if (auto ok = add_replacement(vm, ms, *out, repl, *repl_text, s, r.end); !ok) {
                 return VmError(ok.error());
             }
-            steps.resume();
+            if (repl.is_function()) steps.resume();
         }
         if (r.kind == MatchResult::Match && r.end > s) {
             s = r.end;
