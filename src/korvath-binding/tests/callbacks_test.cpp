@@ -103,7 +103,8 @@ TEST(InstructionBudget, StopsScriptsThatNeverEnd) {
 
 // The pattern matcher's steps count against the budget: a pattern that backtracks
 // exponentially, or quadratically over a long subject, ends with the budget's error, even
-// inside pcall; patterns that end give their results as before.
+// inside pcall; patterns that end give their results as before, and a plain search (which has
+// no steps to count) takes linear time.
 TEST(InstructionBudget, StopsPatternsThatNeverEnd) {
     const std::string exhausted =
         "error: runtime error: korvath: instruction budget exhausted after 3000000 VM "
@@ -123,6 +124,9 @@ TEST(InstructionBudget, StopsPatternsThatNeverEnd) {
         {"for w in string.gfind(string.rep('a', 2^20), '(.-)b') do out(w) end", exhausted, nullptr},
         {"out(string.find(string.rep('a', 2^19) .. 'x' .. string.rep('a', 2^19), '(a+)%1x'))",
          exhausted, nullptr},
+        {"out(string.find(string.rep('a', 2^20), string.rep('a', 2^19) .. 'b'))", "nil\n", "nil\n"},
+        {"out(string.find(string.rep('a', 2^20) .. 'b', string.rep('a', 2^19) .. 'b', 1, 1))",
+         "524289\t1048577\n", "524289\t1048577\n"},
         {"out(string.find(string.rep('a', 8), string.rep('a*', 3) .. 'b'))", "nil\n", "nil\n"},
         {"out(string.find(string.rep('a', 8) .. 'b', string.rep('a*', 3) .. 'b'))", "1\t9\n",
          "1\t9\n"},

@@ -1,5 +1,7 @@
 // string.find, string.gfind and string.gsub over the pattern matcher.
 
+#include <string.h>
+
 #include <algorithm>
 
 #include "korvath/lua/heap_strings.hpp"
@@ -30,6 +32,15 @@ VmResult<uint32_t> push_captures(LuaVm& vm, const PatternMatch& ms, bool whole, 
 }
 
 std::uintptr_t entry_mark(LuaVm& vm) { return vm.c_stack_base; }
+
+// The first place of `needle` in `subject` at or after `start`, in time linear in their
+// lengths: a plain search runs no pattern steps for the budget to count, so it must not take
+// the quadratic time of a naive search on a hostile subject and needle.
+size_t find_plain(std::string_view subject, std::string_view needle, size_t start) {
+    if (start > subject.size()) return std::string_view::npos;
+    const void* hit = memmem(subject.data() + start, subject.size() - start, needle.data(), needle.size());
+    return hit == nullptr ? std::string_view::npos : size_t(static_cast<const char*>(hit) - subject.data());
+}
 
 // Counts the matcher's steps as instructions of the running script, so that the instruction
 // hook, and the budget behind it, stops a pattern that backtracks without end as it stops an
@@ -109,7 +120,7 @@ VmResult<uint32_t> str_find(LuaVm& vm, uint32_t nargs) {
 
     const bool plain_arg = !arg(vm, nargs, 4).is_falsy() && nargs >= 4;
     if (plain_arg || pattern_is_plain(*pattern)) {
-        const size_t pos = subject.find(*pattern, start);
+        const size_t pos = find_plain(subject, *pattern, start);
         if (pos == std::string::npos) {
             vm_push(vm, kNil);
             return 1;
