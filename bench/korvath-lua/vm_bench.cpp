@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "korvath/lua/stdlib/libraries.hpp"
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 
 using namespace korvath::lua;
 

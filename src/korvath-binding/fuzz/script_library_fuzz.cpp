@@ -1,11 +1,15 @@
 // Hostile patterns, subjects and format strings through the script libraries of a standard
-// state: every outcome is a result or a script error, never a crash. Inputs stay short because
-// repetition items backtrack exponentially in the subject length, as Lua 5.0's matcher does.
+// state under an instruction budget: every outcome is a result, a script error or the budget's
+// error, never a crash or a hang. The matcher's steps count against the budget, so patterns
+// that backtrack exponentially in the subject length end like endless loops.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "korvath/binding/callback.hpp"
 #include "korvath/binding/calls.hpp"
 #include "korvath/binding/tables.hpp"
 
@@ -13,6 +17,12 @@ using namespace korvath::binding;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Lua lua = lua_new();
+    static auto budget = [] {
+        auto counter = std::make_shared<std::atomic<uint64_t>>(0);
+        lua_set_instruction_budget(lua, {1, 10000}, counter, 1000000);
+        return counter;
+    }();
+    budget->store(0);
     static LuaFunction probe = [] {
         auto f = lua_chunk_eval(lua_chunk(lua,
                                              "function(s, p) "
@@ -29,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     const std::string input(reinterpret_cast<const char*>(data), size);
     const size_t cut = input.find('\n');
-    constexpr size_t kMax = 16;
+    constexpr size_t kMax = 64;
     const std::string subject = (cut == std::string::npos ? input : input.substr(0, cut)).substr(0, kMax);
     const std::string pattern = (cut == std::string::npos ? input : input.substr(cut + 1)).substr(0, kMax);
     MultiValue args;

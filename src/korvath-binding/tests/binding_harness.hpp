@@ -21,7 +21,7 @@ struct Harness {
                 if (i > 1) out.push_back('\t');
                 const VmValue w = args[i];
                 LuaVm& vm = lua_vm(l);
-                if (w.is_string()) out.append(vm.str(w));
+                if (w.is_string()) out.append(lua::vm_str(vm, w));
                 else if (w.is_number()) out.append(lua::number_to_text(w.as_number()).view());
                 else out.append(lua::vm_display_text(vm, w));
             }

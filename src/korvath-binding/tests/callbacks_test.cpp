@@ -101,5 +101,54 @@ TEST(InstructionBudget, StopsScriptsThatNeverEnd) {
     EXPECT_NE(r.find(" VM instructions — treating this as a non-terminating loop"), std::string::npos);
 }
 
+// The pattern matcher's steps count against the budget: a pattern that backtracks
+// exponentially, or quadratically over a long subject, ends with the budget's error, even
+// inside pcall; patterns that end give their results as before, and a plain search (which has
+// no steps to count) takes linear time.
+TEST(InstructionBudget, StopsPatternsThatNeverEnd) {
+    const std::string exhausted =
+        "error: runtime error: korvath: instruction budget exhausted after 3000000 VM "
+        "instructions — treating this as a non-terminating loop";
+    const struct {
+        const char* source;
+        std::string under_budget;
+        const char* unbounded;  // nullptr: not run without a budget
+    } cases[] = {
+        {"out(string.find(string.rep('a', 40), string.rep('a*', 30) .. 'b'))", exhausted, nullptr},
+        {"out(string.find(string.rep('a', 2^20), '.-b'))", exhausted, nullptr},
+        {"out(pcall(string.find, string.rep('a', 2^20), '.-b'))", exhausted, nullptr},
+        {"out(string.gsub(string.rep('a', 2^20), '.-b', 'x'))", exhausted, nullptr},
+        {"out(string.gsub(string.rep('(', 2^20), '%b()', 'x'))", exhausted, nullptr},
+        {"out(string.gsub(string.rep('ab', 2^19), '(a)(.-)c', function(a) return a end))", exhausted,
+         nullptr},
+        {"for w in string.gfind(string.rep('a', 2^20), '(.-)b') do out(w) end", exhausted, nullptr},
+        {"out(string.find(string.rep('a', 2^19) .. 'x' .. string.rep('a', 2^19), '(a+)%1x'))",
+         exhausted, nullptr},
+        {"out(string.find(string.rep('a', 2^20), string.rep('a', 2^19) .. 'b'))", "nil\n", "nil\n"},
+        {"out(string.find(string.rep('a', 2^20) .. 'b', string.rep('a', 2^19) .. 'b', 1, 1))",
+         "524289\t1048577\n", "524289\t1048577\n"},
+        {"out(string.find(string.rep('a', 8), string.rep('a*', 3) .. 'b'))", "nil\n", "nil\n"},
+        {"out(string.find(string.rep('a', 8) .. 'b', string.rep('a*', 3) .. 'b'))", "1\t9\n",
+         "1\t9\n"},
+        {"out(string.find(string.rep('a', 1000) .. 'b', '.-b'))", "1\t1001\n", "1\t1001\n"},
+        {"out(string.gsub('hello world', '(o)(.-)(o)', '%3%2%1'))", "hello world\t1\n",
+         "hello world\t1\n"},
+        {"out(string.gsub('abc', '%w', function(c) return c .. c end))", "aabbcc\t3\n",
+         "aabbcc\t3\n"},
+        {"local n = 0 for i = 1, 2000 do n = n + string.len(string.gsub('abc', '(%w)', '%1%1')) end "
+         "out(n)",
+         "12000\n", "12000\n"},
+    };
+    for (const auto& c : cases) {
+        Harness h;
+        auto counter = std::make_shared<std::atomic<uint64_t>>(0);
+        lua_set_instruction_budget(h.lua, {1, 100000}, counter, 2000000);
+        EXPECT_EQ(h.run(c.source), c.under_budget) << c.source;
+        if (c.unbounded != nullptr) {
+            EXPECT_EQ(Harness().run(c.source), c.unbounded) << c.source;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvath::binding

@@ -7,6 +7,12 @@ namespace {
 
 using testing::Harness;
 
+// The binding reaches the VM through its operations (korvath/lua/vm.hpp, vm_host.hpp) only: the
+// VM's record is opaque here, so no field of it can be read or edited from this side.
+template <typename T>
+concept CompleteType = requires { sizeof(T); };
+static_assert(!CompleteType<lua::LuaVm>);
+
 TEST(LuaState, IdsHandlesAndStrings) {
     Harness a;
     Harness b;
@@ -31,8 +37,7 @@ TEST(LuaState, IdsHandlesAndStrings) {
     EXPECT_EQ(lua_string_bytes(*s), std::string("a\0\xFF", 3));
     EXPECT_EQ(lua_string_to_string_lossy(*s), std::string("a\0\xEF\xBF\xBD", 5));
 
-    lua::VmHeap& heap = lua_vm(a.lua).heap;
-    heap.out_of_memory = 1;
+    lua::vm_mark_out_of_memory(lua_vm(a.lua));
     auto failed = lua_create_string(a.lua, "x");
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().text(), "memory error: not enough memory");

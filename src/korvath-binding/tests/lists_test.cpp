@@ -71,7 +71,7 @@ TEST(StateOperations, MemoryLimitEnvironmentsAndGlobals) {
     EXPECT_FALSE(lua_remove_hook(h.lua));
     EXPECT_EQ(h.run("for i = 1, 3000000 do end out('unbounded')"), "unbounded\n");
     lua_set_memory_limit(h.lua, 0x3FFFFF);
-    EXPECT_EQ(lua_vm(h.lua).heap.threshold, 0xFFFFFC00ull);
+    EXPECT_EQ(lua::vm_heap(lua_vm(h.lua)).threshold, 0xFFFFFC00ull);
     EXPECT_GT(lua_used_memory(h.lua), 0u);
 
     ASSERT_EQ(h.run("function f() return g end"), "");

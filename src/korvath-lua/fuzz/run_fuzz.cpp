@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 
 using namespace korvath::lua;
 

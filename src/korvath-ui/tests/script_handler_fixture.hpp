@@ -10,7 +10,7 @@ namespace korvath::ui::testing {
 // Stores a value in the registry under a name, as seterrorhandler and SetScript do.
 inline void set_registry_value(const binding::Lua& lua, std::string_view name, const binding::Value& value) {
     binding::LuaVm& vm = binding::lua_vm(lua);
-    lua::vm_table_raw_set(vm, vm.registry, binding::lua_intern_string(lua, name), binding::value_to_raw(lua, value));
+    lua::vm_table_raw_set(vm, lua::vm_registry(vm), binding::lua_intern_string(lua, name), binding::value_to_raw(lua, value));
 }
 
 }  // namespace korvath::ui::testing

@@ -51,16 +51,17 @@ lua::VmResult<uint32_t> panic_marker_tostring(LuaVm& vm, uint32_t nargs) {
         const VmValue v = lua::vm_native_args(vm, nargs)[0];
         if (v.is_userdata()) {
             auto& records = panic_records();
-            auto it = records.find(vm.heap.user(v).payload);
+            auto it = records.find(lua::vm_heap(vm).user(v).payload);
             if (it != records.end()) message = it->second.message;
         }
     }
-    lua::vm_push(vm, lua::vm_intern(vm, message));
+    lua::vm_push_value(vm, lua::vm_intern(vm, message));
     return 1;
 }
 
 bool marker_alive(LuaVm& vm, uint32_t slot, uint64_t id) {
-    return vm.heap.userdata.live(slot) && vm.heap.userdata.at(slot).payload == id;
+    const lua::VmHeap& heap = lua::vm_heap(vm);
+    return heap.userdata.live(slot) && heap.userdata.at(slot).payload == id;
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ void drop_panic_records_of_vm(uint64_t vm_serial) {
 }
 
 Lua callback_upgrade_lua(LuaVm& vm) {
-    Lua lua = lua_inner_from_link(vm.host_object);
+    Lua lua = lua_inner_from_link(lua::vm_host_object(vm));
     if (!lua) binding_fatal("a VM called back after its Lua state was dropped");
     return lua;
 }
@@ -120,8 +121,8 @@ VmValue callback_raise_error(const Lua& lua, uint32_t n, LuaError e) {
             return lua::vm_prepare_error(vm, lua::vm_intern(vm, p->message_field()));
         }
         case LuaError::Kind::Memory:
-            vm.heap.out_of_memory = 0;
-            return vm.heap.memory_error_value();
+            (void)lua::vm_take_memory_error(vm);
+            return lua::vm_heap(vm).memory_error_value();
         case LuaError::Kind::BadArgument: {
             const LuaError* cause = p->cause();
             const auto k = static_cast<uint32_t>(p->position());
@@ -142,23 +143,23 @@ VmValue callback_raise_panic(LuaVm& vm, std::exception_ptr payload) {
     std::string message = panic_message(payload);
     const uint64_t id = kPanicMarkBits | g_next_panic.fetch_add(1);
     const VmValue key = lua::vm_intern(vm, kPanicMetatableKey);
-    VmValue mt = lua::vm_table_raw_get(vm, vm.registry, key);
+    VmValue mt = lua::vm_table_raw_get(vm, lua::vm_registry(vm), key);
     if (!mt.is_table()) {
         mt = lua::vm_table_value(lua::vm_new_table(vm, 0, 1));
         const VmValue fn = lua::vm_new_native_function(vm, &panic_marker_tostring, "__tostring");
         lua::vm_table_raw_set(vm, mt.index(), lua::vm_intern(vm, "__tostring"), fn);
-        lua::vm_table_raw_set(vm, vm.registry, key, mt);
+        lua::vm_table_raw_set(vm, lua::vm_registry(vm), key, mt);
     }
     const VmValue marker = lua::vm_new_userdata(vm, id, true, mt.index());
     auto& records = panic_records();
     for (auto it = records.begin(); it != records.end();) {
-        if (it->second.vm_serial == vm.serial && !marker_alive(vm, it->second.slot, it->first)) {
+        if (it->second.vm_serial == lua::vm_serial(vm) && !marker_alive(vm, it->second.slot, it->first)) {
             it = records.erase(it);
         } else {
             ++it;
         }
     }
-    records[id] = PanicRecord{std::move(message), std::move(payload), vm.serial, marker.index()};
+    records[id] = PanicRecord{std::move(message), std::move(payload), lua::vm_serial(vm), marker.index()};
     return lua::vm_prepare_error(vm, marker);
 }
 

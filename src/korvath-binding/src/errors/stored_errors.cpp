@@ -49,7 +49,7 @@ std::optional<Value> stored_error_value(const StoredErrorKey& key, uint64_t stat
 LuaError lua_error_from_vm(const Lua& lua, VmValue error) {
     LuaVm& vm = lua_vm(lua);
     if (error.is_userdata()) {
-        const uint64_t id = vm.heap.user(error).payload;
+        const uint64_t id = lua::vm_heap(vm).user(error).payload;
         if ((id & kPanicMarkBits) == kPanicMarkBits) {
             auto& records = panic_records();
             auto it = records.find(id);

@@ -12,7 +12,7 @@ LuaResult<LuaString> lua_create_string(const Lua& lua, std::string_view bytes) {
 }
 
 LuaTable lua_globals(const Lua& lua) {
-    return LuaTable{LuaRef(lua, lua::vm_table_value(lua_vm(lua).globals))};
+    return LuaTable{LuaRef(lua, lua::vm_table_value(lua::vm_globals(lua_vm(lua))))};
 }
 
 LuaTable lua_create_table(const Lua& lua) {
@@ -22,13 +22,13 @@ LuaTable lua_create_table(const Lua& lua) {
 std::string lua_string_bytes(const LuaString& s) {
     const VmValue w = s.ref.word();
     if (!w.is_string()) binding_fatal("a string handle");
-    return std::string(s.ref.vm().str(w));
+    return std::string(lua::vm_str(s.ref.vm(), w));
 }
 
 lua::CompactStr lua_string_to_compact(const LuaString& s) {
     const VmValue w = s.ref.word();
     if (!w.is_string()) binding_fatal("a string handle");
-    return lua::CompactStr(s.ref.vm().str(w));
+    return lua::CompactStr(lua::vm_str(s.ref.vm(), w));
 }
 
 std::string lua_string_to_string_lossy(const LuaString& s) { return utf8_lossy(lua_string_bytes(s)); }
@@ -50,9 +50,8 @@ void lua_table_set_metatable(const LuaTable& t, const std::optional<LuaTable>& m
     VmValue mw = lua::kNil;
     if (mt) mw = mt->ref.to_raw(*lua);
     const uint32_t index = lua_table_index(t);
-    lua::VmTable& table = lua_vm(lua).heap.table(index);
-    table.has_metatable = mw.is_table();
-    table.metatable = mw.is_table() ? mw.index() : 0;
+    lua::vm_set_raw_metatable(lua_vm(lua), index,
+                              mw.is_table() ? std::optional<uint32_t>(mw.index()) : std::nullopt);
 }
 
 uint64_t lua_table_border(const LuaTable& t) {
@@ -65,17 +64,12 @@ bool lua_function_set_env(const LuaFunction& f, const LuaTable& env) {
     const Lua lua = f.ref.owner();
     const VmValue ew = env.ref.to_raw(*lua);
     if (!ew.is_table()) return false;
-    LuaVm& vm = lua_vm(lua);
-    lua::VmFunction& fn = vm.heap.function(fw);
-    if (fn.is_native) return false;
-    fn.env = ew.index();
-    ++vm.env_generation;
-    return true;
+    return lua::vm_set_function_env(lua_vm(lua), fw, ew.index());
 }
 
 FunctionInfo lua_function_info(const LuaFunction& f) {
     const VmValue fw = f.ref.word();
-    const lua::VmFunction& fn = f.ref.vm().heap.function(fw);
+    const lua::VmFunction& fn = lua::vm_heap(f.ref.vm()).function(fw);
     if (fn.is_native || !fn.proto) return FunctionInfo{std::nullopt, "C", "=[C]", "[C]"};
     FunctionInfo info;
     const std::string raw = fn.proto->source ? *fn.proto->source : std::string();

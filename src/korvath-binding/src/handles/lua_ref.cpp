@@ -9,10 +9,10 @@ constexpr const char* kForeign = "Lua instance passed Value created from a diffe
 
 LuaRef::LuaRef(const Lua& lua, VmValue word) {
     LuaVm& vm = lua_vm(lua);
-    slot_ = lua::ref_table_insert(*vm.refs, word);
-    refs_ = vm.refs;
+    refs_ = lua::vm_ref_table(vm);
+    slot_ = lua::ref_table_insert(*refs_, word);
     generation_ = lua::ref_table_generation(*refs_, slot_);
-    owner_ = vm.host_object;
+    owner_ = lua::vm_host_object(vm);
     id_ = lua->id;
 }
 
@@ -68,7 +68,7 @@ LuaVm& LuaRef::vm() const {
 Lua LuaRef::owner() const {
     const CurrentState& cs = current_state();
     if (cs.id == id_ && cs.vm != nullptr) {
-        Lua inner = lua_inner_from_link(cs.vm->host_object);
+        Lua inner = lua_inner_from_link(lua::vm_host_object(*cs.vm));
         if (!inner) binding_fatal("a VM called back after its Lua state was dropped");
         return inner;
     }
@@ -80,7 +80,7 @@ Lua LuaRef::owner() const {
 VmValue LuaRef::word() const {
     if (!refs_) binding_fatal(kForeign);
     LuaVm& v = vm();
-    const std::optional<VmValue> w = lua::ref_table_get(*v.refs, slot_, generation_);
+    const std::optional<VmValue> w = lua::ref_table_get(*lua::vm_ref_table(v), slot_, generation_);
     if (!w) binding_fatal(kForeign);
     return *w;
 }
@@ -92,7 +92,7 @@ VmValue LuaRef::to_raw(const LuaInner& receiver) const {
         binding_fatal(kForeign);
     }
     const std::optional<VmValue> w =
-        lua::ref_table_get(*lua_vm(receiver).refs, slot_, generation_);
+        lua::ref_table_get(*lua::vm_ref_table(lua_vm(receiver)), slot_, generation_);
     if (!w) binding_fatal(kForeign);
     return *w;
 }

@@ -13,7 +13,7 @@ std::atomic<uint64_t> g_next_state_id{1};
 
 // Runs the VM's finalizers (dead host closures) with the VM lent to their state.
 void release_dead_natives(LuaVm& vm, std::vector<lua::VmFunction>& dead) {
-    std::shared_ptr<void> p = vm.host_object.lock();
+    std::shared_ptr<void> p = lua::vm_host_object(vm).lock();
     if (!p) {
         dead.clear();
         return;
@@ -45,7 +45,7 @@ void binding_fatal(std::string_view message) {
 }
 
 LuaInner::~LuaInner() {
-    const uint64_t serial = owned_vm ? owned_vm->serial : 0;
+    const uint64_t serial = owned_vm ? lua::vm_serial(*owned_vm) : 0;
     owned_vm.reset();
     drop_panic_records_of_vm(serial);
 }
@@ -66,8 +66,8 @@ Lua lua_new() {
     inner->current_vm = inner->owned_vm.get();
     inner->id = g_next_state_id.fetch_add(1);
     LuaVm& vm = lua_vm(*inner);
-    vm.host_object = std::weak_ptr<void>(std::static_pointer_cast<void>(inner));
-    vm.finalizer = std::make_shared<lua::VmFinalizer>(&release_dead_natives);
+    lua::vm_attach_host(vm, std::weak_ptr<void>(std::static_pointer_cast<void>(inner)),
+                        std::make_shared<lua::VmFinalizer>(&release_dead_natives));
     return inner;
 }
 
@@ -80,9 +80,7 @@ LuaVm& lua_vm(const LuaInner& lua) {
 void lua_set_memory_limit(const Lua& lua, uint32_t kib) { lua::vm_set_memory_limit(lua_vm(lua), kib); }
 
 uint64_t lua_used_memory(const Lua& lua) {
-    LuaVm& vm = lua_vm(lua);
-    lua::heap_fold_pending(vm.heap);
-    return vm.heap.bytes_in_use;
+    return lua::vm_memory_in_use(lua_vm(lua));
 }
 
 bool lua_remove_hook(const Lua& lua) { return lua::vm_remove_hook(lua_vm(lua)); }
@@ -90,10 +88,7 @@ bool lua_remove_hook(const Lua& lua) { return lua::vm_remove_hook(lua_vm(lua)); 
 LuaResult<VmValue> lua_create_string_raw(const Lua& lua, std::string_view bytes) {
     LuaVm& vm = lua_vm(lua);
     const VmValue w = lua::vm_intern(vm, bytes);
-    if (vm.heap.out_of_memory) {
-        vm.heap.out_of_memory = 0;
-        return std::unexpected(LuaError::memory());
-    }
+    if (lua::vm_take_memory_error(vm)) return std::unexpected(LuaError::memory());
     return w;
 }
 

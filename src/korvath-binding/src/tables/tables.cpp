@@ -10,25 +10,20 @@ namespace {
 template <typename T, typename Op>
 LuaResult<T> protected_step(const Lua& lua, Op op) {
     LuaVm& vm = lua_vm(lua);
-    const uint64_t top = vm.top;
-    const size_t calls = vm.calls.size();
-    const uint32_t native_depth = vm.native_depth;
-    const size_t pcalls = vm.protected_calls.size();
-    vm.protected_calls.push_back({});
-    lua::VmResult<T> r = op(vm);
-    vm.protected_calls.resize(pcalls);
-    if (!r) {
-        lua::vm_close_upvalues(vm, top);
-        vm.calls.resize(calls);
-        vm.native_depth = native_depth;
-        vm.top = top;
-        lua::vm_restore_call_limit(vm);
-        return std::unexpected(lua_error_from_vm(lua, r.error()));
-    }
     if constexpr (std::is_void_v<T>) {
+        const lua::VmResult<void> r = lua::vm_protected_run(vm, [&] { return op(vm); });
+        if (!r) return std::unexpected(lua_error_from_vm(lua, r.error()));
         return {};
     } else {
-        return std::move(*r);
+        T out{};
+        const lua::VmResult<void> r = lua::vm_protected_run(vm, [&]() -> lua::VmResult<void> {
+            lua::VmResult<T> v = op(vm);
+            if (!v) return lua::VmError(v.error());
+            out = std::move(*v);
+            return {};
+        });
+        if (!r) return std::unexpected(lua_error_from_vm(lua, r.error()));
+        return out;
     }
 }
 
@@ -117,14 +112,14 @@ LuaResult<std::optional<std::string>> lua_table_get_opt_string(const LuaTable& t
 
 LuaResult<LuaTable> lua_named_registry_table(const Lua& lua, std::string_view name) {
     LuaVm& vm = lua_vm(lua);
-    const VmValue w = lua::vm_table_raw_get(vm, vm.registry, lua_intern_string(lua, name));
+    const VmValue w = lua::vm_table_raw_get(vm, lua::vm_registry(vm), lua_intern_string(lua, name));
     return lua_table_from_value(lua, value_from_raw(lua, w));
 }
 
 LuaResult<void> lua_set_named_registry_value(const Lua& lua, std::string_view name, LuaTable t) {
     const VmValue tw = t.ref.to_raw(*lua);
     LuaVm& vm = lua_vm(lua);
-    if (lua::vm_table_raw_set(vm, vm.registry, lua_intern_string(lua, name), tw)) {
+    if (lua::vm_table_raw_set(vm, lua::vm_registry(vm), lua_intern_string(lua, name), tw)) {
         return std::unexpected(LuaError::runtime("bad registry key"));
     }
     return {};
@@ -138,7 +133,7 @@ LuaResult<MultiValue> lua_method_call_multi(const LuaTable& obj, std::string_vie
     return lua_function_call_multi(lua, *fn, std::move(args));
 }
 
-void push_word(const Lua& lua, VmValue w) { lua::vm_push(lua_vm(lua), w); }
+void push_word(const Lua& lua, VmValue w) { lua::vm_push_value(lua_vm(lua), w); }
 
 LuaResult<uint64_t> arg_to_u64(const Value& v, const Lua& lua) {
     const std::optional<double> n = lua_value_coerce_number(lua, v);

@@ -126,7 +126,7 @@ LuaResult<float> f32_from_value(const Lua& lua, const Value& v) {
 
 LuaResult<std::string> string_from_lua(const Lua& lua, VmValue w) {
     if (w.is_string()) {
-        const std::string_view bytes = lua_vm(lua).str(w);
+        const std::string_view bytes = lua::vm_str(lua_vm(lua), w);
         if (!utf8_error(bytes)) return std::string(bytes);
     }
     return string_from_value(lua, value_from_raw(lua, w));

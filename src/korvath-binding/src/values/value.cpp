@@ -96,7 +96,7 @@ std::optional<double> lua_value_coerce_number(const Lua& lua, const Value& v) {
         case Value::Kind::Number: return v.as_number();
         case Value::Kind::String: {
             LuaVm& vm = lua_vm(lua);
-            const lua::ParsedNumber n = lua::text_to_number(vm.str(v.as_string().ref.to_raw(*lua)));
+            const lua::ParsedNumber n = lua::text_to_number(lua::vm_str(vm, v.as_string().ref.to_raw(*lua)));
             if (!n.ok) return std::nullopt;
             return n.value;
         }
@@ -128,8 +128,8 @@ LuaResult<Value> lua_str_to_value(const Lua& lua, std::string_view text) {
 uint32_t push_multi_value(MultiValue values, const Lua& lua) {
     LuaVm& vm = lua_vm(lua);
     const auto n = static_cast<uint32_t>(values.size());
-    lua::vm_ensure_stack(vm, vm.top + n);
-    for (const Value& v : values) lua::vm_push(vm, value_to_raw(*lua, v));
+    lua::vm_reserve_stack(vm, n);
+    for (const Value& v : values) lua::vm_push_value(vm, value_to_raw(*lua, v));
     return n;
 }
 

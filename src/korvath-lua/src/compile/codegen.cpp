@@ -5,7 +5,7 @@
 #include <bit>
 #include <cmath>
 
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 #include "parse/parser.hpp"
 #include "vm/internal.hpp"
 

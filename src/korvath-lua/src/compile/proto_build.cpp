@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "korvath/lua/heap_strings.hpp"
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 #include "parse/parser.hpp"
 
 namespace korvath::lua {

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 
 namespace korvath::lua {
 

@@ -1,5 +1,7 @@
 // string.find, string.gfind and string.gsub over the pattern matcher.
 
+#include <string.h>
+
 #include <algorithm>
 
 #include "korvath/lua/heap_strings.hpp"
@@ -30,6 +32,62 @@ VmResult<uint32_t> push_captures(LuaVm& vm, const PatternMatch& ms, bool whole, 
 }
 
 std::uintptr_t entry_mark(LuaVm& vm) { return vm.c_stack_base; }
+
+// The first place of `needle` in `subject` at or after `start`, in time linear in their
+// lengths: a plain search runs no pattern steps for the budget to count, so it must not take
+// the quadratic time of a naive search on a hostile subject and needle.
+size_t find_plain(std::string_view subject, std::string_view needle, size_t start) {
+    if (start > subject.size()) return std::string_view::npos;
+    const void* hit = memmem(subject.data() + start, subject.size() - start, needle.data(), needle.size());
+    return hit == nullptr ? std::string_view::npos : size_t(static_cast<const char*>(hit) - subject.data());
+}
+
+// Counts the matcher's steps as instructions of the running script, so that the instruction
+// hook, and the budget behind it, stops a pattern that backtracks without end as it stops an
+// endless loop. Counting runs from construction to destruction; a library function pauses it
+// while it calls out (a replacement function counts its own instructions).
+class MatchSteps {
+public:
+    MatchSteps(LuaVm& vm, PatternMatch& ms) : vm_(vm), ms_(ms) {
+        ms.meter.charge = &charge;
+        ms.meter.host = this;
+        resume();
+    }
+    ~MatchSteps() { pause(); }
+    MatchSteps(const MatchSteps&) = delete;
+    MatchSteps& operator=(const MatchSteps&) = delete;
+
+    // Hands the steps taken so far to the counter; they stay short of the hook's next turn.
+    void pause() {
+        vm_hook_count_add(vm_, ms_.meter.taken());
+        ms_.meter.grant(UINT64_MAX);
+    }
+    void resume() { ms_.meter.grant(room()); }
+    // Why the meter stopped the match: the hook's error.
+    VmError error() const { return VmError(error_); }
+
+private:
+    // The steps left before the hook is due: the instrumented loop's room. An abort stops at
+    // the first step.
+    uint64_t room() const {
+        if (vm_.abort_message) return 1;
+        if (vm_.tick_limit == 0) return UINT64_MAX;
+        return vm_.hook_counter < vm_.tick_limit ? vm_.tick_limit - vm_.hook_counter : 1;
+    }
+
+    static uint64_t charge(void* host, uint64_t steps) {
+        auto& self = *static_cast<MatchSteps*>(host);
+        if (auto r = vm_hook_tick(self.vm_, steps); !r) {
+            self.error_ = r.error();
+            return 0;
+        }
+        return self.room();
+    }
+
+    LuaVm& vm_;
+    PatternMatch& ms_;
+    VmValue error_ = kNil;
+};
 
 // The subject's bytes for one library call. A string too long for the inline form keeps its
 // bytes in a block of its own that interning and collecting never move, and the argument slot
@@ -62,7 +120,7 @@ VmResult<uint32_t> str_find(LuaVm& vm, uint32_t nargs) {
 
     const bool plain_arg = !arg(vm, nargs, 4).is_falsy() && nargs >= 4;
     if (plain_arg || pattern_is_plain(*pattern)) {
-        const size_t pos = subject.find(*pattern, start);
+        const size_t pos = find_plain(subject, *pattern, start);
         if (pos == std::string::npos) {
             vm_push(vm, kNil);
             return 1;
@@ -73,10 +131,12 @@ VmResult<uint32_t> str_find(LuaVm& vm, uint32_t nargs) {
     }
     const bool anchor = (*pattern)[0] == '^';
     PatternMatch ms(subject, *pattern, entry_mark(vm));
+    MatchSteps steps(vm, ms);
     for (size_t s = start; s <= subject.size(); ++s) {
         ms.level = 0;
         const MatchResult r = match_pattern(ms, s, anchor ? 1 : 0);
         if (r.kind == MatchResult::Error) return vm_raise_error(vm, 1, r.error);
+        if (r.kind == MatchResult::Stopped) return steps.error();
         if (r.kind == MatchResult::Match) {
             push_number(vm, static_cast<double>(s + 1));
             push_number(vm, static_cast<double>(r.end));
@@ -116,10 +176,12 @@ VmResult<uint32_t> gfind_aux(LuaVm& vm, uint32_t) {
     const std::string_view subject = subject_bytes(vm, up[0], *subject_copy);
     pattern->assign(vm.str(up[1]));
     PatternMatch ms(subject, *pattern, entry_mark(vm));
+    MatchSteps steps(vm, ms);
     for (size_t s = start; s <= subject.size(); ++s) {
         ms.level = 0;
         const MatchResult r = match_pattern(ms, s, 0);
         if (r.kind == MatchResult::Error) return vm_raise_error(vm, 1, r.error);
+        if (r.kind == MatchResult::Stopped) return steps.error();
         if (r.kind == MatchResult::Match) {
             const size_t next = r.end == s ? r.end + 1 : r.end;
             vm_native_upvalues(vm)[2] = vm_number(static_cast<double>(next));
@@ -280,6 +342,7 @@ VmResult<uint32_t> str_gsub(LuaVm& vm, uint32_t nargs) {
 
     Scratch out(vm);
     PatternMatch ms(subject, *pattern, entry_mark(vm));
+    MatchSteps steps(vm, ms);
     const size_t len = subject.size();
     size_t s = 0;
     int64_t count = 0;
@@ -295,11 +358,15 @@ VmResult<uint32_t> str_gsub(LuaVm& vm, uint32_t nargs) {
         ms.level = 0;
         const MatchResult r = match_pattern(ms, s, p0);
         if (r.kind == MatchResult::Error) return vm_raise_error(vm, 1, r.error);
+        if (r.kind == MatchResult::Stopped) return steps.error();
         if (r.kind == MatchResult::Match) {
             ++count;
+            // A replacement function counts its own instructions.
+            if (repl.is_function()) steps.pause();
             if (auto ok = add_replacement(vm, ms, *out, repl, *repl_text, s, r.end); !ok) {
                 return VmError(ok.error());
             }
+            if (repl.is_function()) steps.resume();
         }
         if (r.kind == MatchResult::Match && r.end > s) {
             s = r.end;

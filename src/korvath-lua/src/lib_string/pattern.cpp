@@ -21,6 +21,27 @@ bool item_matches(const PatternMatch& ms, unsigned char c, std::size_t p, std::s
         std::string_view(reinterpret_cast<const char*>(ms.pattern), ms.pattern_length), c, p, ep);
 }
 
+// The meter's turn: every step since its last answer, with the n just taken, is charged.
+[[gnu::noinline]] bool charge_steps(PatternMatch& ms, std::size_t n) {
+    MatchMeter& m = ms.meter;
+    if (m.charge == nullptr) {
+        m.grant(UINT64_MAX);
+        return true;
+    }
+    const std::uint64_t steps = m.taken() + n;
+    m.grant(m.charge(m.host, steps));
+    return m.room != 0;
+}
+
+// Takes n steps; false when the meter stops the match.
+inline bool take_steps(PatternMatch& ms, std::size_t n) {
+    if (n < ms.meter.room) [[likely]] {
+        ms.meter.room -= n;
+        return true;
+    }
+    return charge_steps(ms, n);
+}
+
 unsigned char subj(const PatternMatch& ms, std::size_t s) {
     return s < ms.subject_length ? ms.subject[s] : 0;
 }
@@ -76,6 +97,7 @@ MatchResult end_capture(PatternMatch& ms, std::size_t s, std::size_t p) {
 MatchResult max_expand(PatternMatch& ms, std::size_t s, std::size_t p, std::size_t ep) {
     std::size_t i = 0;
     while (s + i < ms.subject_length && item_matches(ms, ms.subject[s + i], p, ep)) ++i;
+    if (!take_steps(ms, i)) return MatchResult::stopped();
     for (;;) {
         MatchResult r = match_pattern_guarded(ms, s + i, ep + 1);
         if (r.kind != MatchResult::NoMatch) return r;
@@ -144,6 +166,7 @@ MatchResult match_pattern_guarded(PatternMatch& ms, std::size_t s, std::size_t p
 
 MatchResult match_pattern(PatternMatch& ms, std::size_t s, std::size_t p) {
     for (;;) {
+        if (!take_steps(ms, 1)) return MatchResult::stopped();
         const unsigned char c = pat(ms, p);
         if (c == 0) return MatchResult::at(s);
         switch (c) {
@@ -174,6 +197,7 @@ MatchResult match_pattern(PatternMatch& ms, std::size_t s, std::size_t p) {
                             ++depth;
                         }
                     }
+                    if (!take_steps(ms, i - s)) return MatchResult::stopped();
                     if (i >= ms.subject_length) return MatchResult::none();
                     s = i + 1;
                     p += 4;
@@ -204,6 +228,7 @@ MatchResult match_pattern(PatternMatch& ms, std::size_t s, std::size_t p) {
                     const CaptureSlot& slot = ms.capture[l];
                     if (slot.length < 0) return MatchResult::none();  // a position capture
                     const auto len = static_cast<std::size_t>(slot.length);
+                    if (!take_steps(ms, len)) return MatchResult::stopped();
                     if (ms.subject_length - s >= len &&
                         std::string_view(reinterpret_cast<const char*>(ms.subject) + slot.start,
                                          len) ==

@@ -1,7 +1,7 @@
 #pragma once
 // The natives of the string table (private to korvath-lua).
 
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 
 namespace korvath::lua::lib {
 

@@ -2,7 +2,7 @@
 
 #include "parse/parser.hpp"
 
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 #include "vm/internal.hpp"
 
 namespace korvath::lua {

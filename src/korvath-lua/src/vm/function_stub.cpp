@@ -1,6 +1,6 @@
 // The stub that fills every free function slot.
 
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 
 namespace korvath::lua {
 

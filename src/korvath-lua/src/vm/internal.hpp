@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 
 namespace korvath::lua {
 

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "korvath/lua/stdlib/number_text.hpp"
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 
 namespace korvath::lua {
 

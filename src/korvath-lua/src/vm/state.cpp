@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 
 namespace korvath::lua {
 
@@ -43,6 +43,8 @@ uint64_t vm_own_bytes(const LuaVm& vm) { return 296 + 16 * vm.stack.size() + 24 
 
 LuaVm::LuaVm() = default;
 LuaVm::~LuaVm() = default;
+
+VmValue vm_intern(LuaVm& vm, std::string_view bytes) { return vm_intern_value(vm.heap, bytes); }
 
 std::unique_ptr<LuaVm> vm_new() {
     std::unique_ptr<LuaVm> p(new LuaVm());
@@ -274,3 +276,5 @@ void ref_table_release(VmRefTable& t, uint32_t index) {
 void vm_release_ref(LuaVm& vm, uint32_t index) { ref_table_release(*vm.refs, index); }
 
 }  // namespace korvath::lua
+
+void std::default_delete<korvath::lua::LuaVm>::operator()(korvath::lua::LuaVm* vm) const noexcept { delete vm; }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "compile/compile.hpp"
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 
 using namespace korvath::lua;
 

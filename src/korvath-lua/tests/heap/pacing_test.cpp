@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "korvath/lua/vm.hpp"
+#include "vm/vm_state.hpp"
 
 using namespace korvath::lua;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lib/script_harness.hpp"
+#include "support/script_harness.hpp"
 
 namespace korvath::lua {
 namespace {

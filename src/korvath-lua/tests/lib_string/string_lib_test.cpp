@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "lib/script_harness.hpp"
+#include "support/script_harness.hpp"
 
 namespace korvath::lua {
 namespace {
 
-using testing::run_script;
-using testing::ScriptCase;
-
-void expect_cases(std::initializer_list<ScriptCase> cases) {
-    for (const ScriptCase& c : cases) EXPECT_EQ(run_script(c.source), c.expected) << c.source;
-}
+using testing::expect_cases;
 
 TEST(StringFormat, EveryConversion) {
     expect_cases({

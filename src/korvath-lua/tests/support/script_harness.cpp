@@ -2,11 +2,33 @@
 
 #include <fmt/format.h>
 
+#include "korvath/lua/stdlib/libraries.hpp"
+#include "korvath/lua/stdlib/number_text.hpp"
+
 namespace korvath::lua::testing {
 
 namespace {
 
-std::string* g_out = nullptr;  // the output buffer of the host running now (tests are single-threaded)
+// A native that appends a line to its host's buffer: its arguments as `text` writes them,
+// separated by tabs.
+template <std::string (*text)(LuaVm&, VmValue)>
+class WriteLine final : public HostCallable {
+public:
+    explicit WriteLine(std::shared_ptr<std::string> out) : out_(std::move(out)) {}
+    VmResult<uint32_t> call(LuaVm& vm, uint32_t n) override {
+        std::string line;
+        for (uint32_t i = 0; i < n; ++i) {
+            if (i) line.push_back('\t');
+            line += text(vm, vm_native_args(vm, n)[i]);
+        }
+        line.push_back('\n');
+        out_->append(line);
+        return 0u;
+    }
+
+private:
+    std::shared_ptr<std::string> out_;
+};
 
 std::string text_of(LuaVm& vm, VmValue v) {
     if (v.is_table() || v.is_userdata()) {
@@ -22,15 +44,13 @@ std::string text_of(LuaVm& vm, VmValue v) {
     return vm_display_text(vm, v);
 }
 
-VmResult<uint32_t> l_print(LuaVm& vm, uint32_t n) {
-    std::string line;
-    for (uint32_t i = 0; i < n; ++i) {
-        if (i) line.push_back('\t');
-        line += text_of(vm, vm_native_args(vm, n)[i]);
-    }
-    line.push_back('\n');
-    if (g_out) *g_out += line;
-    return 0u;
+// out(...)'s form of a value: strings and numbers as they print, other values by their kind.
+std::string out_text(LuaVm& vm, VmValue v) {
+    if (v.is_string()) return std::string(vm.str(v));
+    if (v.is_number()) return std::string(number_to_text(v.as_number()).view());
+    if (v.is_nil()) return "nil";
+    if (v.is_bool()) return v.as_bool() ? "true" : "false";
+    return vm_type_name(v);
 }
 
 VmResult<uint32_t> l_tostring(LuaVm& vm, uint32_t n) {
@@ -160,7 +180,7 @@ VmResult<uint32_t> l_gcinfo(LuaVm& vm, uint32_t) {
 ScriptHost::ScriptHost() : vm_(vm_new()) {
     LuaVm& vm = *vm_;
     auto reg = [&](const char* name, NativeFn fn) { vm_raw_set_global(vm, name, vm_new_native_function(vm, fn, name)); };
-    reg("print", l_print);
+    vm_raw_set_global(vm, "print", vm_new_host_closure(vm, "print", std::make_shared<WriteLine<&text_of>>(out_)));
     reg("tostring", l_tostring);
     reg("type", l_type);
     reg("error", l_error);
@@ -185,17 +205,32 @@ void ScriptHost::collect_at_every_checkpoint() {
 }
 
 std::string ScriptHost::run(std::string_view source, std::string_view chunk_name) {
-    out_.clear();
-    g_out = &out_;
+    out_->clear();
     auto r = vm_do_string(*vm_, source, chunk_name);
-    g_out = nullptr;
-    if (!r) return out_ + "error: " + vm_display_text(*vm_, r.error());
-    return out_;
+    if (!r) return *out_ + "error: " + vm_display_text(*vm_, r.error());
+    return *out_;
 }
 
 std::string ScriptHost::compile_error(std::string_view source, std::string_view chunk_name) {
     auto r = vm_load(*vm_, source, chunk_name);
     return r ? std::string() : r.error();
+}
+
+std::string run_in(LuaVm& vm, std::string_view source) {
+    auto out = std::make_shared<std::string>();
+    vm_set_global_raw(vm, "out", vm_new_host_closure(vm, "out", std::make_shared<WriteLine<&out_text>>(out)));
+    auto r = vm_do_string(vm, source, "=t");
+    if (!r) return *out + "error: " + vm_display_text(vm, r.error());
+    return *out;
+}
+
+std::string run_script(std::string_view source) {
+    auto vm = new_standard_state();
+    return run_in(*vm, source);
+}
+
+void expect_cases(std::initializer_list<ScriptCase> cases) {
+    for (const ScriptCase& c : cases) EXPECT_EQ(run_script(c.source), c.expected) << c.source;
 }
 
 }  // namespace korvath::lua::testing

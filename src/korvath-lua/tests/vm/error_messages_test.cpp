@@ -4,20 +4,20 @@
 
 #include "support/script_harness.hpp"
 
-using korvath::lua::testing::ScriptCase;
+using korvath::lua::testing::NamedScriptCase;
 using korvath::lua::testing::ScriptHost;
 using korvath::lua::testing::case_name;
 
 namespace {
 
-class RuntimeErrors : public ::testing::TestWithParam<ScriptCase> {};
+class RuntimeErrors : public ::testing::TestWithParam<NamedScriptCase> {};
 
 TEST_P(RuntimeErrors, ExactText) {
     ScriptHost h;
     EXPECT_EQ(h.run(GetParam().source), GetParam().expected) << GetParam().source;
 }
 
-const ScriptCase kRuntime[] = {
+const NamedScriptCase kRuntime[] = {
     {"index_local", "local t\n\nt.x = 1", "error: test:3: attempt to index local `t' (a nil value)"},
     {"call_global", "undefined_fn()", "error: test:1: attempt to call global `undefined_fn' (a nil value)"},
     {"call_field", "local t = {}\nt.missing()", "error: test:2: attempt to call field `missing' (a nil value)"},
@@ -45,14 +45,14 @@ const ScriptCase kRuntime[] = {
 
 INSTANTIATE_TEST_SUITE_P(Vm, RuntimeErrors, ::testing::ValuesIn(kRuntime), case_name);
 
-class SyntaxErrors : public ::testing::TestWithParam<ScriptCase> {};
+class SyntaxErrors : public ::testing::TestWithParam<NamedScriptCase> {};
 
 TEST_P(SyntaxErrors, ExactText) {
     ScriptHost h;
     EXPECT_EQ(h.compile_error(GetParam().source), GetParam().expected) << GetParam().source;
 }
 
-const ScriptCase kSyntax[] = {
+const NamedScriptCase kSyntax[] = {
     {"eof_expected", "return;\nx = 1", "test:2: <eof> expected near `x'"},
     {"return_takes_expression", "return\nx = 1", "test:2: <eof> expected near `='"},
     {"unexpected_symbol", "x = )", "test:1: unexpected symbol near `)'"},

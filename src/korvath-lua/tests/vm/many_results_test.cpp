@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "lib/script_harness.hpp"
+#include "korvath/lua/stdlib/libraries.hpp"
+#include "support/script_harness.hpp"
 
 namespace korvath::lua {
 namespace {

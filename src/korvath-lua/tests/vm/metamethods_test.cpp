@@ -4,13 +4,13 @@
 
 #include "support/script_harness.hpp"
 
-using korvath::lua::testing::ScriptCase;
+using korvath::lua::testing::NamedScriptCase;
 using korvath::lua::testing::ScriptHost;
 using korvath::lua::testing::case_name;
 
 namespace {
 
-class Metamethods : public ::testing::TestWithParam<ScriptCase> {};
+class Metamethods : public ::testing::TestWithParam<NamedScriptCase> {};
 
 TEST_P(Metamethods, Behave) {
     ScriptHost h;
@@ -23,7 +23,7 @@ TEST_P(Metamethods, BehaveUnderCollection) {
     EXPECT_EQ(h.run(GetParam().source), GetParam().expected) << GetParam().source;
 }
 
-const ScriptCase kCases[] = {
+const NamedScriptCase kCases[] = {
     {"index_table_chain",
      "local A = {x = 1} local B = setmetatable({y = 2}, {__index = A}) local C = setmetatable({}, {__index = B}) "
      "print(C.x, C.y, C.z)",

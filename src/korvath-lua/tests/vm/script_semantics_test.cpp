@@ -4,20 +4,20 @@
 
 #include "support/script_harness.hpp"
 
-using korvath::lua::testing::ScriptCase;
+using korvath::lua::testing::NamedScriptCase;
 using korvath::lua::testing::ScriptHost;
 using korvath::lua::testing::case_name;
 
 namespace {
 
-class Scripts : public ::testing::TestWithParam<ScriptCase> {};
+class Scripts : public ::testing::TestWithParam<NamedScriptCase> {};
 
 TEST_P(Scripts, PrintExactly) {
     ScriptHost h;
     EXPECT_EQ(h.run(GetParam().source), GetParam().expected) << GetParam().source;
 }
 
-const ScriptCase kCases[] = {
+const NamedScriptCase kCases[] = {
     // Numeric for.
     {"for_up", "for i = 1, 3 do print(i) end", "1\n2\n3\n"},
     {"for_down", "for i = 3, 1, -1 do print(i) end", "3\n2\n1\n"},
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Vm, Scripts, ::testing::ValuesIn(kCases), case_name);
 
 // The same scripts with a full collection at every hook checkpoint (calls, backward jumps,
 // returns): every value a running script still uses must be reachable from the roots.
-class ScriptsUnderCollection : public ::testing::TestWithParam<ScriptCase> {};
+class ScriptsUnderCollection : public ::testing::TestWithParam<NamedScriptCase> {};
 
 TEST_P(ScriptsUnderCollection, PrintExactly) {
     ScriptHost h;

@@ -4,7 +4,7 @@ namespace korvath::ui {
 
 binding::Value registry_value(const binding::Lua& lua, std::string_view name) {
     binding::LuaVm& vm = binding::lua_vm(lua);
-    return binding::value_from_raw(lua, lua::vm_table_raw_get(vm, vm.registry, binding::lua_intern_string(lua, name)));
+    return binding::value_from_raw(lua, lua::vm_table_raw_get(vm, lua::vm_registry(vm), binding::lua_intern_string(lua, name)));
 }
 
 std::optional<binding::LuaFunction> registry_function(const binding::Lua& lua, std::string_view name) {

@@ -14,6 +14,7 @@
 
 #include "korvath/binding/error.hpp"
 #include "korvath/lua/vm.hpp"
+#include "korvath/lua/vm_host.hpp"
 
 namespace korvath::binding {
 

@@ -123,9 +123,12 @@ struct VmHeap {
     std::string_view str(uint32_t index) const { return strings.at(index).text.view(); }
     VmTable& table(VmValue v) { return tables.at(v.index()); }
     VmTable& table(uint32_t i) { return tables.at(i); }
+    const VmTable& table(uint32_t i) const { return tables.at(i); }
     VmFunction& function(VmValue v) { return functions.at(v.index()); }
+    const VmFunction& function(VmValue v) const { return functions.at(v.index()); }
     VmUpvalue& upvalue(uint32_t i) { return upvalues.at(i); }
     VmUserdata& user(VmValue v) { return userdata.at(v.index()); }
+    const VmUserdata& user(VmValue v) const { return userdata.at(v.index()); }
     VmValue memory_error_value() const { return memory_error.value(); }
 };
 

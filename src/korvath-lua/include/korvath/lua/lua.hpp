@@ -6,7 +6,10 @@
 //   table.hpp    VmTable and its raw operations (Lua 5.0 layout and iteration order)
 //   function.hpp native functions, host callables, script closures, upvalues
 //   proto.hpp    the 8-byte instruction and compiled prototypes
-//   vm.hpp       LuaVm, the native calling convention, calls, errors, metamethods, hooks
+//   vm.hpp       the operations on a VM (LuaVm, opaque here): the native calling convention,
+//                calls, errors, metamethods, hooks
+//   vm_host.hpp  what the owning host reads and sets on a VM: root tables, host record,
+//                handle table, memory figures
 //
 // A typical host:
 //   auto vm = vm_new();
@@ -20,3 +23,4 @@
 #include "korvath/lua/table.hpp"
 #include "korvath/lua/value.hpp"
 #include "korvath/lua/vm.hpp"
+#include "korvath/lua/vm_host.hpp"

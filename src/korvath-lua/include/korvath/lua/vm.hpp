@@ -1,14 +1,15 @@
 #pragma once
-// LuaVm: the one record of a running script VM and the operations the host, the libraries and
-// the binding layer use on it.
+// The operations of the script VM that the host, the libraries and the binding layer use on
+// its record, LuaVm.
 //
 // Native calling convention
 // -------------------------
 // A native is `VmResult<uint32_t> fn(LuaVm& vm, uint32_t nargs)` (NativeFn) or a
 // HostCallable. Its arguments are the `nargs` stack slots from the innermost call record's
 // base: `vm_native_args(vm, nargs)` (a span, valid until the stack grows: re-read it after
-// vm_push, calls or allocations). It pushes its results with `vm_push` and returns how many it
-// pushed (the last r slots below `top`). It fails by returning an error value:
+// a push, calls or allocations). It pushes its results with `vm_push_value` (vm_host.hpp; the
+// VM's own libraries use the inline `vm_push`) and returns how many it pushed (the last r
+// slots below the top). It fails by returning an error value:
 //     return VmError(vm_arg_type_error(vm, nargs, 1, "string"));
 //     return vm_raise_error(vm, 1, "my message");      // position of the calling script
 // Argument helpers: vm_check_string / vm_check_number / vm_opt_string.
@@ -33,37 +34,6 @@
 #include "korvath/lua/value.hpp"
 
 namespace korvath::lua {
-
-struct CallRecord {
-    const Instruction* saved_pc = nullptr;  // script: next instruction to run
-    const Proto* proto = nullptr;           // null for a native frame
-    const uint32_t* upvalues = nullptr;
-    const VmValue* constants = nullptr;
-    uint32_t function = 0;
-    uint32_t base = 0;
-    int32_t wanted = -1;
-    uint32_t env = 0;
-    int32_t env_generation = 0;
-    uint32_t owner = 0;
-    uint32_t tail_calls = 0;
-    uint16_t frame_size = 0;
-    uint8_t entry = 0;
-    // Set by the instrumented loop on a frame it pushed in place from a caller that it counts
-    // by program-counter distance, so that the return hands the count straight back.
-    uint8_t caller_plain = 0;
-
-    bool is_script() const { return proto != nullptr; }
-};
-
-struct OpenUpvalue {
-    uint64_t slot = 0;
-    uint32_t index = 0;
-};
-
-struct ProtectedCall {
-    uint64_t has_handler = 0;
-    VmValue handler = kNil;
-};
 
 // Pins VM values that the host holds through handles (slot, generation).
 struct VmRefSlot {
@@ -96,71 +66,18 @@ enum EventName : uint8_t {
     EvLe, EvMode, EvMetatable, EvTostring, EvN, EvNext, EvIpairs, EvCount
 };
 
-struct LuaVm {
-    VmHeap heap;
-    std::vector<VmValue> stack;
-    std::vector<CallRecord> calls;
-    std::vector<OpenUpvalue> open_upvalues;
-    std::string concat_buffer;
-    std::vector<std::string> spare_buffers;
-    std::vector<ProtectedCall> protected_calls;
-    std::vector<RetainedClosure> retained_roots;
-    std::shared_ptr<VmRefTable> refs = std::make_shared<VmRefTable>();
-    uint64_t top = 0;
-    VmValue next_fn = kNil;
-    StrRef event_names[EvCount]{};
-    uint64_t call_capacity = 8;
-    uint64_t call_limit = 7;
-    uint64_t stack_mark = 0;
-    uintptr_t c_stack_base = 0;
-    std::shared_ptr<VmHook> hook;
-    uint64_t hook_interval = 1;
-    uint64_t hook_counter = 0;
-    // hook_interval while a hook may run (a hook, no abort, not inside the hook), else 0: the
-    // instrumented loop's one-compare test whether a checkpoint must call out.
-    uint64_t tick_limit = 0;
-    std::shared_ptr<const std::string> abort_message;
-    std::unique_ptr<Profiler> profiler;
-    std::weak_ptr<void> host_object;
-    std::shared_ptr<VmFinalizer> finalizer;
-    uint32_t random_state[34]{};
-    uint64_t random_pos = 0;
-    uint64_t serial = 0;
-    uint32_t globals = 0;
-    uint32_t registry = 0;
-    uint32_t native_depth = 0;
-    int32_t handler_depth = 0;
-    int32_t env_generation = 0;
-    PoolState stack_pool_slot{2, 5};
-    PoolState calls_pool_slot{1, 5};
-    uint8_t gc_requested = 0;
-    uint8_t instrumented = 0;
-    uint8_t in_hook = 0;
-
-    LuaVm(const LuaVm&) = delete;
-    LuaVm& operator=(const LuaVm&) = delete;
-    ~LuaVm();
-
-    VmValue event(EventName e) const { return event_names[e].value(); }
-    std::string_view str(VmValue v) const { return heap.str(v); }
-
-private:
-    friend std::unique_ptr<LuaVm> vm_new();
-    LuaVm();
-};
+// The VM's record: opaque outside the VM (its fields live in the VM's own sources); hosts use
+// the operations below and the few of korvath/lua/vm_host.hpp.
+struct LuaVm;
 
 // ---- State ----
 std::unique_ptr<LuaVm> vm_new();
 void vm_set_stack_size(LuaVm& vm, uint64_t n);
 void vm_grow_stack(LuaVm& vm, uint64_t n);
 void vm_ensure_stack(LuaVm& vm, uint64_t n);
-inline void vm_push(LuaVm& vm, VmValue v) {
-    if (vm.top >= vm.stack.size()) vm_grow_stack(vm, 1);
-    vm.stack[vm.top++] = v;
-}
 std::span<VmValue> vm_native_args(LuaVm& vm, uint32_t n);
 VmValue vm_intern_value(VmHeap& heap, std::string_view bytes);
-inline VmValue vm_intern(LuaVm& vm, std::string_view bytes) { return vm_intern_value(vm.heap, bytes); }
+VmValue vm_intern(LuaVm& vm, std::string_view bytes);
 uint32_t vm_find_upvalue(LuaVm& vm, uint64_t slot);
 void vm_close_upvalues(LuaVm& vm, uint64_t level);
 VmResult<void> vm_grow_call_records(LuaVm& vm);
@@ -307,3 +224,9 @@ inline std::optional<StackInfo> vm_call_level_record(LuaVm& vm, int level) { ret
 void vm_release_ref(LuaVm& vm, uint32_t index);
 
 }  // namespace korvath::lua
+
+// A LuaVm is destroyed where its record is complete, so that owners need only its name.
+template <>
+struct std::default_delete<korvath::lua::LuaVm> {
+    void operator()(korvath::lua::LuaVm* vm) const noexcept;
+};

@@ -1,7 +1,7 @@
 #pragma once
 // The pattern matcher of find, gsub and gfind: Lua 5.0 patterns over bytes with captures,
 // position captures, %b, back references and the frontier %f[set]. It never raises: every
-// routine answers a match, no match, or one of the fixed error texts.
+// routine answers a match, no match, one of the fixed error texts, or a stop by its meter.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +19,8 @@ struct CaptureSlot {
 };
 
 struct MatchResult {
-    enum Kind : std::uint8_t { NoMatch, Match, Error };
+    // Stopped: the meter ended the match; the meter's host holds the reason.
+    enum Kind : std::uint8_t { NoMatch, Match, Error, Stopped };
     Kind kind = NoMatch;
     std::size_t end = 0;          // subject index just past the match
     const char* error = nullptr;  // the message when kind == Error
@@ -27,6 +28,21 @@ struct MatchResult {
     static MatchResult none() { return {}; }
     static MatchResult at(std::size_t e) { return {Match, e, nullptr}; }
     static MatchResult fail(const char* m) { return {Error, 0, m}; }
+    static MatchResult stopped() { return {Stopped, 0, nullptr}; }
+};
+
+// The matcher's work in steps: one pattern item tried, one subject byte scanned by a
+// repetition, a balance or a back reference. A host bounds it as it bounds its own work: once
+// the room it gave is spent, `charge` gets the steps taken since it last answered and answers
+// the next room, or 0 to stop the match. Without a meter the room never runs out.
+struct MatchMeter {
+    std::uint64_t (*charge)(void* host, std::uint64_t steps) = nullptr;
+    void* host = nullptr;
+    std::uint64_t granted = UINT64_MAX;  // the room given last
+    std::uint64_t room = UINT64_MAX;     // what is left of it
+
+    void grant(std::uint64_t steps) { granted = room = steps; }
+    std::uint64_t taken() const { return granted - room; }
 };
 
 // One search. The subject and pattern are the caller's copies; the pattern view ends at the
@@ -39,6 +55,7 @@ struct PatternMatch {
     std::size_t level = 0;
     CaptureSlot capture[kMaxCaptures] = {};
     std::uintptr_t stack_limit = 0;
+    MatchMeter meter;
 
     PatternMatch(std::string_view subject_bytes, std::string_view pattern_bytes,
                  std::uintptr_t native_entry_mark);
