@@ -1,13 +1,13 @@
 // Seeds for the skin and batch readers: the painted model (two texture units, colours, a
 // weight, a texture transform, a billboarded bone), the same as version 257 (stage blends from
 // the override list, here empty) and one without a skin profile.
+#include "korvath/testing/m2/m2_sample_models.hpp"
 #include "korvath/testing/seed_corpus.hpp"
-#include "m2_seed_models.hpp"
 
 using namespace korvath::testing;
 
 int main(int argc, char** argv) {
-    auto painted = seeds::m2_painted_model();
+    auto painted = m2_painted_model();
     auto later = painted;
     later.version = 257;
     auto bare = painted;

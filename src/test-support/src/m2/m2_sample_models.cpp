@@ -1,20 +1,20 @@
-#pragma once
-// Small valid models for the seeds of the model reader targets: a rigged and painted model with
-// a skin profile (through M2Model), and an animated one (through M2Writer) whose bones rotate,
-// whose events fire and whose light hangs on a bone chain.
-
-#include <cstdint>
-#include <vector>
+#include "korvath/testing/m2/m2_sample_models.hpp"
 
 #include "korvath/testing/byte_writer.hpp"
-#include "korvath/testing/m2/m2_model.hpp"
 #include "korvath/testing/m2/m2_writer.hpp"
 
-namespace korvath::testing::seeds {
+namespace korvath::testing {
+namespace {
 
-// Seven vertices on two bones, two texture units, colours, a weight, a texture transform, three
-// sequences (stand, hands closed, a looping walk) and a billboarded bone with looping scale.
-inline M2Model m2_painted_model() {
+std::vector<uint8_t> vec3_values(std::initializer_list<float> values) {
+    ByteWriter b;
+    for (float v : values) b.f32(v);
+    return b.take();
+}
+
+}  // namespace
+
+M2Model m2_painted_model() {
     M2Model m;
     for (int i = 0; i < 7; ++i) {
         M2ModelVertex v;
@@ -50,16 +50,7 @@ inline M2Model m2_painted_model() {
     return m;
 }
 
-inline std::vector<uint8_t> vec3_values(std::initializer_list<float> values) {
-    ByteWriter b;
-    for (float v : values) b.f32(v);
-    return b.take();
-}
-
-// Two sequences (stand 0..1000, hands closed 1000..2000), a global sequence, a rotating root
-// bone and a child on a global translation, three events with timestamps, an attachment and a
-// light on the child bone.
-inline std::vector<uint8_t> m2_animated_model() {
+std::vector<uint8_t> m2_animated_model() {
     M2Writer w;
     w.array(0x14, 1, std::vector<uint8_t>{0xF4, 1, 0, 0});  // 500 ms
     ByteWriter seqs;
@@ -106,4 +97,4 @@ inline std::vector<uint8_t> m2_animated_model() {
     return w.bytes();
 }
 
-}  // namespace korvath::testing::seeds
+}  // namespace korvath::testing
