@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "korvath/formats/models/bone_tracks.hpp"
+#include "korvath/m2/header_arrays.hpp"
 #include "korvath/m2/model.hpp"
 #include "models/file_bytes.hpp"
 #include "models/m2_header.hpp"
@@ -14,8 +15,6 @@ namespace {
 
 using detail::FileBytes;
 
-constexpr uint64_t kEventRecordSize = 44;
-
 struct RawEvent {
     uint32_t identifier = 0;
     uint32_t data = 0;
@@ -24,17 +23,12 @@ struct RawEvent {
     std::vector<uint32_t> times;
 };
 
-std::vector<RawEvent> read_events(const FileBytes& b) {
+std::vector<RawEvent> read_events(std::span<const uint8_t> file) {
     std::vector<RawEvent> events;
-    if (!b.fits(276, 8)) return events;
-    const uint32_t count = b.u32(276), offset = b.u32(280);
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t at = offset + kEventRecordSize * i;
-        if (!b.fits(at, kEventRecordSize)) break;
-        RawEvent e{b.u32(at), b.u32(at + 4), b.u16(at + 8), b.vec3(at + 12), {}};
-        const uint32_t n = b.u32(at + 36), times = b.u32(at + 40);
-        for (uint64_t k = 0; k < n && b.fits(times + 4 * k, 4); ++k) e.times.push_back(b.u32(times + 4 * k));
-        events.push_back(std::move(e));
+    for (uint64_t i = 0;; ++i) {
+        const auto e = m2::m2_event(file, i);
+        if (!e) break;
+        events.push_back({e->id, e->data, static_cast<uint16_t>(e->bone), e->position, m2::m2_event_times(file, *e)});
     }
     return events;
 }
@@ -116,16 +110,17 @@ int32_t total_order_key(float f) {
     return bits < 0 ? bits ^ 0x7FFFFFFF : bits;
 }
 
-AnimClip read_clip(const FileBytes& b, uint64_t index, uint64_t at,
+AnimClip read_clip(const FileBytes& b, const m2::M2Sequence& sequence,
                    const std::vector<BoneRawTracks>& bones, const std::vector<RawEvent>& events) {
+    const uint64_t index = sequence.index, at = sequence.at;
     AnimClip c;
     c.sequence_index = index;
-    c.animation_id = b.u16(at);
-    c.start = b.u32(at + 4);
-    c.end = b.u32(at + 8);
+    c.animation_id = sequence.id;
+    c.start = sequence.start;
+    c.end = sequence.end;
     c.duration = seconds_since(c.end, c.start);
     c.move_speed = b.f32(at + 12);
-    c.loop = (b.u32(at + 16) & 0x1) == 0;
+    c.loop = (sequence.flags & 0x1) == 0;
     c.frequency = b.u16(at + 20);
     c.replay_min = b.u32(at + 24);
     c.replay_max = b.u32(at + 28);
@@ -176,14 +171,12 @@ std::vector<AnimClip> anim_clips_read(std::span<const uint8_t> file) {
     std::vector<AnimClip> clips;
     if (!detail::is_md20(b)) return clips;
     const auto bones = bone_list_raw_tracks(file);
-    const auto events = read_events(b);
-    const uint32_t count = b.u32(28), offset = b.u32(32);
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t at = offset + detail::kSequenceRecordSize * i;
-        if (!b.fits(at, detail::kSequenceRecordSize)) break;
-        const uint32_t start = b.u32(at + 4), end = b.u32(at + 8);
-        if (!(seconds_since(end, start) > 0.0f)) continue;
-        clips.push_back(read_clip(b, i, at, bones, events));
+    const auto events = read_events(file);
+    for (uint64_t i = 0;; ++i) {
+        const auto sequence = m2::m2_sequence(file, i);
+        if (!sequence) break;
+        if (!(seconds_since(sequence->end, sequence->start) > 0.0f)) continue;
+        clips.push_back(read_clip(b, *sequence, bones, events));
     }
     return clips;
 }
@@ -219,7 +212,6 @@ std::unordered_map<uint16_t, StandRootRotation> stand_root_rotations(std::span<c
     if (stand == clips.end()) return out;
 
     const FileBytes b{file};
-    const uint32_t bone_count = b.u32(52), bone_offset = b.u32(56);
     for (const auto& t : stand->bones) {
         if (t.rotation.size() < 2 || !t.translation.empty() || !t.scale.empty()) continue;
         if (t.bone >= model->bones.size()) continue;
@@ -230,8 +222,8 @@ std::unordered_map<uint16_t, StandRootRotation> stand_root_rotations(std::span<c
         for (const auto& k : t.rotation) r.keys.push_back({k.time, k.value});
         r.pivot = bone.pivot;
         r.duration = stand->duration;
-        const uint64_t record = bone_offset + kBoneRecordSize * uint64_t{t.bone};
-        r.interpolated = t.bone < bone_count && b.fits(record, kBoneRecordSize) && b.u16(record + 40) != 0;
+        const auto record = m2::m2_bone_record(file, t.bone);
+        r.interpolated = record && b.u16(*record + 40) != 0;
         out.emplace(t.bone, std::move(r));
     }
     return out;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "korvath/m2/header_arrays.hpp"
 #include "korvath/m2/key_track.hpp"
 #include "models/file_bytes.hpp"
 #include "models/m2_header.hpp"
@@ -80,10 +81,10 @@ std::vector<BoneRawTracks> bone_list_raw_tracks(std::span<const uint8_t> file) {
     const FileBytes b{file};
     std::vector<BoneRawTracks> bones;
     if (!detail::is_md20(b)) return bones;
-    const uint32_t count = b.u32(52), offset = b.u32(56);
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t at = offset + kBoneRecordSize * i;
-        if (!b.fits(at, kBoneRecordSize)) break;
+    const m2::M2Records records = m2::m2_records(file, m2::M2Array::Bones);
+    bones.reserve(records.count);
+    for (uint64_t i = 0; i < records.count; ++i) {
+        const uint64_t at = *records.at(i);
         bones.push_back({bone_raw_track_read_vec3(file, at + 12, 12),
                          bone_raw_track_read_quat(file, at + 40, 16),
                          bone_raw_track_read_vec3(file, at + 68, 12)});
@@ -92,13 +93,8 @@ std::vector<BoneRawTracks> bone_list_raw_tracks(std::span<const uint8_t> file) {
 }
 
 std::optional<uint32_t> global_sequence_length(std::span<const uint8_t> file, uint16_t index) {
-    const FileBytes b{file};
-    if (!b.fits(20, 8)) return std::nullopt;
-    const uint32_t count = b.u32(20), offset = b.u32(24);
-    const uint64_t at = offset + 4 * uint64_t{index};
-    if (index >= count || !b.fits(at, 4)) return std::nullopt;
-    const uint32_t length = b.u32(at);
-    if (length == 0) return std::nullopt;
+    const auto length = m2::m2_global_sequence(file, index);
+    if (!length || *length == 0) return std::nullopt;
     return length;
 }
 
@@ -116,10 +112,10 @@ std::vector<GlobalBoneTracks> global_bone_tracks_read(std::span<const uint8_t> f
     const FileBytes b{file};
     std::vector<GlobalBoneTracks> out;
     if (!detail::is_md20(b)) return out;
-    const uint32_t count = b.u32(52), offset = b.u32(56);
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t at = offset + kBoneRecordSize * i;
-        if (!b.fits(at, 96)) break;
+    // The three track headers end 96 bytes into a record: a record cut after them still counts.
+    const m2::M2Records records = m2::m2_records(file, m2::M2Array::Bones, 96);
+    for (uint64_t i = 0; i < records.count; ++i) {
+        const uint64_t at = *records.at(i);
         GlobalBoneTracks g;
         g.translation = global_track_read_vec3(file, at + 12);
         g.rotation = global_track_read_quat(file, at + 40);
@@ -135,13 +131,12 @@ std::vector<std::pair<uint16_t, m2::Quat>> hands_closed_pose(std::span<const uin
     const FileBytes b{file};
     std::vector<std::pair<uint16_t, m2::Quat>> pose;
     if (!detail::is_md20(b)) return pose;
-    const auto sequence = detail::find_sequence(b, 15);
+    const auto sequence = m2::m2_find_sequence(file, 15);
     if (!sequence) return pose;
-    const uint32_t bone_count = b.u32(52), bone_offset = b.u32(56);
     for (uint16_t bone : bones) {
-        const uint64_t at = bone_offset + kBoneRecordSize * uint64_t{bone};
-        if (bone >= bone_count || !b.fits(at, kBoneRecordSize)) continue;
-        const auto track = bone_raw_track_read_quat(file, at + 40, 16);
+        const auto at = m2::m2_bone_record(file, bone);
+        if (!at) continue;
+        const auto track = bone_raw_track_read_quat(file, *at + 40, 16);
         if (track.global_sequence != m2::kNoGlobalSequence || track.keys.empty()) continue;
         const auto range = sequence->index < track.ranges.size()
                                ? track.ranges[sequence->index]

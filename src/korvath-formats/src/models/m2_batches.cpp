@@ -1,7 +1,6 @@
 #include "korvath/formats/models/m2_batches.hpp"
 
-#include "models/file_bytes.hpp"
-#include "models/m2_header.hpp"
+#include "korvath/m2/header_arrays.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -15,13 +14,11 @@ std::optional<m2::SequenceWindow> window_of(const BatchSequenceWindow& w, size_t
 
 std::vector<BatchSequenceWindow> batch_sequence_windows(std::span<const uint8_t> file,
                                                         uint32_t count, uint32_t offset) {
-    const detail::FileBytes b{file};
     std::vector<BatchSequenceWindow> windows;
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t at = offset + detail::kSequenceRecordSize * i;
-        if (!b.fits(at, detail::kSequenceRecordSize)) break;
-        windows.push_back({b.u32(at + 4), b.u32(at + 8), b.u16(at),
-                           static_cast<uint8_t>((b.u32(at + 16) & 0x1) == 0 ? 1 : 0)});
+    for (uint64_t i = 0;; ++i) {
+        const auto s = m2::m2_sequence(file, m2::M2ArrayRef{count, offset}, i);
+        if (!s) break;
+        windows.push_back({s->start, s->end, s->id, static_cast<uint8_t>((s->flags & 0x1) == 0 ? 1 : 0)});
     }
     return windows;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "korvath/formats/models/bone_tracks.hpp"
+#include "korvath/m2/header_arrays.hpp"
 #include "models/file_bytes.hpp"
 
 namespace korvath::formats {
@@ -55,14 +57,15 @@ Quat hamilton(const Quat& a, const Quat& b) {
 }
 
 std::array<float, 3> light_direction(const FileBytes& b, int16_t bone) {
-    const uint32_t bone_count = b.u32(52), bone_offset = b.u32(56);
+    const auto bones = m2::m2_header_array(b.d, m2::M2Array::Bones).value_or(m2::M2ArrayRef{});
+    const uint32_t bone_count = bones.count, bone_offset = bones.offset;
     // A chain of parents visits each bone record of the file at most once before it repeats.
-    const uint64_t in_file = bone_offset < b.size() ? (b.size() - bone_offset) / 108 + 1 : 1;
+    const uint64_t in_file = bone_offset < b.size() ? (b.size() - bone_offset) / kBoneRecordSize + 1 : 1;
     const uint64_t walk = std::min<uint64_t>(bone_count, in_file);
     std::vector<Quat> rotations;
     int64_t index = bone;
     for (uint64_t steps = 0; steps < walk && index >= 0 && index < bone_count; ++steps) {
-        const uint64_t at = bone_offset + 108 * uint64_t(index);
+        const uint64_t at = bone_offset + kBoneRecordSize * uint64_t(index);
         if (b.fits(at, 68) && b.u32(at + 60) > 0 && b.fits(b.u32(at + 64), 16)) {
             rotations.push_back(b.quat(b.u32(at + 64)));
         }
@@ -121,8 +124,7 @@ std::optional<CameraPose> m2_camera_rest_pose(std::span<const uint8_t> file, siz
 std::vector<ModelLightRecord> model_lights_read(std::span<const uint8_t> file) {
     const FileBytes b{file};
     std::vector<ModelLightRecord> lights;
-    if (b.size() < 292) return lights;
-    const uint32_t count = b.u32(284), offset = b.u32(288);
+    const m2::M2Records records = m2::m2_records(file, m2::M2Array::Lights);
     auto first_vec3 = [&](uint64_t rec, uint64_t track, std::array<float, 3> fallback) {
         const uint32_t n = b.u32(rec + track + 20), at = b.u32(rec + track + 24);
         return n > 0 && b.fits(at, 12) ? b.vec3(at) : fallback;
@@ -131,9 +133,9 @@ std::vector<ModelLightRecord> model_lights_read(std::span<const uint8_t> file) {
         const uint32_t n = b.u32(rec + track + 20), at = b.u32(rec + track + 24);
         return n > 0 && b.fits(at, 4) ? b.f32(at) : fallback;
     };
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t rec = offset + 212 * i;
-        if (!b.fits(rec, 212)) break;
+    lights.reserve(records.count);
+    for (uint64_t i = 0; i < records.count; ++i) {
+        const uint64_t rec = *records.at(i);
         ModelLightRecord l;
         l.type_word = b.u32(rec);
         l.position = b.vec3(rec + 4);

@@ -5,12 +5,10 @@
 #include <cstring>
 
 #include "korvath/dbc/utf8.hpp"
-#include "models/file_bytes.hpp"
+#include "korvath/m2/header_arrays.hpp"
 
 namespace korvath::formats {
 namespace {
-
-using detail::FileBytes;
 
 template <typename T, typename Copy>
 Result<std::vector<T>> from_model(std::span<const uint8_t> file, Copy copy) {
@@ -26,13 +24,12 @@ uint32_t tag(const char* four) {
 }
 
 template <typename Visit>
-void for_each_event(const FileBytes& b, Visit visit) {
-    if (!b.fits(276, 8)) return;
-    const uint32_t count = b.u32(276), offset = b.u32(280);
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t at = offset + 44 * i;
-        if (!b.fits(at, 44)) return;
-        if (!visit(b.u32(at), ModelAnchor{b.i16(at + 8), b.vec3(at + 12)})) return;
+void for_each_event(std::span<const uint8_t> file, Visit visit) {
+    for (uint64_t i = 0;; ++i) {
+        const auto e = m2::m2_event(file, i);
+        if (!e) return;
+        const auto bone = static_cast<int16_t>(static_cast<uint16_t>(e->bone));
+        if (!visit(e->id, ModelAnchor{bone, e->position})) return;
     }
 }
 
@@ -99,7 +96,7 @@ Result<std::vector<std::pair<uint16_t, uint16_t>>> model_playable_lookup_read(st
 
 std::optional<ModelAnchor> model_event_anchor(std::span<const uint8_t> file) {
     std::optional<ModelAnchor> found;
-    for_each_event(FileBytes{file}, [&](uint32_t id, const ModelAnchor& a) {
+    for_each_event(file, [&](uint32_t id, const ModelAnchor& a) {
         if (id != tag("$CCH")) return true;
         found = a;
         return false;
@@ -109,7 +106,7 @@ std::optional<ModelAnchor> model_event_anchor(std::span<const uint8_t> file) {
 
 std::optional<std::pair<ModelAnchor, ModelAnchor>> model_trail_anchors(std::span<const uint8_t> file) {
     std::optional<ModelAnchor> bottom, top;
-    for_each_event(FileBytes{file}, [&](uint32_t id, const ModelAnchor& a) {
+    for_each_event(file, [&](uint32_t id, const ModelAnchor& a) {
         if (id == tag("$WTB")) bottom = a;
         if (id == tag("$WTT")) top = a;
         return true;

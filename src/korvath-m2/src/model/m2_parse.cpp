@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "bytes.hpp"
+#include "korvath/m2/header_arrays.hpp"
 #include "korvath/m2/model.hpp"
 #include "model/m2_errors.hpp"
 
@@ -20,6 +21,10 @@ struct Array {
 };
 
 Array array_at(const Bytes& b, uint64_t at) { return {b.u32(at), b.u32(at + 4)}; }
+Array array_at(const Bytes& b, M2Array which) { return array_at(b, static_cast<uint64_t>(which)); }
+
+constexpr uint64_t kBoneRecord = m2_record_size(M2Array::Bones);
+constexpr uint64_t kEventRecord = m2_record_size(M2Array::Events);
 
 // Rule E: every record must lie inside the file.
 bool all_inside(const Bytes& b, Array a, uint64_t record) {
@@ -111,7 +116,7 @@ Result<M2File> m2_parse(std::span<const uint8_t> bytes) {
     m.render_flags = KORVATH_TRY(read_whole<M2RenderFlag>(
         b, array_at(b, 0x84), 4, [&](uint64_t at) { return M2RenderFlag{b.u16(at), b.u16(at + 2)}; }));
 
-    m.bones = KORVATH_TRY(read_whole<M2Bone>(b, array_at(b, 0x34), 108, [&](uint64_t at) {
+    m.bones = KORVATH_TRY(read_whole<M2Bone>(b, array_at(b, M2Array::Bones), kBoneRecord, [&](uint64_t at) {
         M2Bone bone;
         bone.key_bone_id = b.u16(at);
         bone.flags = b.u32(at + 4);
@@ -136,17 +141,17 @@ Result<M2File> m2_parse(std::span<const uint8_t> bytes) {
     m.attachment_lookup = KORVATH_TRY(read_u16s(b, array_at(b, 0x10C)));
     for (auto& v : m.attachment_lookup) v = v < attachments.count ? attachment_map[v] : 0xFFFF;
 
-    const Array events = array_at(b, 0x114);
-    if (!all_inside(b, events, 44)) return truncated();
+    const Array events = array_at(b, M2Array::Events);
+    if (!all_inside(b, events, kEventRecord)) return truncated();
     m.events.reserve(events.count);
     for (uint64_t i = 0; i < events.count; ++i) {
-        const uint64_t at = events.offset + 44 * i;
+        const uint64_t at = events.offset + kEventRecord * i;
         const uint32_t bone = b.u32(at + 8);
         if (bone > 0xFFFF || bone >= m.bones.size()) continue;
         m.events.push_back({b.u32(at), static_cast<uint16_t>(bone), b.vec3(at + 12)});
     }
 
-    m.sequence_lookup = KORVATH_TRY(read_u16s(b, array_at(b, 0x24)));
+    m.sequence_lookup = KORVATH_TRY(read_u16s(b, array_at(b, M2Array::SequenceLookup)));
     using U16Pair = std::pair<uint16_t, uint16_t>;
     m.playable_lookup = KORVATH_TRY(read_whole<U16Pair>(
         b, array_at(b, 0x2C), 4, [&](uint64_t at) { return U16Pair{b.u16(at), b.u16(at + 2)}; }));
@@ -183,7 +188,7 @@ Result<M2File> m2_parse(std::span<const uint8_t> bytes) {
     m.texture_transform_lookup = KORVATH_TRY(read_u16s(b, array_at(b, 0xAC)));
 
     // Rule S: global sequences are read while they fit.
-    const Array globals = array_at(b, 0x14);
+    const Array globals = array_at(b, M2Array::GlobalSequences);
     const uint64_t global_count = b.fitting(globals.offset, globals.count, 4);
     m.global_sequences.reserve(global_count);
     for (uint64_t i = 0; i < global_count; ++i) m.global_sequences.push_back(b.u32(globals.offset + 4 * i));

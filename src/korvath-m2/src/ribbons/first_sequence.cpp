@@ -2,6 +2,7 @@
 
 #include "bytes.hpp"
 #include "korvath/core/utf8.hpp"
+#include "korvath/m2/header_arrays.hpp"
 
 namespace korvath::m2 {
 
@@ -69,11 +70,9 @@ std::vector<std::optional<std::string>> m2_texture_names(std::span<const M2Textu
 }
 
 std::pair<uint32_t, uint32_t> m2_first_sequence_range(std::span<const uint8_t> file) {
-    const Bytes b{file};
-    if (b.size() < 36) return {0, 0xFFFFFFFF};
-    const uint64_t count = b.u32(0x1C), offset = b.u32(0x20);
-    if (count == 0 || !b.fits(offset, 68)) return {0, 0xFFFFFFFF};
-    return {b.u32(offset + 4), b.u32(offset + 8)};
+    const auto first = m2_sequence(file, 0);
+    if (!first) return {0, 0xFFFFFFFF};
+    return {first->start, first->end};
 }
 
 FirstSequenceTrack<Vec3> m2_track_first_sequence_vec3(std::span<const uint8_t> file, uint64_t h, const Vec3& fallback,

@@ -11,6 +11,13 @@ std::vector<uint8_t> wmo_mohd(uint32_t groups) {
     return w.take();
 }
 
+std::vector<uint8_t> wmo_material(const WmoMaterialSpec& m) {
+    ByteWriter w;
+    w.u32(m.flags).u32(0).u32(m.blend_mode).u32(m.texture_offset);
+    w.bytes(m.colour1).zeros(8).bytes(m.colour2).u32(m.word).zeros(28);
+    return w.take();
+}
+
 std::vector<uint8_t> wmo_mogp(std::initializer_list<std::vector<uint8_t>> subs, uint32_t flags,
                               uint32_t liquid_type) {
     ByteWriter w;

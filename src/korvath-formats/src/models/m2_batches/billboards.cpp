@@ -1,4 +1,6 @@
+#include "korvath/formats/models/bone_tracks.hpp"
 #include "korvath/formats/models/m2_batches.hpp"
+#include "korvath/m2/header_arrays.hpp"
 #include "models/file_bytes.hpp"
 
 namespace korvath::formats {
@@ -6,13 +8,10 @@ namespace {
 
 using detail::FileBytes;
 
-constexpr uint64_t kBoneRecord = 108;
-
-// The byte offset of a bone's record when the file holds the header fields and the bone is
-// below the bone count.
-std::optional<uint64_t> bone_record(const FileBytes& b, uint32_t bone) {
-    if (b.size() < 60 || bone >= b.u32(52)) return std::nullopt;
-    return uint64_t{b.u32(56)} + kBoneRecord * bone;
+// The byte offset of a bone's record when the bone is below the bone count and the record's
+// first `need` bytes lie in the file.
+std::optional<uint64_t> bone_record(std::span<const uint8_t> file, uint32_t bone, uint64_t need) {
+    return m2::m2_records(file, m2::M2Array::Bones, need).at(bone);
 }
 
 }  // namespace
@@ -89,8 +88,8 @@ std::optional<BoneTranslationClip> m2_bone_translation_clip(std::span<const uint
                                                             const BatchSequenceWindow& span) {
     const FileBytes b{file};
     if (span.start >= span.end) return std::nullopt;
-    const auto at = bone_record(b, bone);
-    if (!at || !b.fits(*at + 12, 28)) return std::nullopt;
+    const auto at = bone_record(file, bone, 12 + 28);  // up to the translation track header's end
+    if (!at) return std::nullopt;
     if (b.i16(*at + 14) != -1) return std::nullopt;
     const uint64_t times = b.u32(*at + 24), time_at = b.u32(*at + 28);
     const uint64_t values = b.u32(*at + 32), value_at = b.u32(*at + 36);
@@ -120,16 +119,16 @@ std::vector<BoneTranslationClip> m2_bone_translation_clips(std::span<const Batch
 
 std::optional<LoopScaleKeys> m2_bone_loop_scale(std::span<const uint8_t> file, uint32_t bone) {
     const FileBytes b{file};
-    const auto at = bone_record(b, bone);
-    if (!at || !b.fits(*at + 68, 28)) return std::nullopt;
+    const auto at = bone_record(file, bone, 68 + 28);  // up to the scale track header's end
+    if (!at) return std::nullopt;
     const uint16_t loop = b.u16(*at + 70);
     const uint64_t times = b.u32(*at + 80), values = b.u32(*at + 88);
-    if (loop == 0xFFFF || times < 2 || values < times || loop >= b.u32(20)) return std::nullopt;
-    const uint64_t length_at = uint64_t{b.u32(24)} + 4 * uint64_t{loop};
-    if (!b.fits(length_at, 4) || b.u32(length_at) == 0) return std::nullopt;
+    if (loop == 0xFFFF || times < 2 || values < times) return std::nullopt;
+    const auto length = global_sequence_length(file, loop);
+    if (!length) return std::nullopt;
     auto keys = m2_read_vec3_keys(file, times, b.u32(*at + 84), b.u32(*at + 92));
     if (!keys) return std::nullopt;
-    return LoopScaleKeys{std::move(*keys), b.u32(length_at), b.u16(*at + 68) != 0};
+    return LoopScaleKeys{std::move(*keys), *length, b.u16(*at + 68) != 0};
 }
 
 }  // namespace korvath::formats

@@ -4,7 +4,7 @@
 #include "korvath/formats/models/m2_batches.hpp"
 #include "korvath/formats/models/model_queries.hpp"
 #include "korvath/m2/texture_transform_tracks.hpp"
-#include "models/file_bytes.hpp"
+#include "korvath/m2/header_arrays.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -171,8 +171,8 @@ Result<std::vector<ModelBatch>> m2_build_batches(std::span<const uint8_t> file, 
     if (!skin) return fail(skin.error().kind(), "embedded skin: {}", skin.error());
     const std::vector<uint8_t> rigid = m2_rigid_bone_flags(model, *skin);
 
-    const detail::FileBytes bytes{file};
-    const auto spans = batch_sequence_windows(file, bytes.u32(28), bytes.u32(32));
+    const auto sequences = m2::m2_header_array(file, m2::M2Array::Sequences).value_or(m2::M2ArrayRef{});
+    const auto spans = batch_sequence_windows(file, sequences.count, sequences.offset);
     std::vector<std::optional<m2::SequenceWindow>> windows;
     windows.reserve(spans.size());
     for (size_t i = 0; i < spans.size(); ++i) windows.push_back(m2::SequenceWindow{i, spans[i].start, spans[i].end, spans[i].loop == 1});

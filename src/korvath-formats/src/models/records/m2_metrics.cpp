@@ -1,34 +1,30 @@
 #include <cmath>
 
 #include "korvath/formats/models/records.hpp"
+#include "korvath/m2/header_arrays.hpp"
 #include "korvath/m2/model.hpp"
 #include "models/file_bytes.hpp"
-#include "models/m2_header.hpp"
 
 namespace korvath::formats {
 namespace {
 
 using detail::FileBytes;
-using detail::kSequenceRecordSize;
 
 // The stand sequence: the one the sequence lookup's first entry names, else sequence 0; none
 // without sequences or a header too short to tell.
-std::optional<uint32_t> stand_sequence(const FileBytes& b) {
-    if (b.size() < 32 || b.u32(28) == 0) return std::nullopt;
-    const uint32_t count = b.u32(28);
-    if (b.size() < 36) return std::nullopt;
-    if (b.size() >= 44 && b.u32(36) != 0 && b.fits(b.u32(40), 2)) {
-        const uint16_t entry = b.u16(b.u32(40));
-        return entry == 0xFFFF || entry >= count ? 0 : entry;
+std::optional<uint32_t> stand_sequence(std::span<const uint8_t> file) {
+    const auto list = m2::m2_header_array(file, m2::M2Array::Sequences);
+    if (!list || list->count == 0) return std::nullopt;
+    if (const auto entry = m2::m2_sequence_lookup(file, 0)) {
+        return *entry == 0xFFFF || *entry >= list->count ? 0 : *entry;
     }
     return 0;
 }
 
-// The sequence record's offset when it fits up to its bounds' maximum z.
-std::optional<uint64_t> sequence_bounds(const FileBytes& b, uint32_t sequence) {
-    const uint64_t at = uint64_t{b.u32(32)} + kSequenceRecordSize * sequence;
-    if (!b.fits(at, 60)) return std::nullopt;
-    return at;
+// The sequence record's offset when it fits up to its bounds' maximum z (the last 8 bytes of
+// the record may be cut).
+std::optional<uint64_t> sequence_bounds(std::span<const uint8_t> file, uint32_t sequence) {
+    return m2::m2_records(file, m2::M2Array::Sequences, 60).at(sequence);
 }
 
 }  // namespace
@@ -48,8 +44,8 @@ Result<ModelMetrics> m2_model_metrics(std::span<const uint8_t> file) {
     }
 
     const FileBytes b{file};
-    const auto stand = stand_sequence(b);
-    const auto stand_at = stand ? sequence_bounds(b, *stand) : std::nullopt;
+    const auto stand = stand_sequence(file);
+    const auto stand_at = stand ? sequence_bounds(file, *stand) : std::nullopt;
     float dx = m.bounds_max[0] - m.bounds_min[0], dy = m.bounds_max[1] - m.bounds_min[1];
     float dz = m.bounds_max[2] - m.bounds_min[2], top = m.bounds_max[2];
     if (stand_at) {
@@ -61,16 +57,12 @@ Result<ModelMetrics> m2_model_metrics(std::span<const uint8_t> file) {
     m.scale_figure = dx == 0.0f && dy == 0.0f ? 1.2f : std::sqrt(0.5f * std::sqrt(dx * dx + dy * dy));
     m.height = dz > 0.0f ? dz : 0.0f;
 
-    if (stand && b.u32(36) >= 43) {
-        const uint64_t entry_at = uint64_t{b.u32(40)} + 2 * 42;
-        if (b.fits(entry_at, 2)) {
-            const uint16_t entry = b.u16(entry_at);
-            if (entry != 0xFFFF && entry < b.u32(28)) {
-                if (const auto at = sequence_bounds(b, entry)) {
-                    const float lowering = top - b.f32(*at + 56);
-                    m.lowering = lowering > 0.0f ? lowering : 0.0f;
-                }
-            }
+    // The lowering: how far the top of sequence lookup slot 42's sequence lies below the stand's.
+    const auto entry = stand ? m2::m2_sequence_lookup(file, 42) : std::nullopt;
+    if (entry && *entry != 0xFFFF && *entry < m2::m2_header_array(file, m2::M2Array::Sequences)->count) {
+        if (const auto at = sequence_bounds(file, *entry)) {
+            const float lowering = top - b.f32(*at + 56);
+            m.lowering = lowering > 0.0f ? lowering : 0.0f;
         }
     }
     return m;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "korvath/m2/anim_track.hpp"
+#include "korvath/m2/header_arrays.hpp"
 
 namespace korvath::formats {
 
@@ -19,7 +20,7 @@ struct BoneRawTracks {
     m2::M2AnimTrack<m2::Vec3> scale;
 };
 
-inline constexpr uint64_t kBoneRecordSize = 108;
+inline constexpr uint64_t kBoneRecordSize = m2::m2_record_size(m2::M2Array::Bones);
 
 // value_size: 12 for translation and scale, 16 for rotation. A header past the file gives an
 // empty track with no global sequence.

@@ -2,6 +2,7 @@
 // Builds WMO world-model pieces for tests: the root's MOHD data, a group's MOGP chunk and the
 // data of its liquid (MLIQ). Chunks are framed with chunk() (adt/adt_writer.hpp).
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -10,6 +11,18 @@ namespace korvath::testing {
 
 // 64 bytes of MOHD data with the group count at 4.
 std::vector<uint8_t> wmo_mohd(uint32_t groups);
+
+// One 64-byte MOMT material entry: flags at 0, blend mode at 8, texture name offset at 12, the
+// colours (B, G, R, A) at 16 and 28, the word at 32; the rest zero.
+struct WmoMaterialSpec {
+    uint32_t flags = 0;
+    uint32_t blend_mode = 0;
+    uint32_t texture_offset = 0;
+    std::array<uint8_t, 4> colour1{};
+    std::array<uint8_t, 4> colour2{};
+    uint32_t word = 0;
+};
+std::vector<uint8_t> wmo_material(const WmoMaterialSpec& m);
 
 // A MOGP chunk: the 68-byte group header (flags at 8, liquid type at 52), then the sub-chunks
 // as given (framed).
