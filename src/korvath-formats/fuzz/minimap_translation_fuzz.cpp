@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "korvath/formats/world/minimap_translation.hpp"
+#include "korvath/formats/world/map/minimap_translation.hpp"
 
 using namespace korvath::formats;
 
