@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "korvath/m2/header_arrays.hpp"
 #include "models/file_bytes.hpp"
 #include "tables/table_columns.hpp"
 
@@ -12,6 +13,8 @@ namespace {
 using detail::column;
 using detail::ParseLabel;
 using detail::ReadContext;
+
+constexpr uint64_t kSequenceTimes = 12;
 
 struct SequenceRow {
     uint32_t id = 0;
@@ -157,18 +160,13 @@ Result<PlayableCinematicCamera> cinematic_camera_from_model(std::span<const uint
     if (cameras.empty()) return fail(ErrorKind{"CinematicError", 0}, "model carries no camera record");
     PlayableCinematicCamera p;
     p.camera = std::move(cameras.front());
-    const detail::FileBytes b{file};
-    bool timed = false;
-    if (b.size() >= 36 && b.u32(28) != 0) {
-        const uint64_t o = b.u32(32);
-        if (o + 12 <= b.size()) {
-            p.start_ms = b.u32(o + 4);
-            const uint32_t end = b.u32(o + 8);
-            p.length_ms = end < p.start_ms ? 0 : end - p.start_ms;
-            timed = true;
-        }
-    }
-    if (!timed) {
+    // Sequence 0 times the camera when its id, start and end (12 bytes) lie inside the file.
+    if (const auto at = m2::m2_records(file, m2::M2Array::Sequences, kSequenceTimes).at(0)) {
+        const detail::FileBytes b{file};
+        p.start_ms = b.u32(*at + 4);
+        const uint32_t end = b.u32(*at + 8);
+        p.length_ms = end < p.start_ms ? 0 : end - p.start_ms;
+    } else {
         const auto& pos = p.camera.position_track.keys;
         const auto& tgt = p.camera.target_track.keys;
         p.length_ms = std::max(pos.empty() ? 0u : pos.back().time, tgt.empty() ? 0u : tgt.back().time);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "korvath/testing/byte_writer.hpp"
 #include "korvath/testing/dbc/wdbc_builder.hpp"
 #include "korvath/testing/m2/m2_writer.hpp"
 #include "tables/game_data_fixture.hpp"
@@ -57,6 +58,39 @@ TEST(Cinematics, PoseTurnsAndPlacesTheCamera) {
     EXPECT_EQ(pose.position[2], 300.0f);
     EXPECT_EQ(pose.roll, 0.5f);  // sampled at start_ms
     EXPECT_EQ(cinematic_camera_pose(c, 0xFFFFFFFFu).roll, 1.5f);
+}
+
+// A model with one camera whose position track ends at 2000 ms, and `count` sequences of which
+// the file keeps only the first `kept` bytes of record 0.
+std::vector<uint8_t> camera_model(uint32_t count, uint32_t start, uint32_t end, size_t kept) {
+    testing::M2Writer w;
+    testing::ByteWriter camera, sequence;
+    camera.u32(0).f32(0.9f).f32(100).f32(0.1f);
+    camera.bytes(w.track(1, 0xFFFF, {}, {0, 2000}, std::vector<uint8_t>(2 * 36, 0))).zeros(12);
+    camera.bytes(w.empty_track()).zeros(12).bytes(w.empty_track());
+    w.array(0x124, 1, camera.data());
+    sequence.u16(0).u16(0).u32(start).u32(end).zeros(56);
+    w.array(0x1C, count, sequence.data());
+    auto bytes = w.bytes();
+    bytes.resize(bytes.size() - 68 + kept);
+    return bytes;
+}
+
+TEST(Cinematics, FirstSequenceTimesTheCamera) {
+    struct Case { uint32_t count, start, end; size_t kept; uint32_t start_ms, length_ms; };
+    const Case cases[] = {
+        {1, 100, 600, 68, 100, 500},
+        {3, 100, 600, 12, 100, 500},   // start and end inside the file are enough
+        {1, 600, 100, 12, 600, 0},     // ends before it starts
+        {1, 100, 600, 11, 0, 2000},    // end cut: the camera's own tracks time it
+        {0, 100, 600, 68, 0, 2000},
+    };
+    for (const auto& c : cases) {
+        const auto p = cinematic_camera_from_model(camera_model(c.count, c.start, c.end, c.kept), {});
+        ASSERT_TRUE(p) << c.kept;
+        EXPECT_EQ(p->start_ms, c.start_ms) << c.count << " " << c.kept;
+        EXPECT_EQ(p->length_ms, c.length_ms) << c.count << " " << c.kept;
+    }
 }
 
 TEST(Cinematics, TablesAndCameraLoading) {
