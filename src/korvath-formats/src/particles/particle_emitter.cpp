@@ -5,6 +5,7 @@
 #include "korvath/dbc/utf8.hpp"
 #include "korvath/formats/particles/emitter_tracks.hpp"
 #include "korvath/m2/first_sequence.hpp"
+#include "korvath/m2/header_arrays.hpp"
 #include "models/file_bytes.hpp"
 
 namespace korvath::formats {
@@ -12,10 +13,8 @@ namespace {
 
 using detail::FileBytes;
 
-constexpr uint64_t kHeaderMin = 324;
-constexpr uint64_t kEmitterSize = 504;
+constexpr uint64_t kEmitterSize = m2::m2_record_size(m2::M2Array::ParticleEmitters);
 constexpr uint32_t kMaxEmitters = 256;
-constexpr uint64_t kSequenceSize = 68;
 
 constexpr uint32_t kScalarTrackOffsets[9] = {0x34, 0x50, 0x6C, 0x88, 0xA4,
                                              0xC0, 0xF8, 0x114, 0x130};
@@ -178,32 +177,24 @@ std::array<float, 3> read_vec3_at(std::span<const uint8_t> file, uint64_t offset
 }
 
 std::vector<uint32_t> read_global_sequence_lengths(std::span<const uint8_t> file) {
-    const FileBytes b{file};
     std::vector<uint32_t> lengths;
-    if (!b.fits(0x14, 8)) return lengths;
-    const uint32_t count = b.u32(0x14), offset = b.u32(0x18);
-    for (uint64_t i = 0; i < count && b.fits(offset + 4 * i, 4); ++i) {
-        lengths.push_back(b.u32(offset + 4 * i));
-    }
+    while (const auto length = m2::m2_global_sequence(file, lengths.size())) lengths.push_back(*length);
     return lengths;
 }
 
 std::optional<m2::SequenceWindow> sequence_window_next(std::span<const uint8_t> file,
                                                        uint32_t count, uint32_t offset,
                                                        uint32_t position) {
-    const FileBytes b{file};
-    const uint64_t at = offset + kSequenceSize * uint64_t{position};
-    if (position >= count || !b.fits(at, kSequenceSize)) return std::nullopt;
-    return m2::SequenceWindow{position, b.u32(at + 4), b.u32(at + 8), (b.u32(at + 16) & 0x1) == 0};
+    const auto s = m2::m2_sequence(file, m2::M2ArrayRef{count, offset}, position);
+    if (!s) return std::nullopt;
+    return m2::SequenceWindow{position, s->start, s->end, (s->flags & 0x1) == 0};
 }
 
 std::vector<m2::SequenceWindow> read_sequence_windows(std::span<const uint8_t> file) {
-    const FileBytes b{file};
     std::vector<m2::SequenceWindow> windows;
-    if (b.fits(0x1C, 8)) {
-        const uint32_t count = b.u32(0x1C), offset = b.u32(0x20);
+    if (const auto list = m2::m2_header_array(file, m2::M2Array::Sequences)) {
         for (uint32_t i = 0;; ++i) {
-            auto w = sequence_window_next(file, count, offset, i);
+            auto w = sequence_window_next(file, list->count, list->offset, i);
             if (!w) break;
             windows.push_back(*w);
         }
@@ -218,8 +209,10 @@ std::vector<ParticleEmitterRecord> read_particle_emitters(std::span<const uint8_
 
     const FileBytes b{file};
     std::vector<ParticleEmitterRecord> emitters;
-    if (b.size() < kHeaderMin || std::memcmp(file.data(), "MD20", 4) != 0) return emitters;
-    const uint32_t count = b.u32(0x13C), offset = b.u32(0x140);
+    // A file that holds the emitters' pair holds the magic too.
+    const auto list = m2::m2_header_array(file, m2::M2Array::ParticleEmitters);
+    if (!list || std::memcmp(file.data(), "MD20", 4) != 0) return emitters;
+    const uint32_t count = list->count, offset = list->offset;
     if (count == 0 || count > kMaxEmitters || !b.fits_array(offset, count, kEmitterSize)) {
         return emitters;
     }

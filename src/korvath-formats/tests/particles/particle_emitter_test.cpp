@@ -169,6 +169,43 @@ TEST(ParticleEmitters, TracksWindowsAndOnOffKeys) {
     EXPECT_EQ(params[0], 0.0f);
 }
 
+std::vector<std::array<uint64_t, 4>> window_rows(const std::vector<m2::SequenceWindow>& windows) {
+    std::vector<std::array<uint64_t, 4>> rows;
+    for (const auto& w : windows) rows.push_back({w.sequence_index, w.start, w.end, w.loop});
+    return rows;
+}
+
+TEST(ParticleEmitters, WindowsAndGlobalLengthsStopAtTheFileEnd) {
+    M2Writer w;
+    std::vector<uint8_t> seqs = sequence(0, 1000, 0);
+    for (const auto& more : {sequence(1000, 2000, 0x1), sequence(2000, 3000, 0)}) {
+        seqs.insert(seqs.end(), more.begin(), more.end());
+    }
+    w.array(0x1C, 5, seqs);  // five counted, three stored
+    auto bytes = w.bytes();
+    bytes.pop_back();        // the third is cut by one byte
+    using Rows = std::vector<std::array<uint64_t, 4>>;
+    EXPECT_EQ(window_rows(read_sequence_windows(bytes)), (Rows{{0, 0, 1000, 1}, {1, 1000, 2000, 0}}));
+    const auto at = static_cast<uint32_t>(bytes.size() + 1 - seqs.size());
+    EXPECT_TRUE(sequence_window_next(bytes, 5, at, 1));
+    EXPECT_FALSE(sequence_window_next(bytes, 1, at, 1));  // past the count
+    EXPECT_FALSE(sequence_window_next(bytes, 5, static_cast<uint32_t>(bytes.size()) + 1, 0));
+    // No sequence, or no room for the header's pair: the one endless window.
+    const Rows endless{{0, 0, 0xFFFFFFFFu, 1}};
+    EXPECT_EQ(window_rows(read_sequence_windows(M2Writer().bytes())), endless);
+    EXPECT_EQ(window_rows(read_sequence_windows(std::vector<uint8_t>(35, 0))), endless);
+
+    M2Writer g;
+    ByteWriter lengths;
+    lengths.u32(100).u32(0).u32(300);
+    g.array(0x14, 9, lengths.data());
+    auto globals = g.bytes();
+    EXPECT_EQ(read_global_sequence_lengths(globals), (std::vector<uint32_t>{100, 0, 300}));
+    globals.pop_back();
+    EXPECT_EQ(read_global_sequence_lengths(globals), (std::vector<uint32_t>{100, 0}));
+    EXPECT_TRUE(read_global_sequence_lengths(std::vector<uint8_t>(27, 0)).empty());
+}
+
 TEST(ParticleEmitters, TrackValuesPastTheFileKeepTheRanges) {
     M2Writer w;
     auto header = w.track(1, 0xFFFF, {{0, 1}}, {0, 10}, std::vector<uint8_t>(8, 0));
