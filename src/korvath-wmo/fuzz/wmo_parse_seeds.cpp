@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
     const auto names = name_block({"Dungeons\\Wall.blp", "Dungeons\\Floor.blp"});
     ByteWriter momt;
     for (uint32_t i = 0; i < 2; ++i) {
-        momt.u32(i).u32(0).u32(i + 1).u32(names.offsets[i]).u8(10).u8(20).u8(30).u8(40).zeros(8);
-        momt.u8(1).u8(2).u8(3).u8(4).u32(99).zeros(28).zeros(36);
+        momt.bytes(wmo_material({i, i + 1, names.offsets[i], {10, 20, 30, 40}, {1, 2, 3, 4}, 99}));
     }
     const auto root = join_chunks({chunk("MVER", std::vector<uint8_t>{17, 0, 0, 0}),
                                    chunk("MOHD", wmo_mohd(1)), chunk("MOTX", names.block),
