@@ -91,5 +91,34 @@ TEST(TableColumns, LoadFailuresKeepTheReadersWording) {
         << fmt::format("{:#}", mismatch.error());
 }
 
+struct Caption {
+    uint32_t id = 0;
+    std::optional<std::string> caption;
+};
+
+constexpr detail::TableColumns kCaptions{
+    "Caption", 10,
+    column<&Caption::id>(0),
+    column<&Caption::caption, Localized>(1),
+};
+
+TEST(TableColumns, AnOptionalLocalizedTextIsNoneWhenAbsentOrEmpty) {
+    ScopedOverrideTable overrides;
+    WdbcBuilder b(10);
+    b.row({1u, "enUS", "", 0u, 0u, 0u, 0u, 0u, 0u, 0u});
+    const auto table = dbc::dbc_parse_table(b.build(), detail::table_schema(kCaptions), "Caption");
+    ASSERT_TRUE(table) << fmt::format("{:#}", table.error());
+    EXPECT_EQ(detail::records_by_id(kCaptions, *table, 0).at(1).caption, "enUS");
+    EXPECT_FALSE(detail::records_by_id(kCaptions, *table, 1).at(1).caption);  // empty text
+    const auto short_table = DbcTable::from_rows({}, {{dbc::DbcField{DbcFieldKind::U32, 2}}}, {0});
+    EXPECT_FALSE(detail::records_by_id(kCaptions, short_table).at(2).caption);  // past the row
+}
+
+TEST(TableColumns, FieldOfNamesAColumnsFirstField) {
+    static_assert(detail::field_of<&Sample::id>(kSample) == 0);
+    static_assert(detail::field_of<&Sample::title>(kSample) == 5);
+    static_assert(detail::field_of<&Sample::links>(kSample) == 14);
+}
+
 }  // namespace
 }  // namespace korvath::formats
