@@ -13,8 +13,9 @@
 //
 // Kinds follow the member: uint32_t (and enums over it) read Uint, int32_t Int, float Float,
 // bool a Uint that is not 0, std::string a plain text, std::array<T, N> N fields of T's kind,
-// and the Localized tag a localized text (into a std::string, or a std::optional<std::string>
-// that is none when the text is absent or empty). A field a record does not read is a Uint in the
+// std::optional<std::string> a plain text that is none when absent, empty or not a text, and the
+// Localized tag a localized text (into a std::string, or a std::optional<std::string> that is
+// none when the text is absent or empty). A field a record does not read is a Uint in the
 // schema. An absent or mistyped field reads as the member's zero, as the row readers do.
 
 #include <array>
@@ -62,6 +63,8 @@ struct FieldOf<std::string> {
     static constexpr DbcColumnKind kind = DbcColumnKind::String;
     static constexpr uint32_t fields = 1;
 };
+template <>
+struct FieldOf<std::optional<std::string>> : FieldOf<std::string> {};
 template <typename T, size_t N>
 struct FieldOf<std::array<T, N>> {
     static constexpr DbcColumnKind kind = FieldOf<T>::kind;
@@ -110,6 +113,7 @@ T read_value(const DbcTable& table, const DbcRecord& row, uint32_t k) {
     else if constexpr (std::is_same_v<T, float>) return row.f32(k).value_or(0.0f);
     else if constexpr (std::is_same_v<T, bool>) return row.u32(k).value_or(0) != 0;
     else if constexpr (std::is_same_v<T, std::string>) return dbc::dbc_record_string(table, row, k).value_or("");
+    else if constexpr (std::is_same_v<T, std::optional<std::string>>) return dbc::dbc_record_string(table, row, k);
     else static_assert(sizeof(T) == 0, "no field reader for this member type");
 }
 
