@@ -1,6 +1,6 @@
 #include "korvath/formats/characters/faction_catalog.hpp"
 
-#include "tables/table_columns.hpp"
+#include "characters/character_tables.hpp"
 
 namespace korvath::formats {
 
@@ -38,17 +38,8 @@ constexpr detail::TableColumns kGroupColumns{
     column<&Group::name, Localized>(3),
 };
 
-// ChrRaces.dbc as far as the factions read it.
-struct ChrRaceRow {
-    uint32_t id = 0;
-    uint32_t faction_template = 0;
-};
-constexpr detail::TableColumns kChrRaceColumns{
-    "ChrRaces", 29,
-    column<&ChrRaceRow::id>(0),
-    column<&ChrRaceRow::faction_template>(2),
-};
-constexpr size_t kChrRaceFactionTemplate = detail::field_of<&ChrRaceRow::faction_template>(kChrRaceColumns);
+constexpr size_t kChrRaceFactionTemplate =
+    detail::field_of<&detail::ChrRaceRow::faction_template>(detail::kChrRaceColumns);
 
 bool in_list(const std::array<uint32_t, 4>& list, uint32_t faction) {
     for (uint32_t f : list) {
@@ -120,7 +111,7 @@ Result<FactionCatalog> faction_catalog_load(const GameData& data) {
         c.group_names[bit] = *name;
     }
 
-    auto races = KORVATH_TRY(detail::load_table(data, kChrRaceColumns, ReadContext::FullPath, ParseLabel::Bare));
+    auto races = KORVATH_TRY(detail::load_table(data, detail::kChrRaceColumns, ReadContext::FullPath, ParseLabel::Bare));
     for (auto row : races) {
         auto id = row.u32(0), tmpl = row.u32(kChrRaceFactionTemplate);
         if (!id || *id > UINT8_MAX || row.size() <= kChrRaceFactionTemplate || !tmpl) continue;
