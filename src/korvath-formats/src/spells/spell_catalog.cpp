@@ -21,9 +21,14 @@ using detail::column;
 using detail::Localized;
 using Spell = SpellRecord;
 
-// Spell.dbc's 173 fields as the record reads them. The rows are taken apart by record_of below,
-// which finds each member's field here; the fields it reads without a member of their own
-// are named after this list.
+// Spell.dbc's 173 fields as the record reads them: they give the schema and each member's field.
+// The rows are not read with read_record but by record_of below, which finds each member's
+// field here: Spell.dbc is the largest table loaded at start-up, and record_of builds a record
+// in one initializer (every member written once, nothing zeroed first), reads a table of these
+// kinds straight from its record bytes with no kind checks, shares texts between neighbouring
+// rows, and fills the members no single column gives (icon paths, family flags, reagents,
+// flags), all of which a column-by-column read would lose. The fields it reads without a member
+// of their own are named after this list.
 constexpr detail::TableColumns kSpellColumns{
     "Spell", 173,
     column<&Spell::id>(0),
