@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "tables/table_rows.hpp"
+#include "characters/character_tables.hpp"
 
 namespace korvath::formats {
 
@@ -44,30 +44,32 @@ std::string debug_quoted(std::string_view s) {
     return out + "\"";
 }
 
+constexpr detail::TableColumns kNameGenColumns{
+    "NameGen", 4,
+    detail::column<&NameGenEntry::name>(1),
+    detail::column<&NameGenEntry::race>(2),
+    detail::column<&NameGenEntry::sex>(3),
+};
+
+// The tables below are parsed against their declared columns, so every field a row reads is
+// there and of its kind.
 std::vector<NameGenEntry> name_gen_rows(const dbc::DbcTable& t) {
     std::vector<NameGenEntry> names;
-    for (auto row : t) {
-        if (row.size() < 4) continue;
-        auto race = row.u32(2), sex = row.u32(3);
-        if (!race || !sex) continue;
-        names.push_back({dbc::dbc_record_string(t, row, 1).value_or(""), *race, *sex});
-    }
+    for (auto row : t) names.push_back(detail::read_record(kNameGenColumns, t, row));
     return names;
 }
 
 void races_from_table(const dbc::DbcTable& t, uint8_t locale, CharCreateCatalog& c) {
     for (auto row : t) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        const auto race = static_cast<uint8_t>(*id);
-        c.races.push_back({detail::u32_or(row, 1), detail::u32_or(row, 2), race});
-        if (row.size() >= 6 && row.u32(4) && row.u32(5)) c.body_display_ids[race] = {*row.u32(4), *row.u32(5)};
-        if (auto file = dbc::dbc_record_string(t, row, 15)) c.race_file_names[race] = *file;
-        if (auto name = dbc::dbc_record_localized_string(t, row, 17, locale); name && !name->empty())
-            c.race_names[race] = *name;
-        auto a = dbc::dbc_record_string(t, row, 26), b = dbc::dbc_record_string(t, row, 27),
-             h = dbc::dbc_record_string(t, row, 28);
-        if (a && b && h) c.customization_tokens[race] = {*a, *b, *h};
+        if (!row.u32(0)) continue;
+        auto r = detail::read_record(detail::kChrRaceColumns, t, row, locale);
+        const auto race = static_cast<uint8_t>(r.id);
+        c.races.push_back({r.flags, r.faction_template, race});
+        c.body_display_ids[race] = {r.display_ids[0], r.display_ids[1]};
+        if (r.file_name) c.race_file_names[race] = std::move(*r.file_name);
+        if (r.name) c.race_names[race] = std::move(*r.name);
+        auto& [male_facial, female_facial, hair] = r.customization;
+        if (male_facial && female_facial && hair) c.customization_tokens[race] = {*male_facial, *female_facial, *hair};
     }
 }
 
@@ -107,17 +109,11 @@ using SectionTuple = std::array<uint8_t, 5>;  // race, sex, section, variation, 
 std::set<SectionTuple> section_tuples(const dbc::DbcTable& t) {
     std::set<SectionTuple> tuples;
     for (auto row : t) {
-        if (row.size() < 10) continue;
-        std::array<uint32_t, 6> v{};
-        bool ok = true;
-        for (size_t k : {1, 2, 3, 4, 5, 9}) {
-            auto f = row.u32(k);
-            if (!f) ok = false;
-            else v[k == 9 ? 0 : k] = *f;
-        }
-        if (!ok || (v[0] & 1)) continue;
-        tuples.insert({static_cast<uint8_t>(v[1]), static_cast<uint8_t>(v[2]), static_cast<uint8_t>(v[3]),
-                       static_cast<uint8_t>(v[4]), static_cast<uint8_t>(v[5])});
+        const auto section = detail::read_record(detail::kCharSectionColumns, t, row);
+        if (section.flags & detail::kCharSectionNotSelectable) continue;
+        SectionTuple tuple;
+        for (size_t i = 0; i < tuple.size(); ++i) tuple[i] = static_cast<uint8_t>(section.key[i]);
+        tuples.insert(tuple);
     }
     return tuples;
 }
@@ -210,13 +206,6 @@ Result<void> check(const CharCreateCatalog& c) {
     return {};
 }
 
-dbc::DbcSchema numbered_schema(std::string name, uint32_t count,
-                               std::initializer_list<uint32_t> strings = {}) {
-    auto s = dbc_schema_numbered(std::move(name), count, "f{}", DbcColumnKind::Uint);
-    for (uint32_t k : strings) s.columns[k].kind = DbcColumnKind::String;
-    return s;
-}
-
 }  // namespace
 
 std::string debug_form(const DialRanges& d) {
@@ -236,14 +225,10 @@ std::string debug_form(std::span<const StartOutfitItem> items) {
 
 Result<CharCreateCatalog> char_create_catalog_load(const GameData& data) {
     CharCreateCatalog c;
-    auto names = dbc_read_table(data, "DBFilesClient\\NameGen.dbc",
-                                detail::SchemaBuilder("NameGen").col("ID").col("Name", DbcColumnKind::String)
-                                    .col("RaceID").col("Sex").build(),
-                                "NameGen");
-
-    auto races = KORVATH_TRY(dbc_read_table(data, "DBFilesClient\\ChrRaces.dbc",
-                                            numbered_schema("ChrRaces", 29, {15, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28}),
-                                            "ChrRaces"));
+    using detail::ParseLabel;
+    using detail::ReadContext;
+    auto names = detail::load_table(data, kNameGenColumns, ReadContext::FullPath, ParseLabel::Bare);
+    auto races = KORVATH_TRY(detail::load_table(data, detail::kChrRaceColumns, ReadContext::FullPath, ParseLabel::Bare));
     races_from_table(races, data.locale_index, c);
 
     const std::string base_path = "DBFilesClient\\CharBaseInfo.dbc";
@@ -257,16 +242,14 @@ Result<CharCreateCatalog> char_create_catalog_load(const GameData& data) {
     auto outfits = KORVATH_TRY_CTX(game_data_read_file(data, outfit_path), "reading " + outfit_path);
     KORVATH_TRY(start_outfits(outfits, c));
 
-    auto sections = KORVATH_TRY(dbc_read_table(data, "DBFilesClient\\CharSections.dbc",
-                                               numbered_schema("CharSections", 10), "CharSections"));
-    auto facial_table = KORVATH_TRY(dbc_read_table(data, "DBFilesClient\\CharacterFacialHairStyles.dbc",
-                                                   numbered_schema("CharacterFacialHairStyles", 9),
-                                                   "CharacterFacialHairStyles"));
+    auto sections = KORVATH_TRY(
+        detail::load_table(data, detail::kCharSectionColumns, ReadContext::FullPath, ParseLabel::Bare));
+    auto facial_table = KORVATH_TRY(
+        detail::load_table(data, detail::kFacialHairColumns, ReadContext::FullPath, ParseLabel::Bare));
     std::map<uint16_t, std::set<uint8_t>> facial;
     for (auto row : facial_table) {
-        if (row.size() < 3) continue;
-        auto r = row.u32(0), s = row.u32(1), v = row.u32(2);
-        if (r && s && v) facial[race_sex(static_cast<uint8_t>(*r), static_cast<uint8_t>(*s))].insert(static_cast<uint8_t>(*v));
+        const auto [race, sex, variation] = detail::read_record(detail::kFacialHairColumns, facial_table, row).key;
+        facial[race_sex(static_cast<uint8_t>(race), static_cast<uint8_t>(sex))].insert(static_cast<uint8_t>(variation));
     }
     derive_dials(section_tuples(sections), facial, c);
     KORVATH_TRY(check(c));

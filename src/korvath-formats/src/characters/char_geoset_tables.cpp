@@ -1,10 +1,32 @@
 #include "korvath/formats/characters/char_geoset_tables.hpp"
 
-#include "tables/table_rows.hpp"
+#include "characters/character_tables.hpp"
 
 namespace korvath::formats {
 
 namespace {
+
+using detail::column;
+
+struct HairGeosetRow {
+    std::array<uint32_t, 3> key{};  // race, sex, variation
+    uint32_t geoset = 0;
+};
+constexpr detail::TableColumns kHairColumns{
+    "CharHairGeosets", 6,
+    column<&HairGeosetRow::key>(1),
+    column<&HairGeosetRow::geoset>(4),
+};
+
+struct HelmetRow {
+    uint32_t id = 0;
+    std::array<uint32_t, 5> hidden{};  // hair, three facial geosets, ears
+};
+constexpr detail::TableColumns kHelmetColumns{
+    "HelmetGeosetVisData", 6,
+    column<&HelmetRow::id>(0),
+    column<&HelmetRow::hidden>(1),
+};
 
 std::optional<AppearanceKey> key_of(const dbc::DbcRecord& row, size_t first) {
     auto r = row.u32(first), s = row.u32(first + 1), v = row.u32(first + 2);
@@ -14,50 +36,35 @@ std::optional<AppearanceKey> key_of(const dbc::DbcRecord& row, size_t first) {
 
 }  // namespace
 
+// The first row of an appearance key wins, where the id tables let the last row win.
 Result<CharGeosetCatalog> char_geoset_catalog_load(const GameData& data) {
-    using detail::SchemaBuilder;
-    using detail::u32_or;
+    using detail::ParseLabel;
+    using detail::ReadContext;
     CharGeosetCatalog c;
 
-    auto hair = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\CharHairGeosets.dbc",
-        SchemaBuilder("CharHairGeosets").col("ID").col("RaceID").col("SexID").col("VariationID")
-            .col("GeosetID").col("ShowScalp").build(),
-        "CharHairGeosets"));
+    auto hair = KORVATH_TRY(detail::load_table(data, kHairColumns, ReadContext::FullPath, ParseLabel::Bare));
     c.hair.reserve(hair.record_count());
     for (auto row : hair) {
-        if (row.size() < 5) continue;
-        auto key = key_of(row, 1);
-        auto geoset = row.u32(4);
-        if (key && geoset) c.hair.try_emplace(*key, *geoset);  // the first row of a key wins
+        auto key = key_of(row, detail::field_of<&HairGeosetRow::key>(kHairColumns));
+        if (!key) continue;
+        c.hair.try_emplace(*key, detail::read_record(kHairColumns, hair, row).geoset);
     }
 
-    auto facial = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\CharacterFacialHairStyles.dbc",
-        SchemaBuilder("CharacterFacialHairStyles").col("RaceID").col("SexID").col("VariationID")
-            .col("Unused3").col("Unused4").col("Unused5").col("Geoset10").col("Geoset30")
-            .col("Geoset20").build(),
-        "CharacterFacialHairStyles"));
+    auto facial = KORVATH_TRY(detail::load_table(data, detail::kFacialHairColumns, ReadContext::FullPath, ParseLabel::Bare));
     c.facial_hair.reserve(facial.record_count());
     for (auto row : facial) {
-        if (row.size() < 3) continue;
-        if (auto key = key_of(row, 0))
-            c.facial_hair.try_emplace(*key, std::array{u32_or(row, 6), u32_or(row, 7), u32_or(row, 8)});
+        auto key = key_of(row, detail::field_of<&detail::FacialHairRow::key>(detail::kFacialHairColumns));
+        if (!key) continue;
+        c.facial_hair.try_emplace(*key, detail::read_record(detail::kFacialHairColumns, facial, row).geosets);
     }
 
     // The helmet table is optional: a missing file leaves helmets hiding nothing.
     auto helmet_bytes = game_data_read_file(data, "DBFilesClient\\HelmetGeosetVisData.dbc");
     if (helmet_bytes) {
-        auto helmet = KORVATH_TRY(dbc_parse_table(
-            std::move(*helmet_bytes),
-            SchemaBuilder("HelmetGeosetVisData").col("ID").col("HideHair").col("HideFacial1")
-                .col("HideFacial2").col("HideFacial3").col("HideEars").build(),
-            "HelmetGeosetVisData"));
+        auto helmet = KORVATH_TRY(dbc_parse_table(std::move(*helmet_bytes), detail::table_schema(kHelmetColumns),
+                                                  kHelmetColumns.name));
         c.helmet_visibility.reserve(helmet.record_count());
-        for (auto row : helmet)
-            if (auto id = row.u32(0))
-                c.helmet_visibility[*id] = {u32_or(row, 1), u32_or(row, 2), u32_or(row, 3),
-                                            u32_or(row, 4), u32_or(row, 5)};
+        for (auto& [id, row] : detail::records_by_id(kHelmetColumns, helmet)) c.helmet_visibility[id] = row.hidden;
     }
     return c;
 }

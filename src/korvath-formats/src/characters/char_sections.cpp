@@ -1,42 +1,33 @@
 #include "korvath/formats/characters/char_sections.hpp"
 
-#include "korvath/formats/tables/typed_table.hpp"
+#include "characters/character_tables.hpp"
 
 namespace korvath::formats {
 
-namespace {
-
-DbcSchema char_sections_schema() {
-    DbcSchema s{"CharSections", {}};
-    for (const char* name : {"ID", "RaceID", "SexID", "SectionType", "VariationIndex", "ColorIndex"})
-        dbc_schema_push_column(s, {name, 1, DbcColumnKind::U32});
-    for (const char* name : {"TextureName0", "TextureName1", "TextureName2"})
-        dbc_schema_push_column(s, {name, 1, DbcColumnKind::String});
-    dbc_schema_push_column(s, {"Flags", 1, DbcColumnKind::U32});
-    return s;
-}
-
-}  // namespace
-
+// The rows are read field by field: a row made in memory may be short, and a key field that is
+// absent (not 0) leaves the row out.
 CharSectionTable char_section_table_build(const dbc::DbcTable& table) {
+    constexpr size_t kKey = detail::field_of<&detail::CharSectionRow::key>(detail::kCharSectionColumns);
+    constexpr size_t kTextures = detail::field_of<&detail::CharSectionRow::textures>(detail::kCharSectionColumns);
+    constexpr size_t kFlags = detail::field_of<&detail::CharSectionRow::flags>(detail::kCharSectionColumns);
     CharSectionTable out;
     out.sections.reserve(table.record_count());
     for (auto row : table) {
-        if (row.size() < 6) continue;
+        if (row.size() < kKey + 5) continue;
         std::array<uint32_t, 5> v{};
         bool ok = true;
-        for (size_t k = 1; k <= 5 && ok; ++k) {
-            const auto x = row.u32(k);
+        for (size_t k = 0; k < 5 && ok; ++k) {
+            const auto x = row.u32(kKey + k);
             ok = x.has_value();
-            if (ok) v[k - 1] = *x;
+            if (ok) v[k] = *x;
         }
         if (!ok) continue;
         const CharSectionKey key{static_cast<uint8_t>(v[0]), static_cast<uint8_t>(v[1]), static_cast<uint8_t>(v[2]),
                                  static_cast<uint8_t>(v[3]), static_cast<uint8_t>(v[4])};
         std::array<std::string, 3> names;
-        for (size_t i = 0; i < 3; ++i) names[i] = dbc_record_string(table, row, 6 + i).value_or("");
-        const auto flags = row.size() >= 10 ? row.u32(9) : std::nullopt;
-        if (flags && (*flags & 1)) {
+        for (size_t i = 0; i < 3; ++i) names[i] = dbc_record_string(table, row, kTextures + i).value_or("");
+        const auto flags = row.size() > kFlags ? row.u32(kFlags) : std::nullopt;
+        if (flags && (*flags & detail::kCharSectionNotSelectable)) {
             out.sections.try_emplace(key, std::move(names));
         } else {
             out.sections.insert_or_assign(key, std::move(names));
@@ -46,8 +37,8 @@ CharSectionTable char_section_table_build(const dbc::DbcTable& table) {
 }
 
 Result<CharSectionTable> char_section_table_load(const GameData& data) {
-    const auto table = KORVATH_TRY(dbc_read_table(data, "DBFilesClient\\CharSections.dbc", char_sections_schema(),
-                                                  "CharSections"));
+    const auto table = KORVATH_TRY(detail::load_table(data, detail::kCharSectionColumns, detail::ReadContext::FullPath,
+                                                      detail::ParseLabel::Bare));
     return char_section_table_build(table);
 }
 

@@ -6,6 +6,9 @@ namespace korvath::formats {
 
 namespace {
 
+constexpr uint32_t kItemDisplayShowsEmblem = 0x1;  // a tabard that shows the guild's emblem
+constexpr uint32_t kNoTabardDesign = 0xFFFFFFFF;   // a design value that is not set
+
 // Layer of each slot in each region; -1: the slot does not paint the region.
 constexpr int8_t kLayers[8][8] = {
     {0, 0, -1, 0, 0, -1, -1, -1},    // shirt
@@ -66,13 +69,13 @@ CharItemSlots char_item_slots(const std::array<const ItemDisplayInfoRecord*, 8>&
 }
 
 bool guild_tabard_design_valid(const std::array<uint32_t, 5>& values) {
-    return std::none_of(values.begin(), values.end(), [](uint32_t v) { return v == 0xFFFFFFFF; });
+    return std::none_of(values.begin(), values.end(), [](uint32_t v) { return v == kNoTabardDesign; });
 }
 
 std::vector<EquipmentPiece> char_equipment_pieces(const CharItemSlots& items, const GuildTabardDesign& design,
                                                   bool force_emblem) {
     const bool emblem = design.present == 1 &&
-                        (force_emblem || (items[kTabard] && (items[kTabard]->flags & 1)));
+                        (force_emblem || (items[kTabard] && (items[kTabard]->flags & kItemDisplayShowsEmblem)));
     std::vector<EquipmentPiece> out;
     for (uint8_t r = 0; r < 8; ++r) {
         std::array<std::optional<EquipmentPiece>, 8> places;

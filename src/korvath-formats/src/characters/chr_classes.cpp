@@ -1,28 +1,29 @@
 #include "korvath/formats/characters/chr_classes.hpp"
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 
+namespace {
+
+using detail::column;
+
+using Class = ChrClassesRecord;
+constexpr detail::TableColumns kClassColumns{
+    "ChrClasses", 17,
+    column<&Class::f2>(2),
+    column<&Class::pet_name_token>(4),
+    column<&Class::name, detail::Localized>(5),
+    column<&Class::file_name>(14),
+    column<&Class::spell_family>(15),
+    column<&Class::has_relic_slot>(16),
+};
+
+}  // namespace
+
 Result<ChrClassesMap> chr_classes_load(const GameData& data) {
-    auto schema = dbc_schema_numbered("ChrClasses", 17, "F{}", DbcColumnKind::Uint);
-    for (size_t k : {4, 5, 6, 7, 8, 9, 10, 11, 12, 14}) schema.columns[k].kind = DbcColumnKind::String;
-    auto table = KORVATH_TRY(dbc_read_table(data, "DBFilesClient\\ChrClasses.dbc", std::move(schema),
-                                            "ChrClasses.dbc"));
-    ChrClassesMap m;
-    for (auto row : table) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        ChrClassesRecord r;
-        r.pet_name_token = dbc::dbc_record_string(table, row, 4);
-        r.name = detail::localized_non_empty(table, row, 5, data.locale_index);
-        r.file_name = dbc::dbc_record_string(table, row, 14);
-        r.f2 = row.size() >= 3 ? detail::u32_or(row, 2) : 0;
-        r.spell_family = row.size() >= 16 ? detail::u32_or(row, 15) : 0;
-        r.has_relic_slot = row.size() >= 17 && detail::u32_or(row, 16) != 0;
-        m.insert_or_assign(*id, std::move(r));
-    }
-    return m;
+    auto table = KORVATH_TRY(detail::load_table(data, kClassColumns, detail::ReadContext::FullPath));
+    return detail::records_by_id(kClassColumns, table, data.locale_index);
 }
 
 bool chr_classes_contains(const ChrClassesMap& m, uint32_t cls) { return m.contains(cls); }

@@ -1,15 +1,45 @@
 #include "korvath/formats/characters/faction_catalog.hpp"
 
-#include "tables/table_rows.hpp"
+#include "characters/character_tables.hpp"
 
 namespace korvath::formats {
 
 namespace {
 
-using detail::i32_or;
-using detail::SchemaBuilder;
-using detail::u32_or;
-using K = DbcColumnKind;
+using detail::column;
+using detail::Localized;
+
+using Template = FactionTemplateRecord;
+constexpr detail::TableColumns kTemplateColumns{
+    "FactionTemplate", 14,
+    column<&Template::faction>(1),     column<&Template::faction_group>(3),
+    column<&Template::friend_group>(4), column<&Template::enemy_group>(5),
+    column<&Template::enemies>(6),     column<&Template::friends>(10),
+};
+
+constexpr detail::TableColumns kFactionColumns{
+    "Faction", 37,
+    column<&FactionRecord::reputation_index>(1),
+    column<&FactionRecord::race_masks>(2),
+    column<&FactionRecord::class_masks>(6),
+    column<&FactionRecord::bases>(10),
+    column<&FactionRecord::rep_flags>(14),
+    column<&FactionRecord::team>(18),
+};
+// The localized name and description, kept by id beside the records.
+constexpr size_t kFactionName = 19;
+constexpr size_t kFactionDescription = 28;
+
+using Group = FactionGroupRecord;
+constexpr detail::TableColumns kGroupColumns{
+    "FactionGroup", 12,
+    column<&Group::mask>(1),
+    column<&Group::internal_name>(2),
+    column<&Group::name, Localized>(3),
+};
+
+constexpr size_t kChrRaceFactionTemplate =
+    detail::field_of<&detail::ChrRaceRow::faction_template>(detail::kChrRaceColumns);
 
 bool in_list(const std::array<uint32_t, 4>& list, uint32_t faction) {
     for (uint32_t f : list) {
@@ -38,88 +68,53 @@ std::optional<std::string> by_first_bit(const std::unordered_map<uint32_t, std::
 }  // namespace
 
 Result<FactionCatalog> faction_catalog_load(const GameData& data) {
+    using detail::ParseLabel;
+    using detail::ReadContext;
     FactionCatalog c;
     const uint8_t locale = data.locale_index;
-    auto templates = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\FactionTemplate.dbc",
-        SchemaBuilder("FactionTemplate").col("ID").col("Faction").col("Flags").col("FactionGroup")
-            .col("FriendGroup").col("EnemyGroup").numbered("Enemy", 0, 4).numbered("Friend", 0, 4).build(),
-        "FactionTemplate"));
-    c.templates.reserve(templates.record_count());
-    for (auto row : templates) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        FactionTemplateRecord r;
-        r.faction = u32_or(row, 1);
-        r.faction_group = u32_or(row, 3);
-        r.friend_group = u32_or(row, 4);
-        r.enemy_group = u32_or(row, 5);
-        for (size_t k = 0; k < 4; ++k) {
-            r.enemies[k] = u32_or(row, 6 + k);
-            r.friends[k] = u32_or(row, 10 + k);
-        }
-        c.templates.insert_or_assign(*id, r);
-    }
+    auto templates = KORVATH_TRY(detail::load_table(data, kTemplateColumns, ReadContext::FullPath, ParseLabel::Bare));
+    c.templates = detail::records_by_id(kTemplateColumns, templates);
 
-    auto factions = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\Faction.dbc",
-        SchemaBuilder("Faction").col("ID").col("ReputationIndex", K::Int).numbered("RaceMask", 0, 4)
-            .numbered("ClassMask", 0, 4).numbered("Base", 0, 4, K::Int).numbered("RepFlags", 0, 4)
-            .col("Team").numbered("Name", 0, 8, K::String).col("NameFlags")
-            .numbered("Desc", 0, 8, K::String).col("DescFlags").build(),
-        "Faction"));
-    c.factions.reserve(factions.record_count());
+    auto factions = KORVATH_TRY(detail::load_table(data, kFactionColumns, ReadContext::FullPath, ParseLabel::Bare));
+    c.factions = detail::records_by_id(kFactionColumns, factions);
+    // The names follow the records' rule: the last row of an id gives them, or takes them away.
     c.names.reserve(factions.record_count());
     c.descriptions.reserve(factions.record_count());
+    auto set_or_erase = [](auto& map, uint32_t id, std::optional<std::string> text) {
+        if (text) map.insert_or_assign(id, std::move(*text));
+        else map.erase(id);
+    };
     for (auto row : factions) {
         auto id = row.u32(0);
         if (!id) continue;
-        FactionRecord f;
-        f.reputation_index = i32_or(row, 1);
-        for (size_t k = 0; k < 4; ++k) {
-            f.race_masks[k] = u32_or(row, 2 + k);
-            f.class_masks[k] = u32_or(row, 6 + k);
-            f.bases[k] = i32_or(row, 10 + k);
-            f.rep_flags[k] = u32_or(row, 14 + k);
-        }
-        f.team = u32_or(row, 18);
-        c.factions.insert_or_assign(*id, f);
-        if (auto n = detail::localized_non_empty(factions, row, 19, locale)) c.names.insert_or_assign(*id, *n);
-        if (auto d = detail::localized_non_empty(factions, row, 28, locale))
-            c.descriptions.insert_or_assign(*id, *d);
+        set_or_erase(c.names, *id, detail::localized_non_empty(factions, row, kFactionName, locale));
+        set_or_erase(c.descriptions, *id, detail::localized_non_empty(factions, row, kFactionDescription, locale));
     }
 
-    auto groups = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\FactionGroup.dbc",
-        SchemaBuilder("FactionGroup").col("ID").col("Mask").col("InternalName", K::String)
-            .numbered("Name", 0, 8, K::String).col("NameFlags").build(),
-        "FactionGroup"));
+    // Every row with a mask is a group; the names by group bit come from the rows with a name.
+    auto groups = KORVATH_TRY(detail::load_table(data, kGroupColumns, ReadContext::FullPath, ParseLabel::Bare));
     c.group_names.reserve(groups.record_count());
     c.group_internal_names.reserve(groups.record_count());
+    const size_t mask_field = detail::field_of<&FactionGroupRecord::mask>(kGroupColumns);
     for (auto row : groups) {
-        auto mask = row.u32(1);
-        if (row.size() < 2 || !mask) continue;
-        c.groups.push_back({dbc::dbc_record_string(groups, row, 2).value_or(""),
-                            detail::localized_or_empty(groups, row, 3, locale), *mask});
+        if (row.size() <= mask_field || !row.u32(mask_field)) continue;
+        c.groups.push_back(detail::read_record(kGroupColumns, groups, row, locale));
     }
     for (auto row : groups) {
-        auto mask = row.u32(1);
-        if (row.size() < 2 || !mask) continue;
+        auto mask = row.u32(mask_field);
+        if (row.size() <= mask_field || !mask) continue;
         const uint32_t bit = 1u << (*mask & 31);
-        auto name = detail::localized_non_empty(groups, row, 3, locale);
+        auto name = detail::localized_non_empty(groups, row, detail::field_of<&FactionGroupRecord::name>(kGroupColumns), locale);
         if (!name) continue;
-        if (auto internal = dbc::dbc_record_string(groups, row, 2)) c.group_internal_names[bit] = *internal;
+        if (auto internal = dbc::dbc_record_string(groups, row, detail::field_of<&FactionGroupRecord::internal_name>(kGroupColumns)))
+            c.group_internal_names[bit] = *internal;
         c.group_names[bit] = *name;
     }
 
-    auto races = KORVATH_TRY(dbc_read_table(data, "DBFilesClient\\ChrRaces.dbc", [] {
-        auto s = dbc_schema_numbered("ChrRaces", 29, "f{}", K::Uint);
-        for (size_t k : {15, 26, 27, 28}) s.columns[k].kind = K::String;
-        return s;
-    }(), "ChrRaces"));
+    auto races = KORVATH_TRY(detail::load_table(data, detail::kChrRaceColumns, ReadContext::FullPath, ParseLabel::Bare));
     for (auto row : races) {
-        auto id = row.u32(0), tmpl = row.u32(2);
-        if (!id || *id >= 256 || row.size() < 3 || !tmpl) continue;
+        auto id = row.u32(0), tmpl = row.u32(kChrRaceFactionTemplate);
+        if (!id || *id > UINT8_MAX || row.size() <= kChrRaceFactionTemplate || !tmpl) continue;
         c.race_templates[static_cast<uint8_t>(*id)] = *tmpl;
     }
     return c;

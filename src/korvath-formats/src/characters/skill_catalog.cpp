@@ -1,20 +1,54 @@
 #include "korvath/formats/characters/skill_catalog.hpp"
 
 #include "korvath/formats/spells/spell_catalog.hpp"
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 
 namespace {
 
-using detail::u32_or;
-using K = DbcColumnKind;
+using detail::column;
+using detail::Localized;
 
-DbcSchema f_schema(std::string name, uint32_t count, std::initializer_list<size_t> strings) {
-    auto s = dbc_schema_numbered(std::move(name), count, "F{}", K::Uint);
-    for (size_t k : strings) s.columns[k].kind = K::String;
-    return s;
-}
+constexpr detail::TableColumns kLineColumns{
+    "SkillLine", 22,
+    column<&SkillLineRecord::category>(1),
+    column<&SkillLineRecord::name, Localized>(3),
+    column<&SkillLineRecord::description, Localized>(12),
+};
+constexpr size_t kLineIcon = 21;  // the icon's id, looked up in the spell icon paths
+
+// SkillLineAbility.dbc, keyed by the spell a row names.
+constexpr detail::TableColumns kAbilityColumns{
+    "SkillLineAbility", 15,
+    column<&SkillAbility::skill_line>(1),
+    column<&SkillAbility::f7>(7),
+    column<&SkillAbility::superseded_by>(8),
+    column<&SkillAbility::trivial_rank_high>(10),
+    column<&SkillAbility::trivial_rank_low>(11),
+};
+constexpr size_t kAbilitySpell = 2;
+
+// SkillRaceClassInfo.dbc: the rules of a skill (field 1), in file order.
+constexpr detail::TableColumns kRuleColumns{
+    "SkillRaceClassInfo", 8,
+    column<&SkillRaceClassRow::race_mask>(2),
+    column<&SkillRaceClassRow::class_mask>(3),
+    column<&SkillRaceClassRow::flags>(4),
+    column<&SkillRaceClassRow::min_level>(5),
+    column<&SkillRaceClassRow::f6>(6),
+    column<&SkillRaceClassRow::f7>(7),
+};
+constexpr size_t kRuleSkill = 1;
+
+constexpr detail::TableColumns kCategoryColumns{
+    "SkillLineCategory", 11,
+    column<&SkillCategory::name, Localized>(1),
+    column<&SkillCategory::f10>(10),
+};
+
+constexpr uint32_t kRuleGainsNotAnnounced = 0x402;  // either bit
+constexpr uint32_t kRuleNotInSpellbook = 0x080;
 
 bool in_range(uint8_t race, uint8_t cls) {
     return static_cast<uint8_t>(race - 1) <= 31 && static_cast<uint8_t>(cls - 1) <= 31;
@@ -27,50 +61,43 @@ Result<SkillCatalog> skill_catalog_load(const GameData& data) {
     const auto icons = KORVATH_TRY(spell_icon_paths_load(data));
     const uint8_t locale = data.locale_index;
 
-    auto line_schema = f_schema("SkillLine", 22, {3, 12});
-    line_schema.columns[3].name = "NameEnUs";
-    line_schema.columns[12].name = "DescEnUs";
-    auto lines = KORVATH_TRY(dbc_load_table_at(data, "DBFilesClient\\SkillLine.dbc", "reading SkillLine.dbc",
-                                               std::move(line_schema), "SkillLine.dbc"));
+    auto lines = KORVATH_TRY(detail::load_table(data, kLineColumns));
     for (auto row : lines) {
         auto id = row.u32(0);
         if (!id) continue;
-        SkillLineRecord r;
-        r.name = detail::localized_or_empty(lines, row, 3, locale);
-        r.description = detail::localized_or_empty(lines, row, 12, locale);
-        if (auto icon = row.u32(21); icon && *icon != 0)
+        SkillLineRecord r = detail::read_record(kLineColumns, lines, row, locale);
+        if (auto icon = row.u32(kLineIcon); icon && *icon != 0)
             if (auto it = icons.find(*icon); it != icons.end()) r.icon = it->second;
-        r.category = u32_or(row, 1);
         c.lines.insert_or_assign(*id, std::move(r));
     }
 
-    auto abilities = KORVATH_TRY(dbc_load_table_at(data, "DBFilesClient\\SkillLineAbility.dbc",
-                                                   "reading SkillLineAbility.dbc",
-                                                   f_schema("SkillLineAbility", 15, {}), "SkillLineAbility.dbc"));
+    // The first row of a spell gives its ability; a later row gives only the next rank, when
+    // the first names none.
+    auto abilities = KORVATH_TRY(detail::load_table(data, kAbilityColumns));
+    const size_t skill_field = detail::field_of<&SkillAbility::skill_line>(kAbilityColumns);
     for (auto row : abilities) {
-        auto skill = row.u32(1), spell = row.u32(2);
+        auto skill = row.u32(skill_field), spell = row.u32(kAbilitySpell);
         if (!skill || !spell) continue;
-        auto [it, added] = c.abilities.try_emplace(
-            *spell, SkillAbility{*skill, u32_or(row, 7), u32_or(row, 8), u32_or(row, 11), u32_or(row, 10)});
-        if (!added && it->second.superseded_by == 0) it->second.superseded_by = u32_or(row, 8);
+        const SkillAbility a = detail::read_record(kAbilityColumns, abilities, row);
+        auto [it, added] = c.abilities.try_emplace(*spell, a);
+        if (!added && it->second.superseded_by == 0) it->second.superseded_by = a.superseded_by;
     }
     for (const auto& [spell, a] : c.abilities)
         if (a.superseded_by != 0) c.previous_ranks[a.superseded_by] = spell;
 
     // The rules and the categories are optional.
-    if (auto rules = dbc_load_table_at(data, "DBFilesClient\\SkillRaceClassInfo.dbc", "reading SkillRaceClassInfo.dbc",
-                                       f_schema("SkillRaceClassInfo", 8, {}), "SkillRaceClassInfo.dbc")) {
+    if (auto rules = detail::load_table(data, kRuleColumns)) {
         for (auto row : *rules)
-            if (auto skill = row.u32(1))
-                c.race_class_rules[*skill].push_back({u32_or(row, 2), u32_or(row, 3), u32_or(row, 4),
-                                                      u32_or(row, 5), u32_or(row, 6), u32_or(row, 7)});
+            if (auto skill = row.u32(kRuleSkill))
+                c.race_class_rules[*skill].push_back(detail::read_record(kRuleColumns, *rules, row));
     }
-    if (auto cats = dbc_load_table_at(data, "DBFilesClient\\SkillLineCategory.dbc", "reading SkillLineCategory.dbc",
-                                      f_schema("SkillLineCategory", 11, {1}), "SkillLineCategory.dbc")) {
+    // A category row without a name leaves an earlier row's category in place.
+    if (auto cats = detail::load_table(data, kCategoryColumns)) {
         for (auto row : *cats) {
             auto id = row.u32(0);
-            auto name = detail::localized_non_empty(*cats, row, 1, locale);
-            if (id && name) c.categories.insert_or_assign(*id, SkillCategory{*name, u32_or(row, 10)});
+            if (!id) continue;
+            auto category = detail::read_record(kCategoryColumns, *cats, row, locale);
+            if (!category.name.empty()) c.categories.insert_or_assign(*id, std::move(category));
         }
     }
     return c;
@@ -115,7 +142,7 @@ std::optional<SkillRaceClassInfo> skill_race_class_info(const SkillCatalog& c, u
 
 bool skill_gains_announced(const SkillCatalog& c, uint32_t skill, uint8_t race, uint8_t cls) {
     auto r = skill_race_class_row(c, skill, race, cls);
-    return r && !(r->flags & 0x402);
+    return r && !(r->flags & kRuleGainsNotAnnounced);
 }
 
 uint32_t spell_skill_tab(const SkillCatalog& c, uint32_t spell, uint8_t race, uint8_t cls) {
@@ -123,7 +150,7 @@ uint32_t spell_skill_tab(const SkillCatalog& c, uint32_t spell, uint8_t race, ui
     if (!a) return 0;
     if (in_range(race, cls) && !c.race_class_rules.empty()) {
         auto r = skill_race_class_row(c, a->skill_line, race, cls);
-        if (!r || (r->flags & 0x080)) return 0;
+        if (!r || (r->flags & kRuleNotInSpellbook)) return 0;
     }
     return a->skill_line;
 }

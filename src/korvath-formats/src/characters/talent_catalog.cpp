@@ -1,49 +1,58 @@
 #include "korvath/formats/characters/talent_catalog.hpp"
 
 #include "korvath/formats/spells/spell_catalog.hpp"
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 
-using detail::u32_or;
+namespace {
 
+using detail::column;
+
+using Tab = TalentTabRecord;
+constexpr detail::TableColumns kTabColumns{
+    "TalentTab", 15,
+    column<&Tab::id>(0),
+    column<&Tab::name, detail::Localized>(1),
+    column<&Tab::race_mask>(11),
+    column<&Tab::class_mask>(12),
+    column<&Tab::background>(14),
+};
+constexpr size_t kTabIcon = 10;  // the icon's id, looked up in the spell icon paths
+
+constexpr detail::TableColumns kTalentColumns{
+    "Talent", 21,
+    column<&TalentRecord::id>(0),
+    column<&TalentRecord::tab>(1),
+    column<&TalentRecord::tier>(2),
+    column<&TalentRecord::column>(3),
+    column<&TalentRecord::rank_spells>(4),
+    column<&TalentRecord::prereq_talent>(13),
+    column<&TalentRecord::prereq_rank>(16),
+    column<&TalentRecord::required_spell>(20),
+};
+constexpr size_t kTalentFlags = 19;
+constexpr uint32_t kTalentFlag = 0x1;  // the one flag a talent keeps
+
+}  // namespace
+
+// Every row with an id is kept, in file order, repeated ids too.
 Result<TalentCatalog> talent_catalog_load(const GameData& data) {
-    using K = DbcColumnKind;
-    auto tab_schema = dbc_schema_numbered("TalentTab", 15, "F{}", K::Uint);
-    tab_schema.columns[1] = {"NameEnUs", 1, K::String};
-    tab_schema.columns[14] = {"BackgroundFile", 1, K::String};
-    auto tabs = KORVATH_TRY(dbc_load_table_at(data, "DBFilesClient\\TalentTab.dbc", "reading TalentTab.dbc",
-                                              std::move(tab_schema), "TalentTab.dbc"));
+    auto tabs = KORVATH_TRY(detail::load_table(data, kTabColumns));
     const auto icons = KORVATH_TRY(spell_icon_paths_load(data));
     TalentCatalog c;
     for (auto row : tabs) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        TalentTabRecord t;
-        t.name = detail::localized_or_empty(tabs, row, 1, data.locale_index);
-        t.background = dbc::dbc_record_string(tabs, row, 14).value_or("");
-        if (auto icon = row.u32(10))
+        if (!row.u32(0)) continue;
+        Tab t = detail::read_record(kTabColumns, tabs, row, data.locale_index);
+        if (auto icon = row.u32(kTabIcon))
             if (auto it = icons.find(*icon); it != icons.end()) t.icon = it->second;
-        t.id = *id;
-        t.race_mask = u32_or(row, 11);
-        t.class_mask = u32_or(row, 12);
         c.tabs.push_back(std::move(t));
     }
-    auto talents = KORVATH_TRY(dbc_load_table_at(data, "DBFilesClient\\Talent.dbc", "reading Talent.dbc",
-                                                 dbc_schema_numbered("Talent", 21, "F{}", K::Uint), "Talent.dbc"));
+    auto talents = KORVATH_TRY(detail::load_table(data, kTalentColumns));
     for (auto row : talents) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        TalentRecord t;
-        t.id = *id;
-        t.tab = u32_or(row, 1);
-        t.tier = u32_or(row, 2);
-        t.column = u32_or(row, 3);
-        for (size_t k = 0; k < 5; ++k) t.rank_spells[k] = u32_or(row, 4 + k);
-        t.prereq_talent = u32_or(row, 13);
-        t.prereq_rank = u32_or(row, 16);
-        t.flag = u32_or(row, 19) & 1;
-        t.required_spell = u32_or(row, 20);
+        if (!row.u32(0)) continue;
+        TalentRecord t = detail::read_record(kTalentColumns, talents, row);
+        t.flag = (row.u32(kTalentFlags).value_or(0) & kTalentFlag) != 0;
         c.talents[t.tab].push_back(t);
     }
     return c;

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "korvath/dbc/utf8.hpp"
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -17,25 +17,133 @@ using dbc::DbcRecord;
 
 using SpellRow = dbc::DbcRowView;
 
-constexpr size_t kEffect = 61;
-constexpr size_t kDieSides = 64;
-constexpr size_t kBaseDice = 67;
-constexpr size_t kDicePerLevel = 70;
-constexpr size_t kRealPointsPerLevel = 73;
-constexpr size_t kBasePoints = 76;
-constexpr size_t kEffectMechanic = 79;
-constexpr size_t kImplicitA = 82;
-constexpr size_t kImplicitB = 85;
-constexpr size_t kRadius = 88;
-constexpr size_t kAura = 91;
-constexpr size_t kAmplitude = 94;
-constexpr size_t kMultipleValue = 97;
-constexpr size_t kChainTargets = 100;
-constexpr size_t kItemType = 103;
-constexpr size_t kMiscValue = 106;
-constexpr size_t kTriggerSpell = 109;
-constexpr size_t kPointsPerCombo = 112;
-constexpr size_t kDamageMultiplier = 167;
+using detail::column;
+using detail::Localized;
+using Spell = SpellRecord;
+
+// Spell.dbc's 173 fields as the record reads them: they give the schema and each member's field.
+// The rows are not read with read_record but by record_of below, which finds each member's
+// field here: Spell.dbc is the largest table loaded at start-up, and record_of builds a record
+// in one initializer (every member written once, nothing zeroed first), reads a table of these
+// kinds straight from its record bytes with no kind checks, shares texts between neighbouring
+// rows, and fills the members no single column gives (icon paths, family flags, reagents,
+// flags), all of which a column-by-column read would lose. The fields it reads without a member
+// of their own are named after this list.
+constexpr detail::TableColumns kSpellColumns{
+    "Spell", 173,
+    column<&Spell::id>(0),
+    column<&Spell::school>(1),
+    column<&Spell::category>(2),
+    column<&Spell::cast_ui>(3),
+    column<&Spell::dispel>(4),
+    column<&Spell::mechanic>(5),
+    column<&Spell::attributes>(6),
+    column<&Spell::attributes_ex>(7),
+    column<&Spell::attributes_ex2>(8),
+    column<&Spell::attributes_ex3>(9),
+    column<&Spell::attributes_ex4>(10),
+    column<&Spell::stances>(11),
+    column<&Spell::stances_not>(12),
+    column<&Spell::targets>(13),
+    column<&Spell::target_creature_type>(14),
+    column<&Spell::requires_spell_focus>(15),
+    column<&Spell::caster_aura_state>(16),
+    column<&Spell::target_aura_state>(17),
+    column<&Spell::casting_time_index>(18),
+    column<&Spell::recovery_time>(19),
+    column<&Spell::category_recovery_time>(20),
+    column<&Spell::interrupt_flags>(21),
+    column<&Spell::aura_interrupt_flags>(22),
+    column<&Spell::channel_interrupt_flags>(23),
+    column<&Spell::proc_flags>(24),
+    column<&Spell::proc_chance>(25),
+    column<&Spell::proc_charges>(26),
+    column<&Spell::max_level>(27),
+    column<&Spell::base_level>(28),
+    column<&Spell::spell_level>(29),
+    column<&Spell::duration_index>(30),
+    column<&Spell::power_type>(31),
+    column<&Spell::mana_cost>(32),
+    column<&Spell::mana_cost_per_level>(33),
+    column<&Spell::mana_per_second>(34),
+    column<&Spell::range_index>(36),
+    column<&Spell::speed>(37),
+    column<&Spell::modal_next_spell>(38),
+    column<&Spell::stack_amount>(39),
+    column<&Spell::totems>(40),
+    // 42-49 reagent items, 50-57 their counts
+    column<&Spell::equipped_item_class>(58),
+    column<&Spell::equipped_item_subclass_mask>(59),
+    column<&Spell::equipped_item_inventory_type_mask>(60),
+    column<&Spell::effects>(61),
+    column<&Spell::effect_die_sides>(64),
+    column<&Spell::effect_base_dice>(67),
+    column<&Spell::effect_dice_per_level>(70),
+    column<&Spell::effect_real_points_per_level>(73),
+    column<&Spell::effect_base_points>(76),
+    column<&Spell::effect_mechanic>(79),
+    column<&Spell::implicit_targets_a>(82),
+    column<&Spell::implicit_targets_b>(85),
+    column<&Spell::effect_radius_index>(88),
+    column<&Spell::effect_aura>(91),
+    column<&Spell::effect_amplitude>(94),
+    column<&Spell::effect_multiple_value>(97),
+    column<&Spell::effect_chain_targets>(100),
+    column<&Spell::effect_item_type>(103),
+    column<&Spell::effect_misc_value>(106),
+    column<&Spell::effect_trigger_spell>(109),
+    column<&Spell::effect_points_per_combo_point>(112),
+    column<&Spell::visual>(115),
+    // 117 the icon id
+    column<&Spell::active_icon_id>(118),
+    column<&Spell::name, Localized>(120),
+    column<&Spell::name_subtext, Localized>(129),
+    column<&Spell::description, Localized>(138),
+    column<&Spell::aura_description, Localized>(147),
+    column<&Spell::mana_cost_percentage>(156),
+    column<&Spell::start_recovery_category>(157),
+    column<&Spell::start_recovery_time>(158),
+    column<&Spell::max_target_level>(159),
+    column<&Spell::family_name>(160),
+    // 161-162 the family flags, low word first
+    column<&Spell::max_affected_targets>(163),
+    column<&Spell::prevention_type>(165),
+    column<&Spell::stance_bar_order>(166),
+    column<&Spell::damage_multiplier>(167),
+    // 170-172 not kept
+};
+
+struct SpellIconRow {
+    uint32_t id = 0;
+    std::string path;
+};
+constexpr detail::TableColumns kIconColumns{
+    "SpellIcon", 2,
+    column<&SpellIconRow::id>(0),
+    column<&SpellIconRow::path>(1),
+};
+
+struct SpellCategoryRow {
+    uint32_t id = 0;
+    uint32_t flags = 0;
+};
+constexpr detail::TableColumns kCategoryColumns{
+    "SpellCategory", 2,
+    column<&SpellCategoryRow::id>(0),
+    column<&SpellCategoryRow::flags>(1),
+};
+
+// The first field of a member's column.
+template <auto Member, const auto& Columns = kSpellColumns>
+constexpr size_t kAt = detail::field_of<Member>(Columns);
+
+constexpr size_t kReagentItems = 42;
+constexpr size_t kReagentCounts = 50;
+constexpr size_t kIcon = 117;
+constexpr size_t kFamilyFlagsLow = 161;
+constexpr size_t kFamilyFlagsHigh = 162;
+// Fields from 170 on are not kept.
+constexpr size_t kKeptColumns = 170;
 
 constexpr uint32_t kEffectOpenLock = 33;
 constexpr uint32_t kEffectLearnSpell = 36;
@@ -43,29 +151,33 @@ constexpr uint32_t kEffectLanguage = 39;
 constexpr uint32_t kEffectSkillStep = 44;
 constexpr uint32_t kEffectLearnPetSpell = 57;
 constexpr uint32_t kAuraShapeshift = 36;
+constexpr uint32_t kAttributePassive = 0x40;
+constexpr uint32_t kCategoryFlagged = 0x2;
+constexpr uint32_t kTargetsNeverHostile = 0x100;
+constexpr uint32_t kTargetsHostile = 0x80;
+constexpr uint64_t kHostileImplicitTargets = 0x60000011018044ull;  // bit t: implicit target t is hostile
+constexpr uint32_t kLastImplicitTarget = 54;
+constexpr uint32_t kAttributeNotInShapeshift = 0x10000;       // no form may cast it, unless listed
+constexpr uint32_t kAttributeEx2OutsideStances = 0x80000;     // castable outside its stances
+constexpr std::array<uint32_t, 3> kTrackingAuras = {44, 45, 151};
 
-constexpr size_t kSpellColumns = 173;
-// Columns 170-172 are not kept.
-constexpr size_t kKeptColumns = 170;
-
-// The kind of each column of Spell.dbc: floats for the speed and the per-effect float triples,
-// texts at the first (enUS) column of each localized text, integers elsewhere.
-constexpr DbcColumnKind spell_column_kind(size_t c) {
-    if (c == 37 || (c >= 73 && c <= 75) || (c >= 97 && c <= 99) || (c >= 112 && c <= 114) ||
-        (c >= 167 && c <= 169))
-        return DbcColumnKind::Float;
-    if (c == 120 || c == 129 || c == 138 || c == 147) return DbcColumnKind::String;
-    return DbcColumnKind::Uint;
+// The kinds of Spell.dbc's fields as the declared columns give them.
+const std::vector<DbcColumnKind>& spell_kinds() {
+    static const std::vector<DbcColumnKind> kinds = [] {
+        std::vector<DbcColumnKind> out;
+        for (const auto& c : detail::table_schema(kSpellColumns).columns)
+            out.insert(out.end(), c.count, c.kind);
+        return out;
+    }();
+    return kinds;
 }
 
 // True when the table's fields are Spell.dbc's, kind for kind, as a table parsed with
 // spell_schema() has them.
 bool has_spell_kinds(const dbc::DbcTable& table) {
     const auto kinds = table.field_kinds();
-    if (kinds.size() != kSpellColumns) return false;
-    for (size_t c = 0; c < kSpellColumns; ++c)
-        if (kinds[c] != spell_column_kind(c)) return false;
-    return true;
+    const auto& want = spell_kinds();
+    return std::equal(kinds.begin(), kinds.end(), want.begin(), want.end());
 }
 
 // The per-effect triples of a field reader `Self` (u, s and f of one field each).
@@ -85,12 +197,12 @@ class RawSpellFields : public EffectTriples<RawSpellFields> {
 public:
     explicit RawSpellFields(const uint8_t* words) : words_(words) {}
     uint32_t u(size_t k) const {
-        assert(spell_column_kind(k) == DbcColumnKind::Uint);
+        assert(spell_kinds()[k] == DbcColumnKind::Uint || spell_kinds()[k] == DbcColumnKind::Int);
         return word(k);
     }
     int32_t s(size_t k) const { return static_cast<int32_t>(u(k)); }
     float f(size_t k) const {
-        assert(spell_column_kind(k) == DbcColumnKind::Float);
+        assert(spell_kinds()[k] == DbcColumnKind::Float);
         return std::bit_cast<float>(word(k));
     }
 
@@ -124,7 +236,8 @@ private:
 class SpellTexts {
 public:
     // The first (enUS) columns of the name, subtext, description and aura description.
-    static constexpr std::array<size_t, 4> kFirst = {120, 129, 138, 147};
+    static constexpr std::array<size_t, 4> kFirst = {kAt<&Spell::name>, kAt<&Spell::name_subtext>,
+                                                     kAt<&Spell::description>, kAt<&Spell::aura_description>};
 
     SpellTexts(const dbc::DbcTable& table, uint8_t locale) : table_(table), locale_(locale) {}
 
@@ -197,100 +310,105 @@ private:
 template <typename Fields>
 SpellRecord record_of(SpellTexts& texts, const SpellRow row, const Fields& r, uint32_t id,
                       const IconLookup& icons, const std::unordered_set<uint32_t>& flagged) {
-    const auto effects = r.u3(kEffect);
-    const auto auras = r.u3(kAura);
-    const auto misc = r.s3(kMiscValue);
-    const auto implicit_a = r.u3(kImplicitA);
-    const uint32_t attributes = r.u(6);
-    const uint32_t category = r.u(2);
-    const uint32_t active_icon_id = r.u(118);
+    const auto effects = r.u3(kAt<&Spell::effects>);
+    const auto auras = r.u3(kAt<&Spell::effect_aura>);
+    const auto misc = r.s3(kAt<&Spell::effect_misc_value>);
+    const auto implicit_a = r.u3(kAt<&Spell::implicit_targets_a>);
+    const uint32_t attributes = r.u(kAt<&Spell::attributes>);
+    const uint32_t category = r.u(kAt<&Spell::category>);
+    const uint32_t active_icon_id = r.u(kAt<&Spell::active_icon_id>);
     SpellRecord rec{
         .open_lock = std::nullopt,  // set below, in place
         .name = texts.read(0, row).value_or(std::string()),
         .name_subtext = texts.read(1, row),
-        .icon_path = icons.path(r.u(117)),
+        .icon_path = icons.path(r.u(kIcon)),
         .active_icon_path = icons.path(active_icon_id),
         .description = texts.read(2, row),
         .aura_description = texts.read(3, row),
         .shapeshift_form = std::nullopt,
-        .family_flags = uint64_t{r.u(161)} | (uint64_t{r.u(162)} << 32),
-        .totems = {r.u(40), r.u(41)},
-        .reagents = {{{r.u(42), r.u(50)}, {r.u(43), r.u(51)}, {r.u(44), r.u(52)},
-                      {r.u(45), r.u(53)}, {r.u(46), r.u(54)}, {r.u(47), r.u(55)},
-                      {r.u(48), r.u(56)}, {r.u(49), r.u(57)}}},
+        .family_flags = uint64_t{r.u(kFamilyFlagsLow)} | (uint64_t{r.u(kFamilyFlagsHigh)} << 32),
+        .totems = {r.u(kAt<&Spell::totems>), r.u(kAt<&Spell::totems> + 1)},
+        .reagents = {{{r.u(kReagentItems + 0), r.u(kReagentCounts + 0)},
+                      {r.u(kReagentItems + 1), r.u(kReagentCounts + 1)},
+                      {r.u(kReagentItems + 2), r.u(kReagentCounts + 2)},
+                      {r.u(kReagentItems + 3), r.u(kReagentCounts + 3)},
+                      {r.u(kReagentItems + 4), r.u(kReagentCounts + 4)},
+                      {r.u(kReagentItems + 5), r.u(kReagentCounts + 5)},
+                      {r.u(kReagentItems + 6), r.u(kReagentCounts + 6)},
+                      {r.u(kReagentItems + 7), r.u(kReagentCounts + 7)}}},
         .id = id,
-        .visual = r.u(115),
-        .speed = r.f(37),
+        .visual = r.u(kAt<&Spell::visual>),
+        .speed = r.f(kAt<&Spell::speed>),
         .attributes = attributes,
-        .school = r.u(1),
-        .mechanic = r.u(5),
-        .attributes_ex = r.u(7),
-        .attributes_ex2 = r.u(8),
-        .attributes_ex3 = r.u(9),
-        .attributes_ex4 = r.u(10),
-        .family_name = r.u(160),
-        .prevention_type = r.u(165),
-        .modal_next_spell = r.u(38),
-        .cast_ui = r.u(3),
+        .school = r.u(kAt<&Spell::school>),
+        .mechanic = r.u(kAt<&Spell::mechanic>),
+        .attributes_ex = r.u(kAt<&Spell::attributes_ex>),
+        .attributes_ex2 = r.u(kAt<&Spell::attributes_ex2>),
+        .attributes_ex3 = r.u(kAt<&Spell::attributes_ex3>),
+        .attributes_ex4 = r.u(kAt<&Spell::attributes_ex4>),
+        .family_name = r.u(kAt<&Spell::family_name>),
+        .prevention_type = r.u(kAt<&Spell::prevention_type>),
+        .modal_next_spell = r.u(kAt<&Spell::modal_next_spell>),
+        .cast_ui = r.u(kAt<&Spell::cast_ui>),
         .effects = effects,
-        .base_level = r.u(28),
-        .max_level = r.u(27),
-        .spell_level = r.u(29),
-        .dispel = r.u(4),
+        .base_level = r.u(kAt<&Spell::base_level>),
+        .max_level = r.u(kAt<&Spell::max_level>),
+        .spell_level = r.u(kAt<&Spell::spell_level>),
+        .dispel = r.u(kAt<&Spell::dispel>),
         .category = category,
-        .recovery_time = r.u(19),
-        .interrupt_flags = r.u(21),
-        .aura_interrupt_flags = r.u(22),
-        .channel_interrupt_flags = r.u(23),
-        .category_recovery_time = r.u(20),
-        .start_recovery_category = r.u(157),
-        .start_recovery_time = r.u(158),
-        .power_type = r.u(31),
-        .mana_cost = r.u(32),
-        .mana_cost_percentage = r.u(156),
-        .mana_cost_per_level = r.u(33),
-        .mana_per_second = r.u(34),
-        .range_index = r.u(36),
-        .targets = r.u(13),
-        .target_creature_type = r.u(14),
+        .recovery_time = r.u(kAt<&Spell::recovery_time>),
+        .interrupt_flags = r.u(kAt<&Spell::interrupt_flags>),
+        .aura_interrupt_flags = r.u(kAt<&Spell::aura_interrupt_flags>),
+        .channel_interrupt_flags = r.u(kAt<&Spell::channel_interrupt_flags>),
+        .category_recovery_time = r.u(kAt<&Spell::category_recovery_time>),
+        .start_recovery_category = r.u(kAt<&Spell::start_recovery_category>),
+        .start_recovery_time = r.u(kAt<&Spell::start_recovery_time>),
+        .power_type = r.u(kAt<&Spell::power_type>),
+        .mana_cost = r.u(kAt<&Spell::mana_cost>),
+        .mana_cost_percentage = r.u(kAt<&Spell::mana_cost_percentage>),
+        .mana_cost_per_level = r.u(kAt<&Spell::mana_cost_per_level>),
+        .mana_per_second = r.u(kAt<&Spell::mana_per_second>),
+        .range_index = r.u(kAt<&Spell::range_index>),
+        .targets = r.u(kAt<&Spell::targets>),
+        .target_creature_type = r.u(kAt<&Spell::target_creature_type>),
         .implicit_target = implicit_a[0],
         .implicit_targets_a = implicit_a,
-        .implicit_targets_b = r.u3(kImplicitB),
-        .stances = r.u(11),
-        .stances_not = r.u(12),
-        .caster_aura_state = r.u(16),
-        .target_aura_state = r.u(17),
-        .equipped_item_class = r.u(58),
-        .equipped_item_subclass_mask = r.u(59),
-        .equipped_item_inventory_type_mask = r.u(60),
-        .requires_spell_focus = r.u(15),
-        .stance_bar_order = r.u(166),
+        .implicit_targets_b = r.u3(kAt<&Spell::implicit_targets_b>),
+        .stances = r.u(kAt<&Spell::stances>),
+        .stances_not = r.u(kAt<&Spell::stances_not>),
+        .caster_aura_state = r.u(kAt<&Spell::caster_aura_state>),
+        .target_aura_state = r.u(kAt<&Spell::target_aura_state>),
+        .equipped_item_class = r.u(kAt<&Spell::equipped_item_class>),
+        .equipped_item_subclass_mask = r.u(kAt<&Spell::equipped_item_subclass_mask>),
+        .equipped_item_inventory_type_mask = r.u(kAt<&Spell::equipped_item_inventory_type_mask>),
+        .requires_spell_focus = r.u(kAt<&Spell::requires_spell_focus>),
+        .stance_bar_order = r.u(kAt<&Spell::stance_bar_order>),
         .active_icon_id = active_icon_id,
-        .duration_index = r.u(30),
-        .casting_time_index = r.u(18),
-        .proc_flags = r.u(24),
-        .proc_chance = r.u(25),
-        .proc_charges = r.u(26),
-        .stack_amount = r.u(39),
-        .max_target_level = r.u(159),
-        .max_affected_targets = r.u(163),
-        .effect_base_points = r.s3(kBasePoints),
-        .effect_die_sides = r.s3(kDieSides),
-        .effect_base_dice = r.u3(kBaseDice),
-        .effect_amplitude = r.u3(kAmplitude),
+        .duration_index = r.u(kAt<&Spell::duration_index>),
+        .casting_time_index = r.u(kAt<&Spell::casting_time_index>),
+        .proc_flags = r.u(kAt<&Spell::proc_flags>),
+        .proc_chance = r.u(kAt<&Spell::proc_chance>),
+        .proc_charges = r.u(kAt<&Spell::proc_charges>),
+        .stack_amount = r.u(kAt<&Spell::stack_amount>),
+        .max_target_level = r.u(kAt<&Spell::max_target_level>),
+        .max_affected_targets = r.u(kAt<&Spell::max_affected_targets>),
+        .effect_base_points = r.s3(kAt<&Spell::effect_base_points>),
+        .effect_die_sides = r.s3(kAt<&Spell::effect_die_sides>),
+        .effect_base_dice = r.u3(kAt<&Spell::effect_base_dice>),
+        .effect_amplitude = r.u3(kAt<&Spell::effect_amplitude>),
         .effect_aura = auras,
-        .effect_mechanic = r.u3(kEffectMechanic),
-        .effect_radius_index = r.u3(kRadius),
-        .effect_chain_targets = r.u3(kChainTargets),
-        .effect_multiple_value = r.f3(kMultipleValue),
-        .damage_multiplier = r.f3(kDamageMultiplier),
-        .effect_points_per_combo_point = r.f3(kPointsPerCombo),
-        .effect_trigger_spell = r.u3(kTriggerSpell),
-        .effect_item_type = r.u3(kItemType),
+        .effect_mechanic = r.u3(kAt<&Spell::effect_mechanic>),
+        .effect_radius_index = r.u3(kAt<&Spell::effect_radius_index>),
+        .effect_chain_targets = r.u3(kAt<&Spell::effect_chain_targets>),
+        .effect_multiple_value = r.f3(kAt<&Spell::effect_multiple_value>),
+        .damage_multiplier = r.f3(kAt<&Spell::damage_multiplier>),
+        .effect_points_per_combo_point = r.f3(kAt<&Spell::effect_points_per_combo_point>),
+        .effect_trigger_spell = r.u3(kAt<&Spell::effect_trigger_spell>),
+        .effect_item_type = r.u3(kAt<&Spell::effect_item_type>),
         .effect_misc_value = misc,
-        .effect_dice_per_level = r.u3(kDicePerLevel),
-        .effect_real_points_per_level = r.f3(kRealPointsPerLevel),
-        .passive = (attributes & 0x40) != 0,
+        .effect_dice_per_level = r.u3(kAt<&Spell::effect_dice_per_level>),
+        .effect_real_points_per_level = r.f3(kAt<&Spell::effect_real_points_per_level>),
+        .passive = (attributes & kAttributePassive) != 0,
         .category_flagged = flagged.contains(category),
     };
     // The optionals are set in place: built aside, they would cost a store-forwarding stall.
@@ -321,7 +439,7 @@ SpellLearnEntries learn_entries_of(const SpellRecord& rec) {
     return entries;
 }
 
-// The taught spell, learn entries and language a record gives.
+// The taught spell, learn entries and language a record gives, for a spell id not yet indexed.
 void add_derived(SpellCatalog& catalog, const SpellRecord& rec) {
     const SpellLearnEntries entries = learn_entries_of(rec);
     // The taught spell is the first learn-spell entry, the slots being in order.
@@ -332,74 +450,56 @@ void add_derived(SpellCatalog& catalog, const SpellRecord& rec) {
         }
     }
     if (entries.count != 0) {
-        catalog.learn_entries.insert_or_assign_with(rec.id, [&] { return entries; });
+        catalog.learn_entries.try_emplace_with(rec.id, [&] { return entries; });
     }
     if (rec.effects[0] == kEffectLanguage && rec.effect_misc_value[0] > 0) {
-        catalog.languages.insert_or_assign_with(rec.id, [&] { return rec.effect_misc_value[0]; });
+        catalog.languages.try_emplace_with(rec.id, [&] { return rec.effect_misc_value[0]; });
     }
 }
 
 }  // namespace
 
 Result<SpellIconPaths> spell_icon_paths_load(const GameData& data) {
-    auto table = KORVATH_TRY(detail::load_dbc(data, "SpellIcon", spell_icon_schema()));
+    auto table = KORVATH_TRY(detail::load_table(data, kIconColumns));
     return spell_icon_paths_from_table(table);
 }
 
 Result<SpellCatalog> spell_catalog_load(const GameData& data) {
     auto icons = KORVATH_TRY(spell_icon_paths_load(data));
     auto dispel = KORVATH_TRY(spell_dispel_types_load(data));
-    auto categories = KORVATH_TRY(detail::load_dbc(data, "SpellCategory", spell_category_schema()));
+    auto categories = KORVATH_TRY(detail::load_table(data, kCategoryColumns));
     const auto flagged = spell_flagged_categories_from_table(categories);
-    auto spells = KORVATH_TRY(detail::load_dbc(data, "Spell", spell_schema()));
+    auto spells = KORVATH_TRY(detail::load_table(data, kSpellColumns));
     return spell_catalog_from_table(spells, icons, flagged, std::move(dispel), data.locale_index);
 }
 
-dbc::DbcSchema spell_schema() {
-    detail::SchemaBuilder b("Spell");
-    auto name = [](size_t c) -> std::string {
-        auto stem = [](const char* s, size_t slot) { return std::string(s) + std::to_string(slot); };
-        if (c == 37) return "Speed";
-        if (c >= 73 && c <= 75) return stem("EffectRealPointsPerLevel", c - 73);
-        if (c >= 97 && c <= 99) return stem("EffectMultipleValue", c - 97);
-        if (c >= 112 && c <= 114) return stem("EffectPointsPerComboPoint", c - 112);
-        if (c == 120) return "NameEnUs";
-        if (c == 129) return "NameSubtextEnUs";
-        if (c == 138) return "DescriptionEnUs";
-        if (c == 147) return "AuraDescriptionEnUs";
-        if (c >= 167 && c <= 169) return stem("DmgMultiplier", c - 167);
-        return stem("F", c);
-    };
-    for (size_t c = 0; c < kSpellColumns; ++c) b.col(name(c), spell_column_kind(c));
-    return b.build();
-}
+dbc::DbcSchema spell_schema() { return detail::table_schema(kSpellColumns); }
 
-dbc::DbcSchema spell_icon_schema() {
-    return detail::SchemaBuilder("SpellIcon").col("ID").col("TextureFilename", DbcColumnKind::String).build();
-}
+dbc::DbcSchema spell_icon_schema() { return detail::table_schema(kIconColumns); }
 
-dbc::DbcSchema spell_category_schema() {
-    return detail::SchemaBuilder("SpellCategory").col("ID").col("Flags").build();
-}
+dbc::DbcSchema spell_category_schema() { return detail::table_schema(kCategoryColumns); }
 
+// A row whose path field holds no text is skipped, leaving an earlier row's path in place, so
+// the rows are walked by hand rather than kept as records.
 SpellIconPaths spell_icon_paths_from_table(const dbc::DbcTable& table) {
     SpellIconPaths icons;
     for (const auto& r : table) {
-        const auto id = r.u32(0);
+        const auto id = r.u32(kAt<&SpellIconRow::id, kIconColumns>);
         if (!id) continue;
-        auto path = dbc::dbc_record_string(table, r, 1);
+        auto path = dbc::dbc_record_string(table, r, kAt<&SpellIconRow::path, kIconColumns>);
         if (!path) continue;
         icons[*id] = std::move(*path);
     }
     return icons;
 }
 
+// A category is flagged when any of its rows has the flag.
 std::unordered_set<uint32_t> spell_flagged_categories_from_table(const dbc::DbcTable& table) {
     std::unordered_set<uint32_t> flagged;
     for (const auto& r : table) {
-        const auto id = r.u32(0);
-        const auto flags = r.u32(1);
-        if (id && flags && (*flags & 0x2)) flagged.insert(*id);
+        if (!r.u32(0)) continue;
+        const auto category = detail::read_record(kCategoryColumns, table, r);
+        if (category.flags & kCategoryFlagged) flagged.insert(category.id);
     }
     return flagged;
 }
@@ -413,19 +513,34 @@ SpellCatalog spell_catalog_from_table(const dbc::DbcTable& spells, const SpellIc
     const IconLookup icon_paths(icons);
     SpellTexts texts(spells, locale_index);
     const bool spell_kinds = has_spell_kinds(spells);
+    bool replaced = false;
     for (size_t n = 0; n < spells.record_count(); ++n) {
         spells.prefetch_row(n + 2);
         const SpellRow r = spells.row_view(n);
         const auto id = r.u32(0);
         if (!id) continue;
-        // A later row with the same id replaces the earlier record.
-        const SpellRecord& rec = catalog.spells.insert_or_assign_with(*id, [&] {
+        auto make = [&] {
             if (const uint8_t* words = spell_kinds ? r.whole_words(kKeptColumns) : nullptr)
                 return record_of(texts, r, RawSpellFields(words), *id, icon_paths, flagged_categories);
             return record_of(texts, r, SpellFields(r), *id, icon_paths, flagged_categories);
-        });
-        texts.remember(rec);
-        add_derived(catalog, rec);
+        };
+        // A later row with the same id replaces the earlier record.
+        auto [rec, made] = catalog.spells.try_emplace_with(*id, make);
+        if (!made) {
+            *rec = make();
+            replaced = true;
+        }
+        texts.remember(*rec);
+        if (!replaced) add_derived(catalog, *rec);
+    }
+    // The indexes follow the records as the walk leaves them: once a later row has replaced a
+    // record, they are derived afresh from the records, so that the later row's entries replace
+    // the earlier row's, and take them away when it gives none.
+    if (replaced) {
+        catalog.taught_spells = {};
+        catalog.learn_entries = {};
+        catalog.languages = {};
+        for (const SpellRecord& rec : catalog.spells.values()) add_derived(catalog, rec);
     }
     return catalog;
 }
@@ -468,10 +583,9 @@ std::string spell_display_name(const SpellRecord& record) {
 }
 
 bool spell_is_hostile(const SpellRecord& record) {
-    if (record.targets & 0x100) return false;
-    if (record.targets & 0x80) return true;
-    constexpr uint64_t kHostileTargets = 0x60000011018044ull;
-    auto hostile = [](uint32_t t) { return t <= 54 && ((kHostileTargets >> t) & 1); };
+    if (record.targets & kTargetsNeverHostile) return false;
+    if (record.targets & kTargetsHostile) return true;
+    auto hostile = [](uint32_t t) { return t <= kLastImplicitTarget && ((kHostileImplicitTargets >> t) & 1); };
     for (size_t i = 0; i < 3; ++i) {
         if (hostile(record.implicit_targets_a[i]) || hostile(record.implicit_targets_b[i])) return true;
     }
@@ -487,7 +601,7 @@ uint32_t spell_capped_level(const SpellRecord& record, uint32_t level_x5) {
 
 bool spell_has_tracking_aura(const SpellRecord& record) {
     for (uint32_t aura : record.effect_aura) {
-        if (aura == 44 || aura == 45 || aura == 151) return true;
+        if (std::ranges::find(kTrackingAuras, aura) != kTrackingAuras.end()) return true;
     }
     return false;
 }
@@ -497,10 +611,10 @@ bool spell_usable_in_form(const SpellRecord& record, uint8_t form, bool form_is_
     if (record.stances_not & mask) return false;
     if (record.stances & mask) return true;
     if (form != 0 && !form_is_stance) {
-        return record.stances == 0 && (record.attributes & 0x10000) == 0;
+        return record.stances == 0 && (record.attributes & kAttributeNotInShapeshift) == 0;
     }
     if (record.stances == 0) return true;
-    return (record.attributes_ex2 & 0x80000) != 0;
+    return (record.attributes_ex2 & kAttributeEx2OutsideStances) != 0;
 }
 
 }  // namespace korvath::formats

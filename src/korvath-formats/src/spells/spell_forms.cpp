@@ -1,22 +1,45 @@
 #include "korvath/formats/spells/spell_forms.hpp"
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
 
-Result<IdNameMap> localized_names(const GameData& data, const char* name) {
-    auto schema = dbc_schema_numbered(name, 10, "F{}", DbcFieldKind::Uint);
-    schema.columns[1].kind = DbcFieldKind::Str;
-    auto table = KORVATH_TRY(detail::load_dbc(data, name, std::move(schema), detail::ReadContext::FullPath));
+using detail::column;
+using detail::Localized;
+
+struct NameRow {
+    uint32_t id = 0;
+    std::optional<std::string> name;
+};
+
+// SpellMechanic.dbc and SpellFocusObject.dbc: an id and a localized name.
+constexpr auto name_columns(std::string_view table) {
+    return detail::TableColumns{table, 10, column<&NameRow::id>(0), column<&NameRow::name, Localized>(1)};
+}
+
+// The names by id; a row without a name leaves an earlier row's in place.
+Result<IdNameMap> localized_names(const GameData& data, std::string_view name) {
+    const auto columns = name_columns(name);
+    auto table = KORVATH_TRY(detail::load_table(data, columns, detail::ReadContext::FullPath));
     IdNameMap names;
     for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        if (auto text = detail::localized_non_empty(table, r, 1, data.locale_index)) names.insert_or_assign(*id, std::move(*text));
+        if (!r.u32(0)) continue;
+        auto row = detail::read_record(columns, table, r, data.locale_index);
+        if (row.name) names.insert_or_assign(row.id, std::move(*row.name));
     }
     return names;
 }
+
+using Form = SpellShapeshiftFormRecord;
+constexpr detail::TableColumns kFormColumns{
+    "SpellShapeshiftForm", 14,
+    column<&Form::bonus_action_bar>(1),
+    column<&Form::name, Localized>(2),
+    column<&Form::flags>(11),
+    column<&Form::creature_type>(12),
+};
+constexpr size_t kFormIcon = 13;  // the icon's id, looked up in the icon paths
 
 }  // namespace
 
@@ -26,21 +49,15 @@ SpellShapeshiftForms spell_shapeshift_forms_from_table(const DbcTable& table, co
     for (const auto& r : table) {
         const auto id = r.u32(0);
         if (!id) continue;
-        SpellShapeshiftFormRecord f;
-        f.name = detail::localized_or_empty(table, r, 2, locale);
-        f.bonus_action_bar = detail::u32_or(r, 1);
-        f.flags = detail::u32_or(r, 11);
-        f.creature_type = detail::u32_or(r, 12);
-        if (auto icon = r.u32(13); icon && *icon != 0 && !icons.empty()) f.icon_path = detail::find_copy(icons, *icon);
+        Form f = detail::read_record(kFormColumns, table, r, locale);
+        if (auto icon = r.u32(kFormIcon); icon && *icon != 0 && !icons.empty()) f.icon_path = detail::find_copy(icons, *icon);
         forms.insert_or_assign(*id, std::move(f));
     }
     return forms;
 }
 
 Result<SpellShapeshiftForms> spell_shapeshift_forms_load(const GameData& data) {
-    auto schema = dbc_schema_numbered("SpellShapeshiftForm", 14, "F{}", DbcFieldKind::Uint);
-    schema.columns[2] = {"Name", 1, DbcFieldKind::Str};
-    auto table = KORVATH_TRY(detail::load_dbc(data, "SpellShapeshiftForm", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kFormColumns));
     auto icons = KORVATH_TRY(spell_icon_paths_load(data));
     return spell_shapeshift_forms_from_table(table, icons, data.locale_index);
 }

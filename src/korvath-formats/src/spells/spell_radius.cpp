@@ -1,24 +1,24 @@
 #include "korvath/formats/spells/spell_radius.hpp"
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
+
+using detail::column;
+
+constexpr detail::TableColumns kRadiusColumns{
+    "SpellRadius", 4,
+    column<&SpellRadiusRecord::radius>(1),
+    column<&SpellRadiusRecord::radius_per_level>(2),
+    column<&SpellRadiusRecord::radius_max>(3),
+};
+
+}  // namespace
 
 Result<SpellRadiusCatalog> spell_radius_load(const GameData& data) {
-    using K = DbcColumnKind;
-    auto table = KORVATH_TRY(dbc_load_table_at(
-        data, "DBFilesClient\\SpellRadius.dbc", "reading SpellRadius.dbc",
-        detail::SchemaBuilder("SpellRadius").col("ID").col("Radius", K::Float).col("RadiusPerLevel", K::Float)
-            .col("RadiusMax", K::Float).build(),
-        "SpellRadius.dbc"));
-    SpellRadiusCatalog radii;
-    for (auto row : table) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        radii.insert_or_assign(*id, SpellRadiusRecord{detail::f32_or(row, 1), detail::f32_or(row, 2),
-                                                      detail::f32_or(row, 3)});
-    }
-    return radii;
+    auto table = KORVATH_TRY(detail::load_table(data, kRadiusColumns));
+    return detail::records_by_id(kRadiusColumns, table);
 }
 
 std::optional<SpellRadiusRecord> spell_radius_get(const SpellRadiusCatalog& radii, uint32_t id) {

@@ -2,13 +2,34 @@
 
 #include <algorithm>
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
 
+using detail::column;
+
+// SpellCastTimes.dbc and SpellDuration.dbc share their shape: an id and three integers.
+constexpr auto level_scaled_columns(std::string_view name) {
+    return detail::TableColumns{
+        name, 4,
+        column<&SpellLevelScaledRecord::base>(1),
+        column<&SpellLevelScaledRecord::per_level>(2),
+        column<&SpellLevelScaledRecord::bound>(3),
+    };
+}
+
+constexpr detail::TableColumns kRangeColumns{
+    "SpellRange", 22,
+    column<&SpellRangeRecord::min_range>(1),
+    column<&SpellRangeRecord::max_range>(2),
+    column<&SpellRangeRecord::flags>(3),
+};
+
 constexpr uint32_t kRunningFlags = 0x200D;
 constexpr float kRunningLeeway = 2.6666667f;
+constexpr uint32_t kAttributesAnyRange = 0x404;  // either bit: the spell reaches 0 to 100 yards
+constexpr uint32_t kRangeMelee = 0x1;
 
 bool running(const UnitReach& u) {
     return (u.move_flags & kRunningFlags) != 0 && u.speed > 2.0f * u.walk_speed;
@@ -24,50 +45,23 @@ float with_leeway(float maximum, const UnitReach& caster, const UnitReach& refer
 }  // namespace
 
 SpellLevelScaledTable spell_level_scaled_from_table(const DbcTable& table) {
-    SpellLevelScaledTable t;
-    t.reserve(table.record_count());
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        t.insert_or_assign(*id, SpellLevelScaledRecord{detail::i32_or(r, 1), detail::i32_or(r, 2),
-                                                       detail::i32_or(r, 3)});
-    }
-    return t;
+    return detail::records_by_id(level_scaled_columns("SpellCastTimes"), table);
 }
 
-SpellRangeTable spell_ranges_from_table(const DbcTable& table) {
-    SpellRangeTable t;
-    t.reserve(table.record_count());
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        t.insert_or_assign(*id, SpellRangeRecord{detail::f32_or(r, 1), detail::f32_or(r, 2),
-                                                 detail::u32_or(r, 3)});
-    }
-    return t;
-}
+SpellRangeTable spell_ranges_from_table(const DbcTable& table) { return detail::records_by_id(kRangeColumns, table); }
 
 Result<SpellLevelScaledTable> spell_cast_times_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("SpellCastTimes")
-                      .col("F0").col("F1").col("PerLevel", DbcColumnKind::Int).col("F3")
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "SpellCastTimes", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, level_scaled_columns("SpellCastTimes")));
     return spell_level_scaled_from_table(table);
 }
 
 Result<SpellLevelScaledTable> spell_durations_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("SpellDuration")
-                      .col("ID").numbered("F", 1, 3, DbcColumnKind::Int)
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "SpellDuration", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, level_scaled_columns("SpellDuration")));
     return spell_level_scaled_from_table(table);
 }
 
 Result<SpellRangeTable> spell_ranges_load(const GameData& data) {
-    auto schema = dbc_schema_numbered("SpellRange", 22, "F{}", DbcFieldKind::Uint);
-    schema.columns[1] = {"MinRange", 1, DbcFieldKind::Float};
-    schema.columns[2] = {"MaxRange", 1, DbcFieldKind::Float};
-    auto table = KORVATH_TRY(detail::load_dbc(data, "SpellRange", std::move(schema)));
+    auto table = KORVATH_TRY(detail::load_table(data, kRangeColumns));
     return spell_ranges_from_table(table);
 }
 
@@ -89,9 +83,9 @@ int32_t spell_cast_time_at_level(const SpellLevelScaledRecord& r, int32_t level,
 std::optional<std::pair<float, float>> spell_effective_range(
     const SpellRecord& spell, const std::optional<SpellRangeRecord>& row, const UnitReach& caster,
     const SpellRangeTargets& targets) {
-    if (spell.attributes & 0x404) return std::pair{0.0f, 100.0f};
+    if (spell.attributes & kAttributesAnyRange) return std::pair{0.0f, 100.0f};
     if (!row) return std::nullopt;
-    if (row->flags & 0x1) {
+    if (row->flags & kRangeMelee) {
         const UnitReach* reference = targets.target ? &*targets.target
                                      : targets.fallback_target ? &*targets.fallback_target
                                                                : nullptr;

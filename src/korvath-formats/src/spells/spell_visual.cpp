@@ -3,17 +3,64 @@
 #include <bit>
 #include <cmath>
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 #include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {
 
-using detail::u32_or;
+using detail::column;
+
+constexpr uint32_t kNoEffect = 0xFFFFFFFFu;  // as 0: no effect
+
+using Visual = SpellVisualRecord;
+constexpr detail::TableColumns kVisualColumns{
+    "SpellVisual", 16,
+    column<&Visual::precast_kit>(1),    column<&Visual::cast_kit>(2),
+    column<&Visual::impact_kit>(3),     column<&Visual::state_kit>(4),
+    column<&Visual::state_done_kit>(5), column<&Visual::channel_kit>(6),
+    column<&Visual::has_missile>(7),    column<&Visual::missile_path_type>(9),
+    column<&Visual::missile_sound>(11), column<&Visual::anim_event_sound>(12),
+    column<&Visual::flags>(13),
+};
+// Effect ids: none for 0 or kNoEffect.
+constexpr size_t kVisualMissileAttachment = 10;
+constexpr size_t kVisualCasterImpactKit = 14;
+
+// SpellVisualKit.dbc's fields; the record is read by hand (see spell_visual_kits_from_table).
+struct KitRow {
+    uint32_t id = 0;
+    uint32_t anim = 0;
+    std::array<uint32_t, 11> effects{};  // head, chest, base, hands, breath, weapons, specials, world
+    uint32_t sound = 0;
+    std::array<int32_t, 4> proc_kinds{};
+    std::array<float, 16> proc_params{};  // parameter j of proc s at 4 j + s
+};
+constexpr detail::TableColumns kKitColumns{
+    "SpellVisualKit", 35,
+    column<&KitRow::id>(0),
+    column<&KitRow::anim>(2),
+    column<&KitRow::effects>(3),
+    column<&KitRow::sound>(14),
+    column<&KitRow::proc_kinds>(15),
+    column<&KitRow::proc_params>(19),
+};
+
+struct EffectNameRow {
+    uint32_t id = 0;
+    std::string name;
+    std::string path;
+};
+constexpr detail::TableColumns kEffectNameColumns{
+    "SpellVisualEffectName", 5,
+    column<&EffectNameRow::id>(0),
+    column<&EffectNameRow::name>(1),
+    column<&EffectNameRow::path>(2),
+};
 
 std::optional<uint32_t> effect_id(const DbcRecord& r, size_t k) {
     const auto v = r.u32(k);
-    if (!v || *v == 0 || *v == 0xFFFFFFFFu) return std::nullopt;
+    if (!v || *v == 0 || *v == kNoEffect) return std::nullopt;
     return v;
 }
 
@@ -37,55 +84,63 @@ std::unordered_map<uint32_t, SpellVisualRecord> spell_visuals_from_table(const D
     for (const auto& r : t) {
         const auto id = r.u32(0);
         if (!id) continue;
-        out.insert_or_assign(*id, SpellVisualRecord{
-            effect_id(r, 10), effect_id(r, 14), u32_or(r, 1), u32_or(r, 2), u32_or(r, 3),
-            u32_or(r, 4), u32_or(r, 5), u32_or(r, 7), u32_or(r, 9), u32_or(r, 6), u32_or(r, 11),
-            u32_or(r, 12), u32_or(r, 13)});
+        SpellVisualRecord v = detail::read_record(kVisualColumns, t, r);
+        v.missile_attachment = effect_id(r, kVisualMissileAttachment);
+        v.caster_impact_kit = effect_id(r, kVisualCasterImpactKit);
+        out.insert_or_assign(*id, std::move(v));
     }
     return out;
 }
 
+// A kit's effects, animation and procs are absent when their fields are (an in-memory row may
+// be short), which a record's zero cannot tell, so the rows are read field by field.
 std::unordered_map<uint32_t, SpellVisualKitRecord> spell_visual_kits_from_table(const DbcTable& t) {
+    constexpr size_t kEffects = detail::field_of<&KitRow::effects>(kKitColumns);
+    constexpr size_t kProcKinds = detail::field_of<&KitRow::proc_kinds>(kKitColumns);
+    constexpr size_t kProcParams = detail::field_of<&KitRow::proc_params>(kKitColumns);
+    constexpr size_t kAnim = detail::field_of<&KitRow::anim>(kKitColumns);
     std::unordered_map<uint32_t, SpellVisualKitRecord> out;
     out.reserve(t.record_count());
     for (const auto& r : t) {
         const auto id = r.u32(0);
         if (!id) continue;
         SpellVisualKitRecord k;
-        k.world_effect = effect_id(r, 13);
-        k.head_effect = effect_id(r, 3);
-        k.chest_effect = effect_id(r, 4);
-        k.base_effect = effect_id(r, 5);
-        k.left_hand_effect = effect_id(r, 6);
-        k.right_hand_effect = effect_id(r, 7);
-        k.breath_effect = effect_id(r, 8);
-        k.left_weapon_effect = effect_id(r, 9);
-        k.right_weapon_effect = effect_id(r, 10);
-        k.special_effect_1 = effect_id(r, 11);
-        k.special_effect_2 = effect_id(r, 12);
-        k.sound_id = effect_id(r, 14);
+        k.head_effect = effect_id(r, kEffects + 0);
+        k.chest_effect = effect_id(r, kEffects + 1);
+        k.base_effect = effect_id(r, kEffects + 2);
+        k.left_hand_effect = effect_id(r, kEffects + 3);
+        k.right_hand_effect = effect_id(r, kEffects + 4);
+        k.breath_effect = effect_id(r, kEffects + 5);
+        k.left_weapon_effect = effect_id(r, kEffects + 6);
+        k.right_weapon_effect = effect_id(r, kEffects + 7);
+        k.special_effect_1 = effect_id(r, kEffects + 8);
+        k.special_effect_2 = effect_id(r, kEffects + 9);
+        k.world_effect = effect_id(r, kEffects + 10);
+        k.sound_id = effect_id(r, detail::field_of<&KitRow::sound>(kKitColumns));
         for (size_t s = 0; s < 4; ++s) {
-            const auto kind = r.i32(15 + s);
+            const auto kind = r.i32(kProcKinds + s);
             auto& p = k.procs[s];
             if (!kind || *kind < 0) continue;
             p.present = true;
             p.kind = *kind;
-            for (size_t j = 0; j < 4; ++j) p.params[j] = detail::f32_or(r, 19 + s + 4 * j);
+            for (size_t j = 0; j < 4; ++j) p.params[j] = detail::f32_or(r, kProcParams + s + 4 * j);
         }
-        if (auto anim = r.u32(2); anim && *anim < 0x10000) k.anim = static_cast<uint16_t>(*anim);
+        if (auto anim = r.u32(kAnim); anim && *anim <= UINT16_MAX) k.anim = static_cast<uint16_t>(*anim);
         out.insert_or_assign(*id, std::move(k));
     }
     return out;
 }
 
+// A row without a path is skipped, leaving an earlier row's path in place; a name marked
+// "HARDCODED " also finds its effect by name.
 void spell_visual_effect_names_from_table(const DbcTable& t, SpellVisualCatalog& c) {
     c.effect_paths.reserve(t.record_count());
     for (const auto& r : t) {
         const auto id = r.u32(0);
         if (!id) continue;
-        auto path = dbc::dbc_record_string(t, r, 2);
+        auto path = dbc::dbc_record_string(t, r, detail::field_of<&EffectNameRow::path>(kEffectNameColumns));
         if (!path) continue;
-        auto name = dbc::dbc_record_string(t, r, 1);
+        auto name = dbc::dbc_record_string(t, r, detail::field_of<&EffectNameRow::name>(kEffectNameColumns));
         if (name && name->size() >= 10 && name->starts_with("HARDCODED ")) {
             const auto [it, added] = c.hardcoded_effects.insert_or_assign(*name, std::pair{*id, *path});
             if (added) c.hardcoded_names.push_back(it->first);
@@ -96,22 +151,12 @@ void spell_visual_effect_names_from_table(const DbcTable& t, SpellVisualCatalog&
 
 Result<SpellVisualCatalog> spell_visual_catalog_load(const GameData& data) {
     SpellVisualCatalog c;
-    auto visuals = KORVATH_TRY(detail::load_dbc(data, "SpellVisual",
-                                                dbc_schema_numbered("SpellVisual", 16, "F{}", DbcFieldKind::Uint)));
+    auto visuals = KORVATH_TRY(detail::load_table(data, kVisualColumns));
     c.visuals = spell_visuals_from_table(visuals);
-
-    auto kit_schema = dbc_schema_numbered("SpellVisualKit", 35, "F{}", DbcFieldKind::Uint);
-    for (size_t i = 15; i < 19; ++i) kit_schema.columns[i].kind = DbcFieldKind::Int;
-    for (size_t i = 19; i < 35; ++i) kit_schema.columns[i].kind = DbcFieldKind::Float;
-    auto kits = KORVATH_TRY(detail::load_dbc(data, "SpellVisualKit", std::move(kit_schema)));
+    auto kits = KORVATH_TRY(detail::load_table(data, kKitColumns));
     c.kits = spell_visual_kits_from_table(kits);
-
-    auto names_schema = dbc_schema_numbered("SpellVisualEffectName", 5, "F{}", DbcFieldKind::Uint);
-    names_schema.columns[1].kind = DbcFieldKind::Str;
-    names_schema.columns[2].kind = DbcFieldKind::Str;
-    auto names = KORVATH_TRY(detail::load_dbc(data, "SpellVisualEffectName", std::move(names_schema)));
+    auto names = KORVATH_TRY(detail::load_table(data, kEffectNameColumns));
     spell_visual_effect_names_from_table(names, c);
-
     c.chain_effects = KORVATH_TRY_CTX(spell_chain_effects_load(data), "reading SpellChainEffects.dbc");
     return c;
 }

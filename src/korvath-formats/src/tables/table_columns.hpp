@@ -13,7 +13,9 @@
 //
 // Kinds follow the member: uint32_t (and enums over it) read Uint, int32_t Int, float Float,
 // bool a Uint that is not 0, std::string a plain text, std::array<T, N> N fields of T's kind,
-// and the Localized tag a localized text. A field a record does not read is a Uint in the
+// std::optional<std::string> a plain text that is none when absent, empty or not a text, and the
+// Localized tag a localized text (into a std::string, or a std::optional<std::string> that is
+// none when the text is absent or empty). A field a record does not read is a Uint in the
 // schema. An absent or mistyped field reads as the member's zero, as the row readers do.
 
 #include <array>
@@ -62,6 +64,8 @@ struct FieldOf<std::string> {
     static constexpr DbcColumnKind kind = DbcColumnKind::String;
     static constexpr uint32_t fields = 1;
 };
+template <>
+struct FieldOf<std::optional<std::string>> : FieldOf<std::string> {};
 template <typename T, size_t N>
 struct FieldOf<std::array<T, N>> {
     static constexpr DbcColumnKind kind = FieldOf<T>::kind;
@@ -83,11 +87,19 @@ struct Column {
     using Record = typename MemberOf<decltype(Member)>::record;
     using Type = typename MemberOf<decltype(Member)>::type;
     static constexpr bool localized = std::is_same_v<Tag, Localized>;
-    static_assert(!localized || std::is_same_v<Type, std::string>, "a localized column fills a string");
-    static constexpr DbcColumnKind kind = localized ? DbcColumnKind::String : FieldOf<Type>::kind;
-    static constexpr uint32_t fields = localized ? 9 : FieldOf<Type>::fields;
+    static_assert(!localized || std::is_same_v<Type, std::string> || std::is_same_v<Type, std::optional<std::string>>,
+                  "a localized column fills a string");
+    using Field = std::conditional_t<localized, FieldOf<std::string>, FieldOf<Type>>;
+    static constexpr DbcColumnKind kind = Field::kind;
+    static constexpr uint32_t fields = localized ? 9 : Field::fields;
 
     uint32_t first = 0;  // the first field
+
+    template <auto Other>
+    static constexpr bool is = [] {
+        if constexpr (std::is_same_v<decltype(Other), decltype(Member)>) return Other == Member;
+        else return false;
+    }();
 };
 
 template <auto Member, typename Tag = Plain>
@@ -102,6 +114,7 @@ T read_value(const DbcTable& table, const DbcRecord& row, uint32_t k) {
     else if constexpr (std::is_same_v<T, float>) return row.f32(k).value_or(0.0f);
     else if constexpr (std::is_same_v<T, bool>) return row.u32(k).value_or(0) != 0;
     else if constexpr (std::is_same_v<T, std::string>) return dbc::dbc_record_string(table, row, k).value_or("");
+    else if constexpr (std::is_same_v<T, std::optional<std::string>>) return dbc::dbc_record_string(table, row, k);
     else static_assert(sizeof(T) == 0, "no field reader for this member type");
 }
 
@@ -110,7 +123,10 @@ void read_column(const Column<Member, Tag>& c, const DbcTable& table, const DbcR
                  uint8_t locale, typename Column<Member, Tag>::Record& out) {
     using C = Column<Member, Tag>;
     auto& member = out.*Member;
-    if constexpr (C::localized) {
+    if constexpr (C::localized && std::is_same_v<typename C::Type, std::optional<std::string>>) {
+        member = dbc::dbc_record_localized_string(table, row, c.first, locale);
+        if (member && member->empty()) member.reset();
+    } else if constexpr (C::localized) {
         member = dbc::dbc_record_localized_string(table, row, c.first, locale).value_or("");
     } else if constexpr (requires { std::tuple_size<typename C::Type>::value; }) {
         using Element = typename C::Type::value_type;
@@ -135,6 +151,27 @@ struct TableColumns : TableColumnsOf<typename First::Record, First, Rest...> {
     constexpr TableColumns(std::string_view name, uint32_t field_count, First first, Rest... rest)
         : TableColumnsOf<typename First::Record, First, Rest...>{name, field_count, {first, rest...}} {}
 };
+
+// The first field of `Member`'s column, for readers that take a row apart by hand (a member
+// without a column does not compile).
+template <auto Member, typename Record, typename... Columns>
+consteval uint32_t field_of(const TableColumnsOf<Record, Columns...>& t) {
+    uint32_t first = 0;
+    bool found = false;
+    std::apply(
+        [&](const auto&... c) {
+            auto match = [&](const auto& col) {
+                if constexpr (std::remove_cvref_t<decltype(col)>::template is<Member>) {
+                    first = col.first;
+                    found = true;
+                }
+            };
+            (match(c), ...);
+        },
+        t.columns);
+    if (!found) throw "no column reads this member";  // a compile error
+    return first;
+}
 
 // The schema: each declared column at its first field, every other field a Uint.
 template <typename Record, typename... Columns>

@@ -40,6 +40,15 @@ TEST(FactionEntries, HighestIndexForBaseLowestForShown) {
     EXPECT_FALSE(faction_shown_for(FactionRecord{}, 1, 1));
 }
 
+Result<FactionCatalog> load_factions(const WdbcBuilder& templates, const WdbcBuilder& factions,
+                                     const WdbcBuilder& groups, const WdbcBuilder& races) {
+    game_data_override_put("DBFilesClient\\FactionTemplate.dbc", templates.build());
+    game_data_override_put("DBFilesClient\\Faction.dbc", factions.build());
+    game_data_override_put("DBFilesClient\\FactionGroup.dbc", groups.build());
+    game_data_override_put("DBFilesClient\\ChrRaces.dbc", races.build());
+    return faction_catalog_load(GameData{});
+}
+
 TEST(FactionCatalog, LoadsTheFourTables) {
     ScopedOverrideTable overrides;
     WdbcBuilder templates(14), factions(37), groups(12), races(29);
@@ -59,11 +68,7 @@ TEST(FactionCatalog, LoadsTheFourTables) {
     races.row(r);
     r[0] = 300u;
     races.row(r);
-    game_data_override_put("DBFilesClient\\FactionTemplate.dbc", templates.build());
-    game_data_override_put("DBFilesClient\\Faction.dbc", factions.build());
-    game_data_override_put("DBFilesClient\\FactionGroup.dbc", groups.build());
-    game_data_override_put("DBFilesClient\\ChrRaces.dbc", races.build());
-    auto c = faction_catalog_load(GameData{});
+    auto c = load_factions(templates, factions, groups, races);
     ASSERT_TRUE(c) << fmt::format("{:#}", c.error());
     EXPECT_EQ(faction_template_for_race(*c, 1)->faction, 72u);
     EXPECT_EQ(c->race_templates.size(), 1u);
@@ -74,6 +79,25 @@ TEST(FactionCatalog, LoadsTheFourTables) {
     EXPECT_EQ(faction_group_name(*c, 0x6), "Players");  // bit 0x4 has no name; bit 0x2 has
     EXPECT_EQ(faction_group_name(*c, 0x4), std::nullopt);
     EXPECT_EQ(faction_group_internal_name(*c, 0x8), "Horde");
+}
+
+TEST(FactionCatalog, NamesFollowTheLastRowOfAnId) {
+    ScopedOverrideTable overrides;
+    WdbcBuilder templates(14), factions(37), groups(12), races(29);
+    std::vector<testing::WdbcCell> f(37, 0u);
+    f[0] = 72u;
+    f[19] = "Stormwind";
+    f[28] = "The city";
+    factions.row(f);
+    f[1] = 4;
+    f[19] = "";
+    f[28] = "";
+    factions.row(f);  // the same id again, without a name or a description
+    auto c = load_factions(templates, factions, groups, races);
+    ASSERT_TRUE(c) << fmt::format("{:#}", c.error());
+    EXPECT_EQ(faction_get(*c, 72)->reputation_index, 4);
+    EXPECT_EQ(faction_name(*c, 72), std::nullopt);
+    EXPECT_FALSE(c->descriptions.contains(72));
 }
 
 TEST(ChrClasses, RowsAndDefaults) {

@@ -75,7 +75,7 @@ TEST(SpellCatalog, LearnEntriesTaughtSpellsAndLanguages) {
     const auto c = catalog_of({first, later, slot1_language});
     ASSERT_EQ(c.spells.size(), 2u);
     EXPECT_EQ(spell_get(c, 7)->effects[0], 39u);  // the later record replaces the earlier
-    EXPECT_EQ(spell_taught_spell(c, 7), 70u);  // the first row wins
+    EXPECT_EQ(spell_taught_spell(c, 7), 80u);  // the later row wins, as for the record
     EXPECT_EQ(spell_learn_entries(c, 7), (std::vector<SpellLearnEntry>{LearnSpell{80}}));
     EXPECT_EQ(spell_language(c, 7), 33);
     EXPECT_FALSE(spell_language(c, 8));
@@ -85,6 +85,20 @@ TEST(SpellCatalog, LearnEntriesTaughtSpellsAndLanguages) {
     const auto steps = catalog_of({first});
     EXPECT_EQ(spell_learn_entries(steps, 7),
               (std::vector<SpellLearnEntry>{LearnSpell{70}, SkillStep{164, 0}}));
+}
+
+TEST(SpellCatalog, ALaterRowWithoutLearnEntriesOrLanguageTakesTheEarlierOnesAway) {
+    ScopedOverrideTable overrides;
+    Row teaches;
+    teaches.set(0, 7u).set(61, 39u).set(106, 33).set(62, 36u).set(110, 80u);  // language 33, teaches 80
+    Row plain;
+    plain.set(0, 7u).set(1, 4u);
+    const auto c = catalog_of({teaches, plain});
+    EXPECT_EQ(spell_get(c, 7)->school, 4u);
+    EXPECT_FALSE(spell_taught_spell(c, 7));
+    EXPECT_TRUE(spell_learn_entries(c, 7).empty());
+    EXPECT_FALSE(spell_language(c, 7));
+    EXPECT_TRUE(c.taught_spells.empty() && c.learn_entries.empty() && c.languages.empty());
 }
 
 TEST(SpellCatalog, ShortRowsAndWrongKindsFallBack) {

@@ -102,5 +102,43 @@ TEST(TableColumns, PutOrEraseLetsALaterRowReplaceAnEarlierOneInADerivedMap) {
     EXPECT_EQ(names.at(2), "later");
 }
 
+struct Caption {
+    uint32_t id = 0;
+    std::optional<std::string> caption;
+    std::optional<std::string> file;
+};
+
+constexpr detail::TableColumns kCaptions{
+    "Caption", 11,
+    column<&Caption::id>(0),
+    column<&Caption::caption, Localized>(1),
+    column<&Caption::file>(10),
+};
+
+TEST(TableColumns, OptionalTexts) {
+    ScopedOverrideTable overrides;
+    WdbcBuilder b(11);
+    b.row({1u, "enUS", "", 0u, 0u, 0u, 0u, 0u, 0u, 0u, "file.blp"});
+    b.row({2u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, ""});
+    const auto table = dbc::dbc_parse_table(b.build(), detail::table_schema(kCaptions), "Caption");
+    ASSERT_TRUE(table) << fmt::format("{:#}", table.error());
+    const auto english = detail::records_by_id(kCaptions, *table, 0);
+    EXPECT_EQ(english.at(1).caption, "enUS");
+    EXPECT_EQ(english.at(1).file, "file.blp");
+    EXPECT_FALSE(english.at(2).caption);  // an empty text: none
+    EXPECT_FALSE(english.at(2).file);
+    EXPECT_FALSE(detail::records_by_id(kCaptions, *table, 1).at(1).caption);
+    // Past the row, or a field that is not a text: none.
+    const auto short_table = DbcTable::from_rows({}, {{dbc::DbcField{DbcFieldKind::U32, 3}}}, {0});
+    EXPECT_FALSE(detail::records_by_id(kCaptions, short_table).at(3).caption);
+    EXPECT_FALSE(detail::records_by_id(kCaptions, short_table).at(3).file);
+}
+
+TEST(TableColumns, FieldOfNamesAColumnsFirstField) {
+    static_assert(detail::field_of<&Sample::id>(kSample) == 0);
+    static_assert(detail::field_of<&Sample::title>(kSample) == 5);
+    static_assert(detail::field_of<&Sample::links>(kSample) == 14);
+}
+
 }  // namespace
 }  // namespace korvath::formats

@@ -44,8 +44,8 @@ struct FactionCatalog {
     std::unordered_map<uint32_t, FactionRecord> factions;
     std::unordered_map<uint32_t, std::string> group_names;           // by group bit
     std::unordered_map<uint32_t, std::string> group_internal_names;  // by group bit
-    std::unordered_map<uint32_t, std::string> names;
-    std::unordered_map<uint32_t, std::string> descriptions;
+    std::unordered_map<uint32_t, std::string> names;                 // the last row of an id
+    std::unordered_map<uint32_t, std::string> descriptions;          // the last row of an id
 };
 
 inline constexpr uint8_t kReactionHostile = 1;

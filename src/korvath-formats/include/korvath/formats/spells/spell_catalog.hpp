@@ -47,7 +47,8 @@ struct SpellLearnEntries {
 
 using SpellIconPaths = std::unordered_map<uint32_t, std::string>;
 
-// Every map is keyed by spell id; a spell id has at most one record.
+// Every map is keyed by spell id; a spell id has at most one record, from its last row, and the
+// taught spells, learn entries and languages are those of that record.
 struct SpellCatalog {
     SpellIdMap<SpellRecord> spells;
     SpellIdMap<uint32_t> taught_spells;

@@ -12,6 +12,7 @@ namespace korvath::formats {
 struct SpellReagent {
     uint32_t item = 0;
     uint32_t count = 0;
+    friend bool operator==(const SpellReagent&, const SpellReagent&) = default;
 };
 
 struct SpellRecord {
@@ -100,6 +101,8 @@ struct SpellRecord {
     std::array<float, 3> effect_real_points_per_level{};
     bool passive = false;
     bool category_flagged = false;
+
+    friend bool operator==(const SpellRecord&, const SpellRecord&) = default;
 };
 
 }  // namespace korvath::formats
