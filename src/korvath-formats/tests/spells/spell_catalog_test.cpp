@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/testing/dbc/wdbc_builder.hpp"
+#include "korvath/testing/dbc/wdbc_table.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -19,7 +20,7 @@ struct Row {
 };
 
 dbc::DbcTable parse(WdbcBuilder& b, dbc::DbcSchema schema) {
-    auto t = dbc::dbc_parse_table(b.build(), std::move(schema), "Spell.dbc");
+    auto t = testing::parse_wdbc(b, std::move(schema), "Spell.dbc");
     EXPECT_TRUE(t) << fmt::format("{:#}", t.error());
     return std::move(*t);
 }

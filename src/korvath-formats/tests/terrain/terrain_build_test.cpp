@@ -12,11 +12,7 @@ using testing::chunk;
 using testing::mcnk;
 using testing::McnkSpec;
 
-std::vector<uint8_t> join(std::initializer_list<std::vector<uint8_t>> parts) {
-    std::vector<uint8_t> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+using testing::join_chunks;
 
 // A chunk at the corner of tile (0, 0) plus offsets, flat at height `h`.
 McnkSpec flat_chunk(uint32_t ix, uint32_t iy, float h = 10) {
@@ -78,7 +74,7 @@ TEST(TerrainBuild, ChunksWithoutUsableHeightsAreLeftOut) {
     short_heights.heights->resize(144);
     McnkSpec few_normals = flat_chunk(0, 1);
     few_normals.normals = std::vector<std::array<int8_t, 3>>(100, {0, 0, 127});
-    auto t = adt_terrain_build(join({mcnk(short_heights), mcnk(few_normals)}));
+    auto t = adt_terrain_build(join_chunks({mcnk(short_heights), mcnk(few_normals)}));
     ASSERT_TRUE(t);
     ASSERT_EQ(t->chunks.size(), 1u);
     EXPECT_TRUE(t->chunks[0].normals.empty());
@@ -103,7 +99,7 @@ TEST(TerrainBuild, LayersAlphaAndShadow) {
     skipped.shadow = std::vector<uint8_t>(512, 0);
     (*skipped.shadow)[0] = 0x01;
     McnkSpec bare = flat_chunk(0, 2);
-    auto t = adt_terrain_build(join({textures(), mcnk(one), mcnk(skipped), mcnk(bare)}));
+    auto t = adt_terrain_build(join_chunks({textures(), mcnk(one), mcnk(skipped), mcnk(bare)}));
     ASSERT_TRUE(t);
     ASSERT_EQ(t->chunks.size(), 3u);
     EXPECT_EQ(t->chunks[0].base_texture, "grass.blp");
@@ -127,7 +123,7 @@ TEST(TerrainBuild, PlacementsInWorldCoordinates) {
     mddf.u32(0).u32(7).f32(100).f32(50).f32(200).f32(1).f32(2).f32(3).u16(1024).u16(0);
     mddf.u32(1).u32(8).zeros(24).u16(512).u16(0);  // name index past the list: dropped
     modf.u32(0).u32(3).f32(100).f32(50).f32(200).zeros(36).u16(0).u16(4).u16(5).u16(0);
-    auto t = adt_terrain_build(join({chunk("MMDX", names.block), chunk("MMID", mmid.data()),
+    auto t = adt_terrain_build(join_chunks({chunk("MMDX", names.block), chunk("MMID", mmid.data()),
                                      chunk("MDDF", mddf.data()), chunk("MWMO", names.block),
                                      chunk("MWID", mmid.data()), chunk("MODF", modf.data()),
                                      mcnk(flat_chunk(0, 0))}));
@@ -158,7 +154,7 @@ TEST(TerrainQueries, HeightShadowEffectAndArea) {
             tile.insert(tile.end(), c.begin(), c.end());
         }
     }
-    tile = join({textures(), tile});
+    tile = join_chunks({textures(), tile});
     auto t = adt_terrain_build(tile);
     ASSERT_TRUE(t);
     ASSERT_EQ(t->chunks.size(), 256u);
@@ -199,7 +195,7 @@ TEST(TerrainChunkHeight, GeneralIndexListAndEdges) {
 TEST(WmoRootId, ReadsMohdOffset32) {
     ByteWriter mohd;
     mohd.zeros(32).u32(1234);
-    EXPECT_EQ(wmo_root_id(join({chunk("MVER", std::vector<uint8_t>(4, 0)), chunk("MOHD", mohd.data())})), 1234u);
+    EXPECT_EQ(wmo_root_id(join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)), chunk("MOHD", mohd.data())})), 1234u);
     std::vector<uint8_t> short_mohd(35, 0);
     EXPECT_EQ(wmo_root_id(chunk("MOHD", short_mohd)), 0u);
     EXPECT_EQ(wmo_root_id(chunk("MOGP", mohd.data())), 0u);

@@ -7,6 +7,7 @@
 #include "korvath/formats/models/wmo/wmo_root.hpp"
 #include "korvath/testing/adt/adt_writer.hpp"
 #include "korvath/testing/byte_writer.hpp"
+#include "korvath/testing/wmo/wmo_writer.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -14,23 +15,11 @@ namespace {
 using testing::ByteWriter;
 using testing::chunk;
 
-std::vector<uint8_t> join(std::initializer_list<std::vector<uint8_t>> parts) {
-    std::vector<uint8_t> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-std::vector<uint8_t> mohd(uint32_t groups) {
-    ByteWriter w;
-    w.u32(0).u32(groups).zeros(56);
-    return w.take();
-}
+using testing::join_chunks;
+using testing::wmo_mohd;
 
 std::vector<uint8_t> mogp(std::initializer_list<std::vector<uint8_t>> subs, uint32_t flags, uint32_t liquid = 15) {
-    ByteWriter w;
-    w.zeros(8).u32(flags).zeros(40).u32(liquid).zeros(12);
-    for (const auto& s : subs) w.bytes(s);
-    return chunk("MOGP", w.data());
+    return testing::wmo_mogp(subs, flags, liquid);
 }
 
 TEST(WmoRoot, DoodadsSetsGroupsPortalsFogsAndSkybox) {
@@ -50,7 +39,7 @@ TEST(WmoRoot, DoodadsSetsGroupsPortalsFogsAndSkybox) {
     momt.zeros(28).u8(0).u8(128).u8(255).u8(0).u32(77).zeros(28);
     const std::vector<uint8_t> names = {'x', 'x', 'x', 0, 'T', 'r', 'e', 'e', '.', 'm', '2', 0};
     const std::vector<uint8_t> sky = {' ', ' ', 'S', 'k', 'y', '.', 'm', '2', ' ', ' ', 0, 0};
-    const auto bytes = join({chunk("MVER", std::vector<uint8_t>(4, 0)), chunk("MOHD", mohd(3)),
+    const auto bytes = join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)), chunk("MOHD", wmo_mohd(3)),
                              chunk("MOMT", momt.data()), chunk("MODN", names), chunk("MODD", modd.data()),
                              chunk("MODS", mods.data()), chunk("MOGI", mogi.data()),
                              chunk("MOPV", std::vector<uint8_t>(24, 0)), chunk("MOPT", mopt.data()),
@@ -83,12 +72,12 @@ TEST(WmoRoot, DoodadsSetsGroupsPortalsFogsAndSkybox) {
     EXPECT_EQ(colours[0], (std::array<float, 3>{1.0f, 128 / 255.0f, 0.0f}));
     EXPECT_EQ(wmo_root_material_words(*parsed), std::vector<uint32_t>{77});
 
-    const auto group = join({chunk("MVER", std::vector<uint8_t>(4, 0)), mogp({}, 0)});
+    const auto group = join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)), mogp({}, 0)});
     auto not_root = wmo_root_load(group);
     ASSERT_FALSE(not_root);
     EXPECT_EQ(fmt::format("{}", not_root.error()), "not a WMO root file");
     EXPECT_TRUE(wmo_root_material_colours(*wmo::wmo_parse(group)).empty());
-    const auto nul_sky = join({chunk("MOHD", mohd(0)), chunk("MOSB", std::vector<uint8_t>(4, 0))});
+    const auto nul_sky = join_chunks({chunk("MOHD", wmo_mohd(0)), chunk("MOSB", std::vector<uint8_t>(4, 0))});
     EXPECT_FALSE(wmo_root_load(nul_sky)->skybox);
 }
 
@@ -103,7 +92,7 @@ TEST(WmoGroup, ReferencesAndInteriorMesh) {
     for (int i = 0; i < 4; ++i) mocv.u8(10).u8(20).u8(30).u8(255);
     for (uint16_t v : {0, 1, 2, 1, 2, 3, 0, 2, 3}) movi.u16(v);
     mopy.u8(0x20).u8(5).u8(0x80).u8(6);  // the third triangle has no material info
-    const auto group = join({chunk("MVER", std::vector<uint8_t>(4, 0)),
+    const auto group = join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)),
                              mogp({movt(4), chunk("MOCV", mocv.data()), chunk("MOVI", movi.data()),
                                    chunk("MOPY", mopy.data()), chunk("MOLR", std::vector<uint8_t>{1, 0, 2, 0}),
                                    chunk("MODR", std::vector<uint8_t>(7, 1))},
@@ -117,9 +106,9 @@ TEST(WmoGroup, ReferencesAndInteriorMesh) {
     EXPECT_EQ(mesh->triangle_materials, (std::vector<uint8_t>{5, 255}));
     EXPECT_EQ(mesh->colours[0], (std::array<uint8_t, 3>{30, 20, 10}));
 
-    const auto short_colours = join({mogp({movt(4), chunk("MOCV", std::vector<uint8_t>(12, 0))}, 0)});
+    const auto short_colours = join_chunks({mogp({movt(4), chunk("MOCV", std::vector<uint8_t>(12, 0))}, 0)});
     EXPECT_FALSE(wmo_group_interior_mesh(short_colours));
-    const auto exterior = join({mogp({movt(4), chunk("MOCV", mocv.data())}, 0x8)});
+    const auto exterior = join_chunks({mogp({movt(4), chunk("MOCV", mocv.data())}, 0x8)});
     EXPECT_FALSE(wmo_group_interior_mesh(exterior));
 }
 
@@ -130,7 +119,7 @@ std::vector<uint8_t> liquid_group(uint32_t xv, uint32_t yv, uint32_t xt, uint32_
     l.u32(xv).u32(yv).u32(xt).u32(yt).f32(100).f32(200).f32(5).u16(9);
     for (float h : heights) l.u8(51).zeros(3).f32(h);
     l.bytes(flags);
-    return join({mogp({chunk("MLIQ", l.data())}, 0, type)});
+    return join_chunks({mogp({chunk("MLIQ", l.data())}, 0, type)});
 }
 
 TEST(WmoGroup, LiquidSurface) {
