@@ -15,6 +15,9 @@
 // bool a Uint that is not 0, std::string a plain text, std::array<T, N> N fields of T's kind,
 // and the Localized tag a localized text. A field a record does not read is a Uint in the
 // schema. An absent or mistyped field reads as the member's zero, as the row readers do.
+// Also: uint8_t and uint16_t read a Uint cut to their width; std::optional<T> reads T's kind
+// and is none when the field is absent or mistyped (a text also when empty); the Or<V> tag
+// reads V in place of the zero; a Localized std::optional<std::string> is none when absent.
 
 #include <array>
 #include <cstdint>
@@ -36,6 +39,18 @@ namespace korvath::formats::detail {
 
 struct Plain {};      // the member's own kind
 struct Localized {};  // a localized text: the text, 7 other locales, a flags field
+template <auto Value>
+struct Or {};  // the member's own kind; an absent or mistyped field reads as Value
+
+template <typename Tag>
+struct FallbackOf {
+    static constexpr bool given = false;
+};
+template <auto Value>
+struct FallbackOf<Or<Value>> {
+    static constexpr bool given = true;
+    static constexpr auto value = Value;
+};
 
 template <typename T>
 struct FieldOf;
@@ -56,6 +71,12 @@ struct FieldOf<float> {
 };
 template <>
 struct FieldOf<bool> : FieldOf<uint32_t> {};
+template <>
+struct FieldOf<uint8_t> : FieldOf<uint32_t> {};
+template <>
+struct FieldOf<uint16_t> : FieldOf<uint32_t> {};
+template <typename T>
+struct FieldOf<std::optional<T>> : FieldOf<T> {};
 template <>
 struct FieldOf<std::string> {
     static constexpr DbcColumnKind kind = DbcColumnKind::String;
@@ -82,7 +103,9 @@ struct Column {
     using Record = typename MemberOf<decltype(Member)>::record;
     using Type = typename MemberOf<decltype(Member)>::type;
     static constexpr bool localized = std::is_same_v<Tag, Localized>;
-    static_assert(!localized || std::is_same_v<Type, std::string>, "a localized column fills a string");
+    static_assert(!localized || std::is_same_v<Type, std::string> ||
+                      std::is_same_v<Type, std::optional<std::string>>,
+                  "a localized column fills a string");
     static constexpr DbcColumnKind kind = localized ? DbcColumnKind::String : FieldOf<Type>::kind;
     static constexpr uint32_t fields = localized ? 9 : FieldOf<Type>::fields;
 
@@ -95,12 +118,18 @@ constexpr Column<Member, Tag> column(uint32_t first) {
 }
 
 template <typename T>
-T read_value(const DbcTable& table, const DbcRecord& row, uint32_t k) {
-    if constexpr (std::is_same_v<T, uint32_t>) return row.u32(k).value_or(0);
-    else if constexpr (std::is_same_v<T, int32_t>) return row.i32(k).value_or(0);
-    else if constexpr (std::is_same_v<T, float>) return row.f32(k).value_or(0.0f);
-    else if constexpr (std::is_same_v<T, bool>) return row.u32(k).value_or(0) != 0;
-    else if constexpr (std::is_same_v<T, std::string>) return dbc::dbc_record_string(table, row, k).value_or("");
+T read_value(const DbcTable& table, const DbcRecord& row, uint32_t k, T fallback = T{}) {
+    if constexpr (std::is_same_v<T, uint32_t>) return row.u32(k).value_or(fallback);
+    else if constexpr (std::is_same_v<T, int32_t>) return row.i32(k).value_or(fallback);
+    else if constexpr (std::is_same_v<T, float>) return row.f32(k).value_or(fallback);
+    else if constexpr (std::is_same_v<T, bool>) return row.u32(k).value_or(fallback) != 0;
+    else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t>)
+        return static_cast<T>(row.u32(k).value_or(fallback));
+    else if constexpr (std::is_same_v<T, std::string>) return dbc::dbc_record_string(table, row, k).value_or(fallback);
+    else if constexpr (std::is_same_v<T, std::optional<uint32_t>>) return row.u32(k);
+    else if constexpr (std::is_same_v<T, std::optional<int32_t>>) return row.i32(k);
+    else if constexpr (std::is_same_v<T, std::optional<float>>) return row.f32(k);
+    else if constexpr (std::is_same_v<T, std::optional<std::string>>) return dbc::dbc_record_string(table, row, k);
     else static_assert(sizeof(T) == 0, "no field reader for this member type");
 }
 
@@ -108,15 +137,22 @@ template <auto Member, typename Tag>
 void read_column(const Column<Member, Tag>& c, const DbcTable& table, const DbcRecord& row,
                  uint8_t locale, typename Column<Member, Tag>::Record& out) {
     using C = Column<Member, Tag>;
+    using Fallback = FallbackOf<Tag>;
     auto& member = out.*Member;
     if constexpr (C::localized) {
-        member = dbc::dbc_record_localized_string(table, row, c.first, locale).value_or("");
+        auto text = dbc::dbc_record_localized_string(table, row, c.first, locale);
+        if constexpr (std::is_same_v<typename C::Type, std::string>) member = std::move(text).value_or("");
+        else member = std::move(text);
     } else if constexpr (requires { std::tuple_size<typename C::Type>::value; }) {
         using Element = typename C::Type::value_type;
+        Element fallback{};
+        if constexpr (Fallback::given) fallback = static_cast<Element>(Fallback::value);
         for (uint32_t i = 0; i < member.size(); ++i)
-            member[i] = read_value<Element>(table, row, c.first + i * FieldOf<Element>::fields);
+            member[i] = read_value<Element>(table, row, c.first + i * FieldOf<Element>::fields, fallback);
     } else {
-        member = read_value<typename C::Type>(table, row, c.first);
+        typename C::Type fallback{};
+        if constexpr (Fallback::given) fallback = static_cast<typename C::Type>(Fallback::value);
+        member = read_value<typename C::Type>(table, row, c.first, std::move(fallback));
     }
 }
 
@@ -179,6 +215,18 @@ std::unordered_map<uint32_t, Record> records_by_id(const TableColumnsOf<Record, 
         out.insert_or_assign(*id, read_record(t, table, row, locale));
     }
     return out;
+}
+
+// Each row with an integer id in field 0, in file order, as visit(id, record); for catalogs
+// that derive more than one map from a row.
+template <typename Record, typename... Columns, typename Visit>
+void for_each_record(const TableColumnsOf<Record, Columns...>& t, const DbcTable& table,
+                     uint8_t locale, Visit&& visit) {
+    for (const auto& row : table) {
+        const auto id = row.u32(0);
+        if (!id) continue;
+        visit(*id, read_record(t, table, row, locale));
+    }
 }
 
 // Reads and parses "DBFilesClient\\{name}.dbc" against the declared schema, its failures worded
