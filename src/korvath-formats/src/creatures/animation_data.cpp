@@ -38,7 +38,7 @@ AnimationDataCatalog animation_data_from_table(const DbcTable& table) {
     detail::for_each_record(kAnimationColumns, table, 0, [&](uint32_t raw, AnimationRow r) {
         const auto id = static_cast<uint16_t>(raw);
         c.info.insert_or_assign(id, AnimationDataInfo{r.weapon_flags, r.fallback});
-        if (r.name) c.names.insert_or_assign(id, std::move(*r.name));
+        detail::assign_or_erase(c.names, id, r.name.has_value(), std::move(r.name).value_or(""));
     });
     return c;
 }

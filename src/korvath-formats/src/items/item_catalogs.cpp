@@ -100,8 +100,8 @@ SpellItemEnchantmentCatalog spell_item_enchantments_from_table(const DbcTable& t
     c.flags.reserve(table.record_count());
     detail::for_each_record(kEnchantmentColumns, table, locale, [&](uint32_t id, EnchantmentRow r) {
         c.flags.insert_or_assign(id, r.flags);
-        if (r.item_visual != 0) c.item_visuals.insert_or_assign(id, r.item_visual);
-        if (!r.name.empty()) c.names.insert_or_assign(id, std::move(r.name));
+        detail::assign_or_erase(c.item_visuals, id, r.item_visual != 0, r.item_visual);
+        detail::assign_or_erase(c.names, id, !r.name.empty(), std::move(r.name));
     });
     return c;
 }
@@ -151,9 +151,10 @@ ItemSubClassCatalog item_subclass_catalog_from_tables(const DbcTable& subs, cons
         c.subclasses.push_back(key);
         c.info.insert_or_assign(key, ItemSubClassInfo{r.prerequisite_proficiency, r.postrequisite_proficiency, r.flags,
                                                       r.display_flags, r.weapon_swing_size});
+        const bool has_display = !r.display_name.empty();
         if (!r.verbose_name.empty()) c.names.insert_or_assign(key, std::move(r.verbose_name));
-        else if (!r.display_name.empty()) c.names.insert_or_assign(key, r.display_name);
-        if (!r.display_name.empty()) c.display_names.insert_or_assign(key, std::move(r.display_name));
+        else detail::assign_or_erase(c.names, key, has_display, r.display_name);
+        detail::assign_or_erase(c.display_names, key, has_display, std::move(r.display_name));
     }
     return c;
 }

@@ -22,8 +22,8 @@ Result<LockTypeCatalog> lock_types_load(const GameData& data) {
     auto table = KORVATH_TRY(detail::load_table(data, kLockTypeColumns, detail::ReadContext::FullPath));
     LockTypeCatalog c;
     detail::for_each_record(kLockTypeColumns, table, data.locale_index, [&](uint32_t id, LockTypeRow r) {
-        if (r.cursor) c.cursor_names.insert_or_assign(id, std::move(*r.cursor));
-        if (r.name) c.names.insert_or_assign(id, std::move(*r.name));
+        detail::assign_or_erase(c.cursor_names, id, r.cursor.has_value(), std::move(r.cursor).value_or(""));
+        detail::assign_or_erase(c.names, id, r.name.has_value(), std::move(r.name).value_or(""));
     });
     return c;
 }

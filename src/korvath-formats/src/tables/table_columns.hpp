@@ -229,6 +229,14 @@ void for_each_record(const TableColumnsOf<Record, Columns...>& t, const DbcTable
     }
 }
 
+// A map derived from rows keyed by id follows the records' last-row-wins: a later row for the
+// key replaces the entry, or removes it when that row holds no value.
+template <typename Map, typename Key, typename Value>
+void assign_or_erase(Map& map, const Key& key, bool present, Value&& value) {
+    if (present) map.insert_or_assign(key, std::forward<Value>(value));
+    else map.erase(key);
+}
+
 // Reads and parses "DBFilesClient\\{name}.dbc" against the declared schema, its failures worded
 // as the table's reader words them.
 template <typename Record, typename... Columns>

@@ -157,6 +157,16 @@ TEST(TableColumns, NarrowOptionalAndFallbackMembers) {
     EXPECT_EQ(s.title, std::nullopt);
 }
 
+TEST(TableColumns, DerivedMapsFollowTheLatestRow) {
+    std::unordered_map<uint32_t, std::string> names;
+    detail::assign_or_erase(names, 1u, true, std::string("first"));
+    detail::assign_or_erase(names, 1u, true, std::string("second"));
+    EXPECT_EQ(names.at(1), "second");
+    detail::assign_or_erase(names, 1u, false, std::string());
+    detail::assign_or_erase(names, 2u, false, std::string("unused"));
+    EXPECT_TRUE(names.empty());
+}
+
 TEST(TableColumns, LoadFailuresKeepTheReadersWording) {
     ScopedOverrideTable overrides;
     test::GameDataFixture fx({});
