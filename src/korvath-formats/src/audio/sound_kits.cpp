@@ -94,6 +94,7 @@ constexpr detail::TableColumns kNpcSoundColumns{"NPCSounds", 5, column<&NpcSound
 
 SoundKitCatalog sound_kit_catalog_from_table(const DbcTable& table) {
     std::vector<SoundEntriesRecord> records;
+    records.reserve(table.record_count());
     detail::for_each_record(kSoundEntryColumns, table, 0, [&](uint32_t id, SoundEntryRow r) {
         SoundEntriesRecord k;
         k.id = id;

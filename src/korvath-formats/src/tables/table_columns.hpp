@@ -117,27 +117,41 @@ constexpr Column<Member, Tag> column(uint32_t first) {
     return Column<Member, Tag>{first};
 }
 
+// Field k of a row: numbers from the row's view, texts through the record.
 template <typename T>
-T read_value(const DbcTable& table, const DbcRecord& row, uint32_t k, T fallback = T{}) {
-    if constexpr (std::is_same_v<T, uint32_t>) return row.u32(k).value_or(fallback);
-    else if constexpr (std::is_same_v<T, int32_t>) return row.i32(k).value_or(fallback);
-    else if constexpr (std::is_same_v<T, float>) return row.f32(k).value_or(fallback);
-    else if constexpr (std::is_same_v<T, bool>) return row.u32(k).value_or(fallback) != 0;
+T read_value(const DbcTable& table, const DbcRecord& row, const dbc::DbcRowView& view, uint32_t k) {
+    if constexpr (std::is_same_v<T, uint32_t>) return view.u32(k).value_or(0);
+    else if constexpr (std::is_same_v<T, int32_t>) return view.i32(k).value_or(0);
+    else if constexpr (std::is_same_v<T, float>) return view.f32(k).value_or(0.0f);
+    else if constexpr (std::is_same_v<T, bool>) return view.u32(k).value_or(0) != 0;
     else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t>)
-        return static_cast<T>(row.u32(k).value_or(fallback));
-    else if constexpr (std::is_same_v<T, std::string>) return dbc::dbc_record_string(table, row, k).value_or(fallback);
-    else if constexpr (std::is_same_v<T, std::optional<uint32_t>>) return row.u32(k);
-    else if constexpr (std::is_same_v<T, std::optional<int32_t>>) return row.i32(k);
-    else if constexpr (std::is_same_v<T, std::optional<float>>) return row.f32(k);
+        return static_cast<T>(view.u32(k).value_or(0));
+    else if constexpr (std::is_same_v<T, std::string>) return dbc::dbc_record_string(table, row, k).value_or("");
+    else if constexpr (std::is_same_v<T, std::optional<uint32_t>>) return view.u32(k);
+    else if constexpr (std::is_same_v<T, std::optional<int32_t>>) return view.i32(k);
+    else if constexpr (std::is_same_v<T, std::optional<float>>) return view.f32(k);
     else if constexpr (std::is_same_v<T, std::optional<std::string>>) return dbc::dbc_record_string(table, row, k);
     else static_assert(sizeof(T) == 0, "no field reader for this member type");
 }
 
+// A field read for a column tagged Tag: Or<V> gives V for an absent or mistyped number.
+template <typename T, typename Tag>
+T read_tagged(const DbcTable& table, const DbcRecord& row, const dbc::DbcRowView& view, uint32_t k) {
+    if constexpr (!FallbackOf<Tag>::given) {
+        return read_value<T>(table, row, view, k);
+    } else {
+        constexpr T fallback = static_cast<T>(FallbackOf<Tag>::value);
+        if constexpr (std::is_same_v<T, uint32_t>) return view.u32(k).value_or(fallback);
+        else if constexpr (std::is_same_v<T, int32_t>) return view.i32(k).value_or(fallback);
+        else if constexpr (std::is_same_v<T, float>) return view.f32(k).value_or(fallback);
+        else static_assert(sizeof(T) == 0, "a fallback is for a uint32_t, int32_t or float member");
+    }
+}
+
 template <auto Member, typename Tag>
 void read_column(const Column<Member, Tag>& c, const DbcTable& table, const DbcRecord& row,
-                 uint8_t locale, typename Column<Member, Tag>::Record& out) {
+                 const dbc::DbcRowView& view, uint8_t locale, typename Column<Member, Tag>::Record& out) {
     using C = Column<Member, Tag>;
-    using Fallback = FallbackOf<Tag>;
     auto& member = out.*Member;
     if constexpr (C::localized) {
         auto text = dbc::dbc_record_localized_string(table, row, c.first, locale);
@@ -145,14 +159,10 @@ void read_column(const Column<Member, Tag>& c, const DbcTable& table, const DbcR
         else member = std::move(text);
     } else if constexpr (requires { std::tuple_size<typename C::Type>::value; }) {
         using Element = typename C::Type::value_type;
-        Element fallback{};
-        if constexpr (Fallback::given) fallback = static_cast<Element>(Fallback::value);
         for (uint32_t i = 0; i < member.size(); ++i)
-            member[i] = read_value<Element>(table, row, c.first + i * FieldOf<Element>::fields, fallback);
+            member[i] = read_tagged<Element, Tag>(table, row, view, c.first + i * FieldOf<Element>::fields);
     } else {
-        typename C::Type fallback{};
-        if constexpr (Fallback::given) fallback = static_cast<typename C::Type>(Fallback::value);
-        member = read_value<typename C::Type>(table, row, c.first, std::move(fallback));
+        member = read_tagged<typename C::Type, Tag>(table, row, view, c.first);
     }
 }
 
@@ -198,7 +208,8 @@ template <typename Record, typename... Columns>
 Record read_record(const TableColumnsOf<Record, Columns...>& t, const DbcTable& table,
                    const DbcRecord& row, uint8_t locale = 0) {
     Record out{};
-    std::apply([&](const auto&... c) { (read_column(c, table, row, locale, out), ...); }, t.columns);
+    const dbc::DbcRowView view = row.view();  // numbers read in place, the row located once
+    std::apply([&](const auto&... c) { (read_column(c, table, row, view, locale, out), ...); }, t.columns);
     return out;
 }
 
