@@ -1,5 +1,6 @@
 // Loading the item, creature and sound catalogs from tables of a full client's size, each
-// through its loader (read, parse and row walk) from the process-wide file overrides.
+// through its loader (read, parse and row walk) from the process-wide file overrides; and the
+// sound kit row walk alone over a table parsed once.
 
 #include <benchmark/benchmark.h>
 
@@ -131,5 +132,27 @@ BENCHMARK(BM_Load<korvath::formats::item_display_catalog_load>)->Name("BM_ItemDi
 BENCHMARK(BM_Load<korvath::formats::sound_kit_catalog_load>)->Name("BM_SoundKitCatalogLoad")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load<korvath::formats::creature_catalog_load>)->Name("BM_CreatureCatalogLoad")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load<korvath::formats::spell_item_enchantments_load>)->Name("BM_EnchantmentCatalogLoad")->Unit(benchmark::kMillisecond);
+
+// The SoundEntries field kinds, as the file holds them.
+korvath::dbc::DbcSchema sound_entries_schema() {
+    using K = korvath::dbc::DbcFieldKind;
+    korvath::dbc::DbcSchema schema{"SoundEntries", {}};
+    for (uint32_t k = 0; k < 29; ++k) {
+        K kind = K::U32;
+        if (k == 2 || (k >= 3 && k <= 12) || k == 23) kind = K::Str;
+        if (k == 24 || k == 26 || k == 27) kind = K::F32;
+        korvath::dbc::dbc_schema_push_column(schema, {"c" + std::to_string(k), 1, kind});
+    }
+    return schema;
+}
+
+void BM_SoundKitCatalogWalkOnly(benchmark::State& state) {
+    const auto table = korvath::dbc::dbc_parse_table(sound_entries_table(), sound_entries_schema(), "SoundEntries");
+    for (auto _ : state) {
+        auto catalog = korvath::formats::sound_kit_catalog_from_table(*table);
+        benchmark::DoNotOptimize(catalog);
+    }
+}
+BENCHMARK(BM_SoundKitCatalogWalkOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
