@@ -96,7 +96,7 @@ SoundKitCatalog sound_kit_catalog_from_table(const DbcTable& table) {
     std::vector<SoundEntriesRecord> records;
     records.reserve(table.record_count());
     detail::for_each_record(kSoundEntryColumns, table, 0, [&](uint32_t id, SoundEntryRow r) {
-        SoundEntriesRecord k;
+        SoundEntriesRecord& k = records.emplace_back();
         k.id = id;
         k.sound_type = r.sound_type;
         k.name = std::move(r.name);
@@ -113,7 +113,6 @@ SoundKitCatalog sound_kit_catalog_from_table(const DbcTable& table) {
         k.min_distance = r.min_distance;
         k.distance_cutoff = r.distance_cutoff;
         k.eax_def = r.eax_def;
-        records.push_back(std::move(k));
     });
     SoundKitCatalog c;
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
