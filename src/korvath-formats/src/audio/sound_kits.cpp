@@ -1,46 +1,119 @@
 #include "korvath/formats/audio/sound_kits.hpp"
 
-#include "tables/table_rows.hpp"
+#include <algorithm>
+
 #include "game_data/ascii_case.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
 
-using detail::f32_or;
+using detail::column;
+using detail::Or;
 using detail::ParseLabel;
 using detail::ReadContext;
-using detail::u32_or;
 
-DbcSchema f_columns(const char* name, uint32_t count) {
-    return dbc_schema_numbered(name, count, "f{}", DbcFieldKind::Uint);
-}
+struct SoundEntryRow {
+    uint32_t sound_type = 0;
+    std::string name;
+    std::array<std::optional<std::string>, 10> files;  // none: no file in that slot
+    std::array<uint32_t, 10> freqs{};
+    std::string directory;
+    float volume = 1.0f;
+    uint32_t flags = 0;
+    float min_distance = 0.0f;
+    float distance_cutoff = 0.0f;
+    uint32_t eax_def = 0;
+};
+constexpr detail::TableColumns kSoundEntryColumns{
+    "SoundEntries", 29,
+    column<&SoundEntryRow::sound_type>(1),
+    column<&SoundEntryRow::name>(2),
+    column<&SoundEntryRow::files>(3),
+    column<&SoundEntryRow::freqs>(13),
+    column<&SoundEntryRow::directory>(23),
+    column<&SoundEntryRow::volume, Or<1.0f>>(24),
+    column<&SoundEntryRow::flags>(25),
+    column<&SoundEntryRow::min_distance>(26),
+    column<&SoundEntryRow::distance_cutoff>(27),
+    column<&SoundEntryRow::eax_def>(28),
+};
+
+using Preference = SoundProviderPreferencesRecord;
+constexpr detail::TableColumns kPreferenceColumns{
+    "SoundProviderPreferences", 24,
+    column<&Preference::id>(0),
+    column<&Preference::description>(1),
+    column<&Preference::flags>(2),
+    column<&Preference::decay_time>(4),
+    column<&Preference::environment_size, Or<1.0f>>(5),
+    column<&Preference::environment_diffusion, Or<1.0f>>(6),
+    column<&Preference::room>(7),
+    column<&Preference::room_hf>(8),
+    column<&Preference::decay_hf_ratio, Or<1.0f>>(9),
+    column<&Preference::reflections>(10),
+    column<&Preference::reverb>(12),
+};
+
+struct RaceRow {
+    uint32_t exploration_sound = 0;  // 0: none
+};
+constexpr detail::TableColumns kRaceColumns{"ChrRaces", 29, column<&RaceRow::exploration_sound>(3)};
+
+// CreatureSoundData: the record's 28 ids are the fields 1-21 and 23-29.
+struct CreatureSoundRow {
+    std::array<uint32_t, 21> first{};
+    std::array<uint32_t, 7> second{};
+};
+constexpr detail::TableColumns kCreatureSoundColumns{
+    "CreatureSoundData", 30, column<&CreatureSoundRow::first>(1), column<&CreatureSoundRow::second>(23)};
+
+struct ModelSoundRow {
+    uint32_t sound = 0;  // 0: none
+};
+constexpr detail::TableColumns kModelSoundColumns{"CreatureModelData", 16, column<&ModelSoundRow::sound>(13)};
+
+struct DisplaySoundRow {
+    uint32_t model = 0;
+    uint32_t sound = 0;  // 0: the model's
+    uint32_t npc_sounds = 0;  // 0: none
+};
+constexpr detail::TableColumns kDisplaySoundColumns{
+    "CreatureDisplayInfo", 12,
+    column<&DisplaySoundRow::model>(1),
+    column<&DisplaySoundRow::sound>(2),
+    column<&DisplaySoundRow::npc_sounds>(11),
+};
+
+struct NpcSoundRow {
+    NpcSoundsRecord sounds{};
+};
+constexpr detail::TableColumns kNpcSoundColumns{"NPCSounds", 5, column<&NpcSoundRow::sounds>(1)};
 
 }  // namespace
 
 SoundKitCatalog sound_kit_catalog_from_table(const DbcTable& table) {
     std::vector<SoundEntriesRecord> records;
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        SoundEntriesRecord k;
-        k.id = *id;
-        k.sound_type = u32_or(r, 1);
-        k.name = dbc::dbc_record_string(table, r, 2).value_or("");
-        const std::string dir = dbc::dbc_record_string(table, r, 23).value_or("");
-        for (size_t s = 0; s < 10; ++s) {
-            auto file = dbc::dbc_record_string(table, r, 3 + s);
+    records.reserve(table.record_count());
+    detail::for_each_record(kSoundEntryColumns, table, 0, [&](uint32_t id, SoundEntryRow r) {
+        SoundEntriesRecord& k = records.emplace_back();
+        k.id = id;
+        k.sound_type = r.sound_type;
+        k.name = std::move(r.name);
+        const std::string& dir = r.directory;
+        for (size_t s = 0; s < r.files.size(); ++s) {
+            const auto& file = r.files[s];
             if (!file) continue;
             std::string path = !dir.empty() && dir.back() != '\\' ? fmt::format("{}\\{}", dir, *file)
                                                                   : fmt::format("{}{}", dir, *file);
-            k.files.push_back({std::move(path), u32_or(r, 13 + s)});
+            k.files.push_back({std::move(path), r.freqs[s]});
         }
-        k.volume = f32_or(r, 24, 1.0f);
-        k.flags = u32_or(r, 25);
-        k.min_distance = f32_or(r, 26);
-        k.distance_cutoff = f32_or(r, 27);
-        k.eax_def = u32_or(r, 28);
-        records.push_back(std::move(k));
-    }
+        k.volume = r.volume;
+        k.flags = r.flags;
+        k.min_distance = r.min_distance;
+        k.distance_cutoff = r.distance_cutoff;
+        k.eax_def = r.eax_def;
+    });
     SoundKitCatalog c;
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         if (c.ghost_sound && c.underwater_sound) break;
@@ -58,15 +131,7 @@ SoundKitCatalog sound_kit_catalog_from_table(const DbcTable& table) {
 }
 
 Result<SoundKitCatalog> sound_kit_catalog_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("SoundEntries")
-                      .col("ID").col("SoundType").col("Name", DbcColumnKind::String)
-                      .numbered("File", 0, 10, DbcColumnKind::String).numbered("Freq", 0, 10)
-                      .col("DirectoryBase", DbcColumnKind::String).col("Volume", DbcColumnKind::Float)
-                      .col("Flags").col("MinDistance", DbcColumnKind::Float)
-                      .col("DistanceCutoff", DbcColumnKind::Float).col("EAXDef")
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "SoundEntries", std::move(schema), ReadContext::FullPath,
-                                              ParseLabel::Bare));
+    auto table = KORVATH_TRY(detail::load_table(data, kSoundEntryColumns, ReadContext::FullPath, ParseLabel::Bare));
     return sound_kit_catalog_from_table(table);
 }
 
@@ -80,43 +145,11 @@ const SoundEntriesRecord* sound_entries_by_name(const SoundKitCatalog& c, std::s
 }
 
 ReverbPresetCatalog sound_provider_preferences_from_table(const DbcTable& table) {
-    ReverbPresetCatalog c;
-    c.reserve(table.record_count());
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        SoundProviderPreferencesRecord p;
-        p.description = dbc::dbc_record_string(table, r, 1).value_or("");
-        p.id = *id;
-        p.flags = u32_or(r, 2);
-        p.decay_time = f32_or(r, 4);
-        p.environment_size = f32_or(r, 5, 1.0f);
-        p.environment_diffusion = f32_or(r, 6, 1.0f);
-        p.room = u32_or(r, 7);
-        p.room_hf = u32_or(r, 8);
-        p.decay_hf_ratio = f32_or(r, 9, 1.0f);
-        p.reflections = u32_or(r, 10);
-        p.reverb = u32_or(r, 12);
-        c.insert_or_assign(*id, std::move(p));
-    }
-    return c;
+    return detail::records_by_id(kPreferenceColumns, table);
 }
 
 Result<ReverbPresetCatalog> sound_provider_preferences_load(const GameData& data) {
-    using K = DbcColumnKind;
-    auto schema = detail::SchemaBuilder("SoundProviderPreferences")
-                      .col("ID").col("Description", K::String).col("Flags").col("EAXEnvironmentSelection")
-                      .col("EAXDecayTime", K::Float).col("EAX2EnvironmentSize", K::Float)
-                      .col("EAX2EnvironmentDiffusion", K::Float).col("EAX2Room").col("EAX2RoomHF")
-                      .col("EAX2DecayHFRatio", K::Float).col("EAX2Reflections")
-                      .col("EAX2ReflectionsDelay", K::Float).col("EAX2Reverb").col("EAX2ReverbDelay", K::Float)
-                      .col("EAX2RoomRolloff", K::Float).col("EAX2AirAbsorption", K::Float)
-                      .col("EAX3RoomLF").col("EAX3DecayLFRatio").col("EAX3EchoTime").col("EAX3EchoDepth")
-                      .col("EAX3ModulationTime").col("EAX3ModulationDepth").col("EAX3HFReference")
-                      .col("EAX3LFReference")
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "SoundProviderPreferences", std::move(schema),
-                                              ReadContext::FileName, ParseLabel::Bare));
+    auto table = KORVATH_TRY(detail::load_table(data, kPreferenceColumns, ReadContext::FileName, ParseLabel::Bare));
     return sound_provider_preferences_from_table(table);
 }
 
@@ -125,51 +158,37 @@ const SoundProviderPreferencesRecord* sound_provider_preference_get(const Reverb
 }
 
 Result<RaceExplorationSoundCatalog> race_exploration_sounds_load(const GameData& data) {
-    auto schema = f_columns("ChrRaces", 29);
-    for (size_t c : {15, 26, 27, 28}) schema.columns[c].kind = DbcFieldKind::Str;
-    auto table = KORVATH_TRY(detail::load_dbc(data, "ChrRaces", std::move(schema), ReadContext::FullPath,
-                                              ParseLabel::Bare));
+    auto table = KORVATH_TRY(detail::load_table(data, kRaceColumns, ReadContext::FullPath, ParseLabel::Bare));
     RaceExplorationSoundCatalog c;
     c.reserve(table.record_count());
-    for (const auto& r : table) {
-        const auto race = r.u32(0), kit = r.u32(3);
-        if (race && kit && *kit != 0) c.insert_or_assign(*race, *kit);
-    }
+    detail::for_each_record(kRaceColumns, table, 0, [&](uint32_t race, RaceRow r) {
+        if (r.exploration_sound != 0) c.insert_or_assign(race, r.exploration_sound);
+    });
     return c;
 }
 
 Result<CreatureSoundCatalog> creature_sound_catalog_load(const GameData& data) {
     CreatureSoundCatalog c;
-    auto sounds = KORVATH_TRY(detail::load_dbc(data, "CreatureSoundData", f_columns("CreatureSoundData", 30),
-                                               ReadContext::FileName, ParseLabel::Bare));
+    auto sounds = KORVATH_TRY(detail::load_table(data, kCreatureSoundColumns, ReadContext::FileName, ParseLabel::Bare));
     c.sound_data.reserve(sounds.record_count());
-    for (const auto& r : sounds) {
-        const auto id = r.u32(0);
-        if (!id) continue;
+    detail::for_each_record(kCreatureSoundColumns, sounds, 0, [&](uint32_t id, const CreatureSoundRow& r) {
         CreatureSoundDataRecord rec{};
-        size_t k = 0;
-        for (size_t col = 1; col <= 29; ++col) {
-            if (col != 22) rec[k++] = u32_or(r, col);
+        const auto rest = std::copy(r.first.begin(), r.first.end(), rec.begin());
+        std::copy(r.second.begin(), r.second.end(), rest);
+        c.sound_data.insert_or_assign(id, rec);
+    });
+    auto models = KORVATH_TRY(detail::load_table(data, kModelSoundColumns, ReadContext::FileName, ParseLabel::Bare));
+    detail::for_each_record(kModelSoundColumns, models, 0, [&](uint32_t id, ModelSoundRow r) {
+        if (r.sound != 0) c.model_sound.insert_or_assign(id, r.sound);
+    });
+    auto displays = KORVATH_TRY(detail::load_table(data, kDisplaySoundColumns, ReadContext::FileName, ParseLabel::Bare));
+    detail::for_each_record(kDisplaySoundColumns, displays, 0, [&](uint32_t id, DisplaySoundRow r) {
+        if (r.sound != 0) {
+            c.display_sound.insert_or_assign(id, r.sound);
+        } else if (const auto* via_model = detail::find_or_null(c.model_sound, r.model)) {
+            c.display_sound.insert_or_assign(id, *via_model);
         }
-        c.sound_data.insert_or_assign(*id, rec);
-    }
-    auto models = KORVATH_TRY(detail::load_dbc(data, "CreatureModelData", f_columns("CreatureModelData", 16),
-                                               ReadContext::FileName, ParseLabel::Bare));
-    for (const auto& r : models) {
-        const auto id = r.u32(0), sound = r.u32(13);
-        if (id && sound && *sound != 0) c.model_sound.insert_or_assign(*id, *sound);
-    }
-    auto displays = KORVATH_TRY(detail::load_dbc(data, "CreatureDisplayInfo", f_columns("CreatureDisplayInfo", 12),
-                                                 ReadContext::FileName, ParseLabel::Bare));
-    for (const auto& r : displays) {
-        const auto id = r.u32(0), model = r.u32(1), sound = r.u32(2);
-        if (!id || !model || !sound) continue;
-        if (*sound != 0) {
-            c.display_sound.insert_or_assign(*id, *sound);
-        } else if (const auto* via_model = detail::find_or_null(c.model_sound, *model)) {
-            c.display_sound.insert_or_assign(*id, *via_model);
-        }
-    }
+    });
     return c;
 }
 
@@ -185,17 +204,13 @@ const CreatureSoundDataRecord* creature_sound_by_model(const CreatureSoundCatalo
 
 Result<NpcSoundsCatalog> npc_sounds_load(const GameData& data) {
     NpcSoundsCatalog c;
-    auto sounds = KORVATH_TRY(detail::load_dbc(data, "NPCSounds", f_columns("NPCSounds", 5), ReadContext::FileName,
-                                               ParseLabel::Bare));
-    for (const auto& r : sounds) {
-        if (auto id = r.u32(0)) c.npc_sounds.insert_or_assign(*id, NpcSoundsRecord{u32_or(r, 1), u32_or(r, 2), u32_or(r, 3)});
-    }
-    auto displays = KORVATH_TRY(detail::load_dbc(data, "CreatureDisplayInfo", f_columns("CreatureDisplayInfo", 12),
-                                                 ReadContext::FileName, ParseLabel::Bare));
-    for (const auto& r : displays) {
-        const auto id = r.u32(0), npc = r.u32(11);
-        if (id && npc && *npc != 0) c.display_npc_sounds.insert_or_assign(*id, *npc);
-    }
+    auto sounds = KORVATH_TRY(detail::load_table(data, kNpcSoundColumns, ReadContext::FileName, ParseLabel::Bare));
+    detail::for_each_record(kNpcSoundColumns, sounds, 0,
+                            [&](uint32_t id, const NpcSoundRow& r) { c.npc_sounds.insert_or_assign(id, r.sounds); });
+    auto displays = KORVATH_TRY(detail::load_table(data, kDisplaySoundColumns, ReadContext::FileName, ParseLabel::Bare));
+    detail::for_each_record(kDisplaySoundColumns, displays, 0, [&](uint32_t id, DisplaySoundRow r) {
+        if (r.npc_sounds != 0) c.display_npc_sounds.insert_or_assign(id, r.npc_sounds);
+    });
     return c;
 }
 

@@ -1,72 +1,71 @@
 #include "korvath/formats/audio/zone_audio.hpp"
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-using detail::SchemaBuilder;
-using detail::u32_or;
+using detail::column;
+
+// The zone audio's own reading of AreaTable: the area's sounds and its localized name.
+using Area = ZoneAudioAreaRecord;
+constexpr detail::TableColumns kAreaColumns{
+    "AreaTable", 25,
+    column<&Area::id>(0),
+    column<&Area::parent_area_id>(2),
+    column<&Area::sound_provider_pref>(5),
+    column<&Area::sound_provider_pref_underwater>(6),
+    column<&Area::ambience_id>(7),
+    column<&Area::zone_music>(8),
+    column<&Area::intro_sound>(9),
+    column<&Area::name, detail::Localized>(11),
+};
+
+using Music = ZoneMusicRecord;
+constexpr detail::TableColumns kMusicColumns{
+    "ZoneMusic", 8,
+    column<&Music::id>(0),
+    column<&Music::set_name>(1),
+    column<&Music::silence_min_day>(2),
+    column<&Music::silence_min_night>(3),
+    column<&Music::silence_max_day>(4),
+    column<&Music::silence_max_night>(5),
+    column<&Music::sound_day>(6),
+    column<&Music::sound_night>(7),
+};
+
+using Intro = ZoneIntroMusicRecord;
+constexpr detail::TableColumns kIntroColumns{
+    "ZoneIntroMusicTable", 5,
+    column<&Intro::id>(0),
+    column<&Intro::sound_id>(2),
+    column<&Intro::priority>(3),
+    column<&Intro::min_delay_minutes>(4),
+};
+
+using Ambience = SoundAmbienceRecord;
+constexpr detail::TableColumns kAmbienceColumns{
+    "SoundAmbience", 3,
+    column<&Ambience::id>(0),
+    column<&Ambience::ambience_day>(1),
+    column<&Ambience::ambience_night>(2),
+};
+
+template <typename Columns>
+auto load_by_id(const GameData& data, const Columns& columns)
+    -> Result<decltype(detail::records_by_id(columns, DbcTable{}))> {
+    auto table = KORVATH_TRY(detail::load_table(data, columns, detail::ReadContext::FullPath, detail::ParseLabel::Bare));
+    return detail::records_by_id(columns, table, data.locale_index);
+}
+
+}  // namespace
 
 Result<ZoneAudioCatalog> zone_audio_catalog_load(const GameData& data) {
     ZoneAudioCatalog c;
-    auto areas = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\AreaTable.dbc",
-        SchemaBuilder("AreaTable").col("ID").col("ContinentID").col("ParentAreaID").col("AreaBit")
-            .col("Flags").col("SoundProviderPref").col("SoundProviderPrefUnderwater").col("AmbienceID")
-            .col("ZoneMusic").col("IntroSound").col("ExplorationLevel").col("AreaName", DbcColumnKind::String)
-            .numbered("_pad", 12, 13).build(),
-        "AreaTable"));
-    c.areas.reserve(areas.record_count());
-    for (auto row : areas) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        ZoneAudioAreaRecord r;
-        r.name = detail::localized_or_empty(areas, row, 11, data.locale_index);
-        r.id = *id;
-        r.parent_area_id = u32_or(row, 2);
-        r.sound_provider_pref = u32_or(row, 5);
-        r.sound_provider_pref_underwater = u32_or(row, 6);
-        r.ambience_id = u32_or(row, 7);
-        r.zone_music = u32_or(row, 8);
-        r.intro_sound = u32_or(row, 9);
-        c.areas.insert_or_assign(*id, std::move(r));
-    }
-
-    auto music = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\ZoneMusic.dbc",
-        SchemaBuilder("ZoneMusic").col("ID").col("SetName", DbcColumnKind::String).col("SilenceMinDay")
-            .col("SilenceMinNight").col("SilenceMaxDay").col("SilenceMaxNight").col("SoundDay")
-            .col("SoundNight").build(),
-        "ZoneMusic"));
-    c.music.reserve(music.record_count());
-    for (auto row : music) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        c.music.insert_or_assign(
-            *id, ZoneMusicRecord{dbc::dbc_record_string(music, row, 1).value_or(""), u32_or(row, 2),
-                                 u32_or(row, 3), u32_or(row, 4), u32_or(row, 5), u32_or(row, 6),
-                                 u32_or(row, 7), *id});
-    }
-
-    auto intro = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\ZoneIntroMusicTable.dbc",
-        SchemaBuilder("ZoneIntroMusicTable").col("ID").col("Name", DbcColumnKind::String).col("SoundID")
-            .col("Priority").col("MinDelayMinutes").build(),
-        "ZoneIntroMusicTable"));
-    c.intro_music.reserve(intro.record_count());
-    for (auto row : intro)
-        if (auto id = row.u32(0))
-            c.intro_music.insert_or_assign(
-                *id, ZoneIntroMusicRecord{*id, u32_or(row, 2), u32_or(row, 3), u32_or(row, 4)});
-
-    auto ambience = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\SoundAmbience.dbc",
-        SchemaBuilder("SoundAmbience").col("ID").col("AmbienceDay").col("AmbienceNight").build(),
-        "SoundAmbience"));
-    c.ambiences.reserve(ambience.record_count());
-    for (auto row : ambience)
-        if (auto id = row.u32(0))
-            c.ambiences.insert_or_assign(*id, SoundAmbienceRecord{u32_or(row, 1), u32_or(row, 2), *id});
+    c.areas = KORVATH_TRY(load_by_id(data, kAreaColumns));
+    c.music = KORVATH_TRY(load_by_id(data, kMusicColumns));
+    c.intro_music = KORVATH_TRY(load_by_id(data, kIntroColumns));
+    c.ambiences = KORVATH_TRY(load_by_id(data, kAmbienceColumns));
     return c;
 }
 

@@ -2,79 +2,57 @@
 
 #include <algorithm>
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 
-using detail::f32_or;
 using detail::find_or_null;
-using detail::i32_or;
-using detail::u32_or;
 
 namespace {
 
-using K = DbcColumnKind;
+using detail::column;
+using detail::Or;
+using detail::ParseLabel;
+using detail::ReadContext;
 
-void read_models(const dbc::DbcTable& t, CreatureCatalog& c) {
-    c.models.reserve(t.record_count());
-    for (auto row : t) {
-        auto id = row.u32(0);
-        auto name = dbc::dbc_record_string(t, row, 2);
-        if (!id || !name) continue;
-        CreatureModelDataRecord r;
-        r.model_name = std::move(*name);
-        r.flags = u32_or(row, 1);
-        r.size_class = i32_or(row, 3, -1);
-        r.model_scale = f32_or(row, 4, 1.0f);
-        r.blood_id = u32_or(row, 5);
-        r.footprint_texture_id = i32_or(row, 6, -1);
-        r.footprint_texture_length = f32_or(row, 7);
-        r.footprint_texture_width = f32_or(row, 8);
-        r.foley_material_id = u32_or(row, 10);
-        r.footstep_shake_size = u32_or(row, 11);
-        r.death_thud_shake_size = u32_or(row, 12);
-        r.collision_height = f32_or(row, 15);
-        c.models.insert_or_assign(*id, std::move(r));
-    }
-}
+constexpr uint32_t kModelFlag2 = 0x2;  // the flag creature_model_flag2_clear tests
 
-void read_displays(const dbc::DbcTable& t, CreatureCatalog& c) {
-    c.displays.reserve(t.record_count());
-    for (auto row : t) {
-        if (row.size() < 2) continue;
-        auto id = row.u32(0), model = row.u32(1);
-        if (!id || !model) continue;
-        CreatureDisplayInfoRecord r;
-        r.model_id = *model;
-        r.extended_display_info_id = u32_or(row, 3);
-        r.creature_model_scale = f32_or(row, 4, 1.0f);
-        r.creature_model_alpha = u32_or(row, 5, 255);
-        for (size_t k = 0; k < 3; ++k) r.texture_variations[k] = dbc::dbc_record_string(t, row, 6 + k);
-        r.size_class = i32_or(row, 9, -1);
-        r.blood_level = u32_or(row, 10);
-        c.displays.insert_or_assign(*id, std::move(r));
-    }
-}
+using Model = CreatureModelDataRecord;
+constexpr detail::TableColumns kModelColumns{
+    "CreatureModelData", 16,
+    column<&Model::flags>(1),
+    column<&Model::model_name>(2),  // empty: the model is left out
+    column<&Model::size_class, Or<-1>>(3),
+    column<&Model::model_scale, Or<1.0f>>(4),
+    column<&Model::blood_id>(5),
+    column<&Model::footprint_texture_id, Or<-1>>(6),
+    column<&Model::footprint_texture_length>(7),
+    column<&Model::footprint_texture_width>(8),
+    column<&Model::foley_material_id>(10),
+    column<&Model::footstep_shake_size>(11),
+    column<&Model::death_thud_shake_size>(12),
+    column<&Model::collision_height>(15),
+};
 
-void read_extras(const dbc::DbcTable& t, CreatureCatalog& c) {
-    c.extras.reserve(t.record_count());
-    for (auto row : t) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        CreatureDisplayInfoExtraRecord r;
-        auto byte = [&](size_t k) { return static_cast<uint8_t>(u32_or(row, k)); };
-        r.race = byte(1);
-        r.sex = byte(2);
-        r.skin_color = byte(3);
-        r.face_type = byte(4);
-        r.hair_style = byte(5);
-        r.hair_color = byte(6);
-        r.facial_hair = byte(7);
-        for (size_t k = 0; k < 10; ++k) r.equipment[k] = u32_or(row, 8 + k);
-        r.bake_name = dbc::dbc_record_string(t, row, 18);
-        c.extras.insert_or_assign(*id, std::move(r));
-    }
-}
+using Display = CreatureDisplayInfoRecord;
+constexpr detail::TableColumns kDisplayColumns{
+    "CreatureDisplayInfo", 12,
+    column<&Display::model_id>(1),
+    column<&Display::extended_display_info_id>(3),
+    column<&Display::creature_model_scale, Or<1.0f>>(4),
+    column<&Display::creature_model_alpha, Or<255u>>(5),
+    column<&Display::texture_variations>(6),
+    column<&Display::size_class, Or<-1>>(9),
+    column<&Display::blood_level>(10),
+};
+
+using Extra = CreatureDisplayInfoExtraRecord;
+constexpr detail::TableColumns kExtraColumns{
+    "CreatureDisplayInfoExtra", 19,
+    column<&Extra::race>(1),        column<&Extra::sex>(2),        column<&Extra::skin_color>(3),
+    column<&Extra::face_type>(4),   column<&Extra::hair_style>(5), column<&Extra::hair_color>(6),
+    column<&Extra::facial_hair>(7), column<&Extra::equipment>(8),  column<&Extra::bake_name>(18),
+};
 
 const CreatureModelDataRecord* model_of(const CreatureCatalog& c, const CreatureDisplayInfoRecord& d) {
     return find_or_null(c.models, d.model_id);
@@ -101,32 +79,16 @@ auto via_model(const CreatureCatalog& c, uint32_t display_id, Get get)
 
 Result<CreatureCatalog> creature_catalog_load(const GameData& data) {
     CreatureCatalog c;
-    auto models = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\CreatureModelData.dbc",
-        detail::SchemaBuilder("CreatureModelData").col("ID").col("Flags").col("ModelName", K::String)
-            .col("SizeClass").col("ModelScale", K::Float).col("BloodID").col("FootprintTextureID")
-            .col("FootprintTextureLength", K::Float).col("FootprintTextureWidth", K::Float)
-            .col("FootprintParticleScale", K::Float).col("FoleyMaterialID").col("FootstepShakeSize")
-            .col("DeathThudShakeSize").col("SoundID").col("CollisionWidth", K::Float)
-            .col("CollisionHeight", K::Float).build(),
-        "CreatureModelData"));
-    read_models(models, c);
-    auto displays = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\CreatureDisplayInfo.dbc",
-        detail::SchemaBuilder("CreatureDisplayInfo").col("ID").col("ModelID").col("SoundID")
-            .col("ExtendedDisplayInfoID").col("CreatureModelScale", K::Float).col("CreatureModelAlpha")
-            .col("TextureVariation0", K::String).col("TextureVariation1", K::String)
-            .col("TextureVariation2", K::String).col("SizeClass").col("BloodLevel").col("NPCSoundID").build(),
-        "CreatureDisplayInfo"));
-    read_displays(displays, c);
+    auto models = KORVATH_TRY(detail::load_table(data, kModelColumns, ReadContext::FullPath, ParseLabel::Bare));
+    c.models.reserve(models.record_count());
+    detail::for_each_record(kModelColumns, models, 0, [&](uint32_t id, Model r) {
+        if (!r.model_name.empty()) c.models.insert_or_assign(id, std::move(r));
+    });
+    auto displays = KORVATH_TRY(detail::load_table(data, kDisplayColumns, ReadContext::FullPath, ParseLabel::Bare));
+    c.displays = detail::records_by_id(kDisplayColumns, displays);
     // The extra table is optional: without it no display has an appearance.
-    auto extras = dbc_read_table(
-        data, "DBFilesClient\\CreatureDisplayInfoExtra.dbc",
-        detail::SchemaBuilder("CreatureDisplayInfoExtra").col("ID").col("Race").col("Sex").col("SkinColor")
-            .col("FaceType").col("HairStyle").col("HairColor").col("FacialHair")
-            .numbered("Equipment", 0, 10).col("BakeName", K::String).build(),
-        "CreatureDisplayInfoExtra");
-    if (extras) read_extras(*extras, c);
+    if (auto extras = detail::load_table(data, kExtraColumns, ReadContext::FullPath, ParseLabel::Bare))
+        c.extras = detail::records_by_id(kExtraColumns, *extras);
     return c;
 }
 
@@ -215,7 +177,7 @@ std::optional<std::pair<uint8_t, uint8_t>> creature_extra_race_sex(const Creatur
 
 bool creature_model_flag2_clear(const CreatureCatalog& c, uint32_t display_id) {
     auto flags = via_model(c, display_id, [](auto&, auto& m) { return m.flags; });
-    return !(flags && (*flags & 0x2));
+    return !(flags && (*flags & kModelFlag2));
 }
 
 }  // namespace korvath::formats

@@ -2,54 +2,57 @@
 
 #include <algorithm>
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-using detail::f32_or;
-using detail::u32_or;
+using detail::column;
+using detail::Localized;
+using detail::Or;
+
+using Family = CreatureFamilyRecord;
+constexpr detail::TableColumns kFamilyColumns{
+    "CreatureFamily", 18,
+    column<&Family::min_scale, Or<1.0f>>(1),
+    column<&Family::min_scale_level>(2),
+    column<&Family::max_scale, Or<1.0f>>(3),
+    column<&Family::max_scale_level>(4),
+    column<&Family::pet_food_mask>(7),
+    column<&Family::name, Localized>(8),
+    column<&Family::icon>(17),
+};
+
+constexpr detail::TableColumns kTypeColumns{
+    "CreatureType", 11,
+    column<&CreatureTypeRecord::name, Localized>(1),
+    column<&CreatureTypeRecord::flags>(10),
+};
+
+}  // namespace
 
 CreatureFamilyCatalog creature_family_from_table(const DbcTable& table, uint8_t locale) {
     CreatureFamilyCatalog c;
     c.reserve(table.record_count());
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        auto name = detail::localized_non_empty(table, r, 8, locale);
-        if (!name) continue;
-        c.insert_or_assign(*id, CreatureFamilyRecord{std::move(*name), dbc::dbc_record_string(table, r, 17).value_or(""),
-                                                     u32_or(r, 7), f32_or(r, 1, 1.0f), u32_or(r, 2),
-                                                     f32_or(r, 3, 1.0f), u32_or(r, 4)});
-    }
+    detail::for_each_record(kFamilyColumns, table, locale, [&](uint32_t id, Family f) {
+        if (!f.name.empty()) c.insert_or_assign(id, std::move(f));
+    });
     return c;
 }
 
 Result<CreatureFamilyCatalog> creature_family_load(const GameData& data) {
-    auto schema = dbc_schema_numbered("CreatureFamily", 18, "F{}", DbcFieldKind::Uint);
-    schema.columns[1].kind = schema.columns[3].kind = DbcFieldKind::Float;
-    schema.columns[8].kind = schema.columns[17].kind = DbcFieldKind::Str;
-    auto table = KORVATH_TRY(detail::load_dbc(data, "CreatureFamily", std::move(schema), detail::ReadContext::FullPath,
-                                              detail::ParseLabel::Bare));
+    auto table = KORVATH_TRY(detail::load_table(data, kFamilyColumns, detail::ReadContext::FullPath,
+                                                detail::ParseLabel::Bare));
     return creature_family_from_table(table, data.locale_index);
 }
 
 CreatureTypeCatalog creature_type_from_table(const DbcTable& table, uint8_t locale) {
-    CreatureTypeCatalog c;
-    c.reserve(table.record_count());
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        c.insert_or_assign(*id, CreatureTypeRecord{detail::localized_or_empty(table, r, 1, locale), u32_or(r, 10)});
-    }
-    return c;
+    return detail::records_by_id(kTypeColumns, table, locale);
 }
 
 Result<CreatureTypeCatalog> creature_type_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("CreatureType")
-                      .col("ID").numbered("Name", 0, 8, DbcColumnKind::String).col("NameFlags").col("Flags")
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "CreatureType", std::move(schema), detail::ReadContext::FullPath,
-                                              detail::ParseLabel::Bare));
+    auto table = KORVATH_TRY(detail::load_table(data, kTypeColumns, detail::ReadContext::FullPath,
+                                                detail::ParseLabel::Bare));
     return creature_type_from_table(table, data.locale_index);
 }
 

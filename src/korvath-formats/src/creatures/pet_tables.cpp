@@ -1,37 +1,37 @@
 #include "korvath/formats/creatures/pet_tables.hpp"
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-using K = DbcColumnKind;
-using detail::f_table;
+using detail::column;
+
+struct LoyaltyRow {
+    std::string name;  // empty: left out
+};
+constexpr detail::TableColumns kLoyaltyColumns{"PetLoyalty", 10, column<&LoyaltyRow::name, detail::Localized>(1)};
+
+constexpr detail::TableColumns kPersonalityColumns{
+    "PetPersonality", 19,
+    column<&PetPersonalityRecord::int_columns>(10),
+    column<&PetPersonalityRecord::float_columns>(13),
+};
+
+}  // namespace
 
 Result<std::unordered_map<uint32_t, std::string>> pet_loyalty_load(const GameData& data) {
-    auto table = KORVATH_TRY(f_table(data, "PetLoyalty", 10, {}));
+    auto table = KORVATH_TRY(detail::load_table(data, kLoyaltyColumns, detail::ReadContext::FullPath));
     std::unordered_map<uint32_t, std::string> names;
-    for (auto row : table) {
-        auto id = row.u32(0);
-        auto name = detail::localized_non_empty(table, row, 1, data.locale_index);
-        if (id && name) names.insert_or_assign(*id, *name);
-    }
+    detail::for_each_record(kLoyaltyColumns, table, data.locale_index, [&](uint32_t id, LoyaltyRow r) {
+        if (!r.name.empty()) names.insert_or_assign(id, std::move(r.name));
+    });
     return names;
 }
 
 Result<PetPersonalities> pet_personalities_load(const GameData& data) {
-    auto table = KORVATH_TRY(f_table(data, "PetPersonality", 19,
-                                     {{13, K::Float}, {14, K::Float}, {15, K::Float}, {16, K::Float},
-                                      {17, K::Float}, {18, K::Float}}));
-    PetPersonalities map;
-    for (auto row : table) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        PetPersonalityRecord r;
-        for (size_t k = 0; k < 3; ++k) r.int_columns[k] = detail::u32_or(row, 10 + k);
-        for (size_t k = 0; k < 6; ++k) r.float_columns[k] = detail::f32_or(row, 13 + k);
-        map.insert_or_assign(*id, r);
-    }
-    return map;
+    auto table = KORVATH_TRY(detail::load_table(data, kPersonalityColumns, detail::ReadContext::FullPath));
+    return detail::records_by_id(kPersonalityColumns, table);
 }
 
 const PetPersonalityRecord* pet_personality_get(const PetPersonalities& map, std::optional<uint32_t> id) {

@@ -2,42 +2,50 @@
 
 #include <algorithm>
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-using detail::u32_or;
+using detail::column;
+using detail::ParseLabel;
+using detail::ReadContext;
+
+constexpr detail::TableColumns kLevelColumns{"UnitBloodLevels", 4, column<&UnitBloodLevelsRecord::violence>(1)};
+
+struct BloodRow {
+    uint32_t front_small = 0, front_large = 0, back_small = 0, back_large = 0;
+    std::array<std::optional<std::string>, 5> ground_splats;  // none when empty
+};
+constexpr detail::TableColumns kBloodColumns{
+    "UnitBlood", 10,
+    column<&BloodRow::front_small>(1),
+    column<&BloodRow::front_large>(2),
+    column<&BloodRow::back_small>(3),
+    column<&BloodRow::back_large>(4),
+    column<&BloodRow::ground_splats>(5),
+};
+
+}  // namespace
 
 Result<UnitBloodCatalog> unit_blood_catalog_load(const GameData& data) {
     UnitBloodCatalog c;
-    auto levels = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\UnitBloodLevels.dbc",
-        detail::SchemaBuilder("UnitBloodLevels").col("ID").col("Violence0").col("Violence1").col("Violence2").build(),
-        "UnitBloodLevels"));
+    auto levels = KORVATH_TRY(detail::load_table(data, kLevelColumns, ReadContext::FullPath, ParseLabel::Bare));
     if (levels.record_count() > 0) c.fallback_level = levels.record(0).u32(0);
-    c.levels.reserve(levels.record_count());
-    for (auto row : levels)
-        if (auto id = row.u32(0))
-            c.levels[*id] = {{u32_or(row, 1), u32_or(row, 2), u32_or(row, 3)}};
+    c.levels = detail::records_by_id(kLevelColumns, levels);
 
-    auto blood = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\UnitBlood.dbc",
-        detail::SchemaBuilder("UnitBlood").col("ID").col("FrontSmall").col("FrontLarge").col("BackSmall")
-            .col("BackLarge").numbered("GroundSplat", 0, 5, DbcColumnKind::String).build(),
-        "UnitBlood"));
+    auto blood = KORVATH_TRY(detail::load_table(data, kBloodColumns, ReadContext::FullPath, ParseLabel::Bare));
     c.blood.reserve(blood.record_count());
-    for (auto row : blood) {
-        auto id = row.u32(0);
-        if (!id) continue;
+    detail::for_each_record(kBloodColumns, blood, 0, [&](uint32_t id, BloodRow row) {
         UnitBloodRecord r;
-        for (size_t k = 5; k < 10; ++k)
-            if (auto splat = dbc::dbc_record_string(blood, row, k)) r.ground_splats.push_back(*splat);
-        r.front_small = u32_or(row, 1);
-        r.front_large = u32_or(row, 2);
-        r.back_small = u32_or(row, 3);
-        r.back_large = u32_or(row, 4);
-        c.blood[*id] = std::move(r);
-    }
+        for (auto& splat : row.ground_splats)
+            if (splat) r.ground_splats.push_back(std::move(*splat));
+        r.front_small = row.front_small;
+        r.front_large = row.front_large;
+        r.back_small = row.back_small;
+        r.back_large = row.back_large;
+        c.blood.insert_or_assign(id, std::move(r));
+    });
     return c;
 }
 

@@ -3,33 +3,40 @@
 #include <cmath>
 #include <limits>
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
+
+using detail::column;
+
+struct CostsRow {
+    std::array<uint32_t, 29> costs{};  // 21 weapon subclasses, then 8 armour subclasses
+};
+constexpr detail::TableColumns kCostColumns{"DurabilityCosts", 30, column<&CostsRow::costs>(1)};
+
+struct QualityRow {
+    std::optional<float> multiplier;  // rows without one are left out
+};
+constexpr detail::TableColumns kQualityColumns{"DurabilityQuality", 2, column<&QualityRow::multiplier>(1)};
+
+constexpr int32_t kWeaponClass = 2;  // item classes with repair costs
+constexpr int32_t kArmourClass = 4;
+
+}  // namespace
 
 Result<DurabilityTables> durability_tables_load(const GameData& data) {
+    using detail::ParseLabel;
+    using detail::ReadContext;
     DurabilityTables t;
-    auto costs = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\DurabilityCosts.dbc",
-        detail::SchemaBuilder("DurabilityCosts").col("id").col("weapon", DbcColumnKind::Uint, 21)
-            .col("armor", DbcColumnKind::Uint, 8).build(),
-        "DurabilityCosts"));
-    for (auto row : costs) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        std::array<uint32_t, 29> list{};
-        for (size_t k = 0; k < 29; ++k) list[k] = detail::u32_or(row, 1 + k);
-        t.costs.insert_or_assign(*id, list);
-    }
-    auto quality = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\DurabilityQuality.dbc",
-        detail::SchemaBuilder("DurabilityQuality").col("id").col("mult", DbcColumnKind::Float).build(),
-        "DurabilityQuality"));
-    for (auto row : quality) {
-        auto id = row.u32(0);
-        auto mult = row.f32(1);
-        if (id && mult) t.quality.insert_or_assign(*id, *mult);
-    }
+    auto costs = KORVATH_TRY(detail::load_table(data, kCostColumns, ReadContext::FullPath, ParseLabel::Bare));
+    t.costs.reserve(costs.record_count());
+    detail::for_each_record(kCostColumns, costs, 0,
+                            [&](uint32_t id, CostsRow row) { t.costs.insert_or_assign(id, row.costs); });
+    auto quality = KORVATH_TRY(detail::load_table(data, kQualityColumns, ReadContext::FullPath, ParseLabel::Bare));
+    detail::for_each_record(kQualityColumns, quality, 0, [&](uint32_t id, QualityRow row) {
+        if (row.multiplier) t.quality.insert_or_assign(id, *row.multiplier);
+    });
     return t;
 }
 
@@ -40,8 +47,8 @@ uint32_t durability_repair_cost(const DurabilityTables& tables, uint32_t points_
     auto costs = tables.costs.find(cost_id);
     if (costs == tables.costs.end()) return 0;
     size_t entry;
-    if (item_class == 2 && item_subclass <= 20) entry = item_subclass;
-    else if (item_class == 4 && item_subclass <= 7) entry = 21 + item_subclass;
+    if (item_class == kWeaponClass && item_subclass <= 20) entry = item_subclass;
+    else if (item_class == kArmourClass && item_subclass <= 7) entry = 21 + item_subclass;
     else return 0;
     if (entry >= costs->second.size()) return 0;
     const uint32_t cost = costs->second[entry];

@@ -1,13 +1,81 @@
 #include "korvath/formats/items/item_catalogs.hpp"
 
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
 
+using detail::column;
+using detail::Localized;
 using detail::ParseLabel;
 using detail::ReadContext;
-using detail::u32_or;
+
+constexpr uint32_t kEnchantmentFlagBit0 = 0x1;
+constexpr uint32_t kEnchantmentFlagBit1 = 0x2;
+constexpr uint32_t kSubclassDisplayFlag = 0x1;
+
+struct EnchantmentRow {
+    std::string name;  // empty: none
+    uint32_t item_visual = 0;  // 0: none
+    uint32_t flags = 0;
+};
+constexpr detail::TableColumns kEnchantmentColumns{
+    "SpellItemEnchantment", 24,
+    column<&EnchantmentRow::name, Localized>(13),
+    column<&EnchantmentRow::item_visual>(22),
+    column<&EnchantmentRow::flags>(23),
+};
+
+struct ItemClassRow {
+    std::string name;
+};
+constexpr detail::TableColumns kItemClassColumns{"ItemClass", 12, column<&ItemClassRow::name, Localized>(3)};
+
+struct SubClassRow {
+    uint32_t class_id = 0;
+    uint32_t subclass = 0;
+    int32_t prerequisite_proficiency = -1;
+    int32_t postrequisite_proficiency = -1;
+    uint32_t flags = 0;
+    uint32_t display_flags = 0;
+    uint32_t weapon_swing_size = 0;
+    std::string display_name;  // empty: none
+    std::string verbose_name;
+};
+constexpr detail::TableColumns kSubClassColumns{
+    "ItemSubClass", 28,
+    column<&SubClassRow::class_id>(0),
+    column<&SubClassRow::subclass>(1),
+    column<&SubClassRow::prerequisite_proficiency, detail::Or<-1>>(2),
+    column<&SubClassRow::postrequisite_proficiency, detail::Or<-1>>(3),
+    column<&SubClassRow::flags>(4),
+    column<&SubClassRow::display_flags>(5),
+    column<&SubClassRow::weapon_swing_size>(9),
+    column<&SubClassRow::display_name, Localized>(10),
+    column<&SubClassRow::verbose_name, Localized>(19),
+};
+
+struct SubClassMaskRow {
+    std::optional<uint32_t> class_id;  // rows without a class or a mask are left out
+    std::optional<uint32_t> mask;
+    std::string name;
+};
+constexpr detail::TableColumns kSubClassMaskColumns{
+    "ItemSubClassMask", 11,
+    column<&SubClassMaskRow::class_id>(0),
+    column<&SubClassMaskRow::mask>(1),
+    column<&SubClassMaskRow::name, Localized>(2),
+};
+
+struct VisualEffectRow {
+    std::optional<std::string> model;  // rows without one are left out
+};
+constexpr detail::TableColumns kVisualEffectColumns{"ItemVisualEffects", 2, column<&VisualEffectRow::model>(1)};
+
+struct VisualRow {
+    std::array<std::optional<int32_t>, 5> effects;  // ItemVisualEffects ids; none or not above 0: none
+};
+constexpr detail::TableColumns kVisualColumns{"ItemVisuals", 6, column<&VisualRow::effects>(1)};
 
 template <typename Visit>
 void subclasses_in_mask(const ItemSubClassCatalog& c, uint32_t cls, uint32_t mask, Visit visit) {
@@ -30,24 +98,16 @@ std::optional<std::string> exact_mask_name(const ItemSubClassCatalog& c, uint32_
 SpellItemEnchantmentCatalog spell_item_enchantments_from_table(const DbcTable& table, uint8_t locale) {
     SpellItemEnchantmentCatalog c;
     c.flags.reserve(table.record_count());
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        c.flags.insert_or_assign(*id, u32_or(r, 23));
-        if (auto visual = r.u32(22); visual && *visual != 0) c.item_visuals.insert_or_assign(*id, *visual);
-        if (auto name = detail::localized_non_empty(table, r, 13, locale)) c.names.insert_or_assign(*id, std::move(*name));
-    }
+    detail::for_each_record(kEnchantmentColumns, table, locale, [&](uint32_t id, EnchantmentRow r) {
+        c.flags.insert_or_assign(id, r.flags);
+        detail::assign_or_erase(c.item_visuals, id, r.item_visual != 0, r.item_visual);
+        detail::assign_or_erase(c.names, id, !r.name.empty(), std::move(r.name));
+    });
     return c;
 }
 
 Result<SpellItemEnchantmentCatalog> spell_item_enchantments_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("SpellItemEnchantment")
-                      .col("ID").numbered("Effect", 0, 3).numbered("EffectPointsMin", 0, 3)
-                      .numbered("EffectPointsMax", 0, 3).numbered("EffectArg", 0, 3)
-                      .numbered("Name", 0, 8, DbcColumnKind::String).col("NameFlags").col("ItemVisual").col("Flags")
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "SpellItemEnchantment", std::move(schema), ReadContext::FullPath,
-                                              ParseLabel::Bare));
+    auto table = KORVATH_TRY(detail::load_table(data, kEnchantmentColumns, ReadContext::FullPath, ParseLabel::Bare));
     return spell_item_enchantments_from_table(table, data.locale_index);
 }
 
@@ -58,69 +118,50 @@ std::optional<std::string> enchantment_name(const SpellItemEnchantmentCatalog& c
     return detail::find_copy(c.names, id);
 }
 bool enchantment_flag_bit0(const SpellItemEnchantmentCatalog& c, uint32_t id) {
-    return (detail::find_copy(c.flags, id).value_or(0) & 1) != 0;
+    return (detail::find_copy(c.flags, id).value_or(0) & kEnchantmentFlagBit0) != 0;
 }
 bool enchantment_flag_bit1(const SpellItemEnchantmentCatalog& c, uint32_t id) {
-    return (detail::find_copy(c.flags, id).value_or(0) & 2) != 0;
+    return (detail::find_copy(c.flags, id).value_or(0) & kEnchantmentFlagBit1) != 0;
 }
 bool enchantment_known(const SpellItemEnchantmentCatalog& c, uint32_t id) { return c.flags.contains(id); }
 
 Result<ItemClassCatalog> item_class_catalog_load(const GameData& data) {
-    auto schema = detail::SchemaBuilder("ItemClass")
-                      .col("ClassID").col("SubClassMapID").col("Flags")
-                      .numbered("Name", 0, 8, DbcColumnKind::String).col("NameFlags")
-                      .build();
-    auto table = KORVATH_TRY(detail::load_dbc(data, "ItemClass", std::move(schema), ReadContext::FullPath,
-                                              ParseLabel::Bare));
+    auto table = KORVATH_TRY(detail::load_table(data, kItemClassColumns, ReadContext::FullPath, ParseLabel::Bare));
     ItemClassCatalog c;
     c.reserve(table.record_count());
-    for (const auto& r : table) {
-        const auto id = r.u32(0);
-        if (!id) continue;
-        if (auto name = detail::localized_non_empty(table, r, 3, data.locale_index)) c.insert_or_assign(*id, std::move(*name));
-    }
+    detail::for_each_record(kItemClassColumns, table, data.locale_index, [&](uint32_t id, ItemClassRow r) {
+        if (!r.name.empty()) c.insert_or_assign(id, std::move(r.name));
+    });
     return c;
 }
 
 ItemSubClassCatalog item_subclass_catalog_from_tables(const DbcTable& subs, const DbcTable& masks, uint8_t locale) {
     ItemSubClassCatalog c;
     c.mask_names.reserve(masks.record_count());
-    for (const auto& r : masks) {
-        const auto cls = r.u32(0), mask = r.u32(1);
-        if (!cls || !mask) continue;
-        if (auto name = detail::localized_non_empty(masks, r, 2, locale)) c.mask_names.push_back({*cls, *mask, std::move(*name)});
+    for (const auto& row : masks) {
+        auto r = detail::read_record(kSubClassMaskColumns, masks, row, locale);
+        if (r.class_id && r.mask && !r.name.empty()) c.mask_names.push_back({*r.class_id, *r.mask, std::move(r.name)});
     }
-    for (const auto& r : subs) {
-        const auto cls = r.u32(0), sub = r.u32(1);
-        if (!cls || !sub) continue;
-        const ItemSubClassKey key{*cls, *sub};
+    // Keyed by (class, subclass), both of which the row must hold; a later row replaces an
+    // earlier one, and every such row is listed in file order.
+    for (const auto& row : subs) {
+        if (!row.u32(0) || !row.u32(1)) continue;
+        auto r = detail::read_record(kSubClassColumns, subs, row, locale);
+        const ItemSubClassKey key{r.class_id, r.subclass};
         c.subclasses.push_back(key);
-        c.info.insert_or_assign(key, ItemSubClassInfo{detail::i32_or(r, 2, -1), detail::i32_or(r, 3, -1), u32_or(r, 4),
-                                                      u32_or(r, 5), u32_or(r, 9)});
-        auto display = detail::localized_non_empty(subs, r, 10, locale);
-        auto verbose = detail::localized_non_empty(subs, r, 19, locale);
-        if (verbose) c.names.insert_or_assign(key, std::move(*verbose));
-        else if (display) c.names.insert_or_assign(key, *display);
-        if (display) c.display_names.insert_or_assign(key, std::move(*display));
+        c.info.insert_or_assign(key, ItemSubClassInfo{r.prerequisite_proficiency, r.postrequisite_proficiency, r.flags,
+                                                      r.display_flags, r.weapon_swing_size});
+        const bool has_display = !r.display_name.empty();
+        if (!r.verbose_name.empty()) c.names.insert_or_assign(key, std::move(r.verbose_name));
+        else detail::assign_or_erase(c.names, key, has_display, r.display_name);
+        detail::assign_or_erase(c.display_names, key, has_display, std::move(r.display_name));
     }
     return c;
 }
 
 Result<ItemSubClassCatalog> item_subclass_catalog_load(const GameData& data) {
-    auto sub_schema = detail::SchemaBuilder("ItemSubClass")
-                          .col("Class").col("SubClass").col("PrerequisiteProficiency", DbcColumnKind::Int)
-                          .col("PostrequisiteProficiency", DbcColumnKind::Int).col("Flags").col("DisplayFlags")
-                          .col("WeaponParrySeq").col("WeaponReadySeq").col("WeaponAttackSeq").col("WeaponSwingSize")
-                          .numbered("DisplayName", 0, 8, DbcColumnKind::String).col("DisplayNameFlags")
-                          .numbered("VerboseName", 0, 8, DbcColumnKind::String).col("VerboseNameFlags")
-                          .build();
-    auto mask_schema = detail::SchemaBuilder("ItemSubClassMask")
-                           .col("ClassID").col("Mask").numbered("Name", 0, 8, DbcColumnKind::String).col("NameFlags")
-                           .build();
-    auto subs = KORVATH_TRY(detail::load_dbc(data, "ItemSubClass", std::move(sub_schema), ReadContext::FullPath,
-                                             ParseLabel::Bare));
-    auto masks = KORVATH_TRY(detail::load_dbc(data, "ItemSubClassMask", std::move(mask_schema), ReadContext::FullPath,
-                                              ParseLabel::Bare));
+    auto subs = KORVATH_TRY(detail::load_table(data, kSubClassColumns, ReadContext::FullPath, ParseLabel::Bare));
+    auto masks = KORVATH_TRY(detail::load_table(data, kSubClassMaskColumns, ReadContext::FullPath, ParseLabel::Bare));
     return item_subclass_catalog_from_tables(subs, masks, data.locale_index);
 }
 
@@ -140,7 +181,7 @@ uint32_t item_subclass_display_flags(const ItemSubClassCatalog& c, uint32_t cls,
     return i ? i->display_flags : 0;
 }
 bool item_subclass_display_flag(const ItemSubClassCatalog& c, uint32_t cls, uint32_t sub) {
-    return (item_subclass_display_flags(c, cls, sub) & 1) != 0;
+    return (item_subclass_display_flags(c, cls, sub) & kSubclassDisplayFlag) != 0;
 }
 std::optional<uint32_t> item_subclass_swing_size(const ItemSubClassCatalog& c, uint32_t cls, uint32_t sub) {
     const auto* i = detail::find_or_null(c.info, ItemSubClassKey{cls, sub});
@@ -196,34 +237,26 @@ std::optional<std::string> item_subclass_mask_text(const ItemSubClassCatalog& c,
 ItemVisualCatalog item_visual_catalog_from_tables(const DbcTable& effects, const DbcTable& visuals) {
     std::unordered_map<uint32_t, std::string> models;
     models.reserve(effects.record_count());
-    for (const auto& r : effects) {
-        const auto id = r.u32(0);
-        auto model = dbc::dbc_record_string(effects, r, 1);
-        if (id && model) models.insert_or_assign(*id, std::move(*model));
-    }
+    detail::for_each_record(kVisualEffectColumns, effects, 0, [&](uint32_t id, VisualEffectRow r) {
+        if (r.model) models.insert_or_assign(id, std::move(*r.model));
+    });
     ItemVisualCatalog c;
     c.reserve(visuals.record_count());
-    for (const auto& r : visuals) {
-        const auto id = r.u32(0);
-        if (!id) continue;
+    detail::for_each_record(kVisualColumns, visuals, 0, [&](uint32_t id, const VisualRow& r) {
         ItemVisualRecord rec;
-        for (size_t i = 0; i < 5; ++i) {
-            const auto effect = r.i32(i + 1);
+        for (size_t i = 0; i < r.effects.size(); ++i) {
+            const auto effect = r.effects[i];
             if (!effect || *effect <= 0) continue;
             rec.effect_models[i] = detail::find_copy(models, static_cast<uint32_t>(*effect));
         }
-        c.insert_or_assign(*id, std::move(rec));
-    }
+        c.insert_or_assign(id, std::move(rec));
+    });
     return c;
 }
 
 Result<ItemVisualCatalog> item_visual_catalog_load(const GameData& data) {
-    auto effect_schema = detail::SchemaBuilder("ItemVisualEffects").col("ID").col("Model", DbcColumnKind::String).build();
-    auto effects = KORVATH_TRY(detail::load_dbc(data, "ItemVisualEffects", std::move(effect_schema), ReadContext::FullPath,
-                                                ParseLabel::Bare));
-    auto visual_schema = detail::SchemaBuilder("ItemVisuals").col("ID").numbered("Effect", 0, 5).build();
-    auto visuals = KORVATH_TRY(detail::load_dbc(data, "ItemVisuals", std::move(visual_schema), ReadContext::FullPath,
-                                                ParseLabel::Bare));
+    auto effects = KORVATH_TRY(detail::load_table(data, kVisualEffectColumns, ReadContext::FullPath, ParseLabel::Bare));
+    auto visuals = KORVATH_TRY(detail::load_table(data, kVisualColumns, ReadContext::FullPath, ParseLabel::Bare));
     return item_visual_catalog_from_tables(effects, visuals);
 }
 

@@ -1,50 +1,46 @@
 #include "korvath/formats/items/item_display.hpp"
 
 #include "korvath/formats/models/model_files.hpp"
-#include "tables/table_rows.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
+
+using detail::column;
+
+using Display = ItemDisplayInfoRecord;
+constexpr detail::TableColumns kDisplayColumns{
+    "ItemDisplayInfo", 23,
+    column<&Display::model_name_left>(1),     column<&Display::model_name_right>(2),
+    column<&Display::model_texture_left>(3),  column<&Display::model_texture_right>(4),
+    column<&Display::icon>(5),                column<&Display::geoset_groups>(6),
+    column<&Display::flags>(9),               column<&Display::spell_visual_id>(10),
+    column<&Display::item_group_sounds_id>(11), column<&Display::helm_vis_male>(12),
+    column<&Display::helm_vis_female>(13),    column<&Display::body_textures>(14),
+    column<&Display::item_visual_id>(22),
+};
+
+// This display's helmet rules are wrong in the shipped table.
+constexpr uint32_t kMisruledHelmDisplay = 35061;
+constexpr uint32_t kMisruledHelmMale = 365;
+constexpr uint32_t kMisruledHelmFemale = 245;
+
+}  // namespace
 
 Result<ItemDisplayCatalog> item_display_catalog_load(const GameData& data) {
-    using K = DbcColumnKind;
-    auto table = KORVATH_TRY(dbc_read_table(
-        data, "DBFilesClient\\ItemDisplayInfo.dbc",
-        detail::SchemaBuilder("ItemDisplayInfo").col("ID").col("ModelNameLeft", K::String)
-            .col("ModelNameRight", K::String).col("ModelTextureLeft", K::String)
-            .col("ModelTextureRight", K::String).col("Icon", K::String).col("GeosetGroup0")
-            .col("GeosetGroup1").col("GeosetGroup2").col("Flags").col("SpellVisualID")
-            .col("ItemGroupSoundsID").col("HelmVisMale").col("HelmVisFemale")
-            .col("ArmUpperTexture", K::String).col("ArmLowerTexture", K::String)
-            .col("HandTexture", K::String).col("TorsoUpperTexture", K::String)
-            .col("TorsoLowerTexture", K::String).col("LegUpperTexture", K::String)
-            .col("LegLowerTexture", K::String).col("FootTexture", K::String).col("ItemVisualID").build(),
-        "ItemDisplayInfo"));
+    auto table = KORVATH_TRY(detail::load_table(data, kDisplayColumns, detail::ReadContext::FullPath,
+                                                detail::ParseLabel::Bare));
     ItemDisplayCatalog c;
     c.reserve(table.record_count());
-    auto text = [&](const dbc::DbcRecord& row, size_t k) { return dbc::dbc_record_string(table, row, k); };
-    for (auto row : table) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        ItemDisplayInfoRecord r;
-        if (auto m = text(row, 1)) r.model_name_left = model_path_to_m2(*m);
-        if (auto m = text(row, 2)) r.model_name_right = model_path_to_m2(*m);
-        r.model_texture_left = text(row, 3);
-        r.model_texture_right = text(row, 4);
-        if (auto icon = text(row, 5)) r.icon = "Interface\\Icons\\" + *icon;
-        for (size_t k = 0; k < 3; ++k) r.geoset_groups[k] = detail::u32_or(row, 6 + k);
-        r.flags = detail::u32_or(row, 9);
-        r.spell_visual_id = detail::u32_or(row, 10);
-        r.item_group_sounds_id = detail::u32_or(row, 11);
-        r.helm_vis_male = detail::u32_or(row, 12);
-        r.helm_vis_female = detail::u32_or(row, 13);
-        for (size_t k = 0; k < 8; ++k) r.body_textures[k] = text(row, 14 + k);
-        r.item_visual_id = detail::u32_or(row, 22);
-        c.insert_or_assign(*id, std::move(r));
-    }
-    // This display's helmet rules are wrong in the shipped table.
-    if (auto it = c.find(35061); it != c.end()) {
-        it->second.helm_vis_male = 365;
-        it->second.helm_vis_female = 245;
+    detail::for_each_record(kDisplayColumns, table, 0, [&](uint32_t id, Display r) {
+        if (r.model_name_left) r.model_name_left = model_path_to_m2(*r.model_name_left);
+        if (r.model_name_right) r.model_name_right = model_path_to_m2(*r.model_name_right);
+        if (r.icon) r.icon = "Interface\\Icons\\" + *r.icon;
+        c.insert_or_assign(id, std::move(r));
+    });
+    if (auto it = c.find(kMisruledHelmDisplay); it != c.end()) {
+        it->second.helm_vis_male = kMisruledHelmMale;
+        it->second.helm_vis_female = kMisruledHelmFemale;
     }
     return c;
 }

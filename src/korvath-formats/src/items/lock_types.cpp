@@ -1,23 +1,30 @@
 #include "korvath/formats/items/lock_types.hpp"
 
-#include "tables/table_rows.hpp"
 #include "korvath/formats/tables/catalog_find.hpp"
+#include "tables/table_columns.hpp"
 
 namespace korvath::formats {
+namespace {
 
-using K = DbcColumnKind;
-using detail::f_table;
+struct LockTypeRow {
+    std::optional<std::string> name;    // kept when present, even empty
+    std::optional<std::string> cursor;  // kept when not empty
+};
+constexpr detail::TableColumns kLockTypeColumns{
+    "LockType", 29,
+    detail::column<&LockTypeRow::name, detail::LocalizedPresent>(1),
+    detail::column<&LockTypeRow::cursor>(28),
+};
+
+}  // namespace
 
 Result<LockTypeCatalog> lock_types_load(const GameData& data) {
-    auto table = KORVATH_TRY(f_table(data, "LockType", 29, {{28, K::String}}));
+    auto table = KORVATH_TRY(detail::load_table(data, kLockTypeColumns, detail::ReadContext::FullPath));
     LockTypeCatalog c;
-    for (auto row : table) {
-        auto id = row.u32(0);
-        if (!id) continue;
-        if (auto cursor = dbc::dbc_record_string(table, row, 28)) c.cursor_names.insert_or_assign(*id, *cursor);
-        if (auto name = dbc::dbc_record_localized_string(table, row, 1, data.locale_index))
-            c.names.insert_or_assign(*id, *name);
-    }
+    detail::for_each_record(kLockTypeColumns, table, data.locale_index, [&](uint32_t id, LockTypeRow r) {
+        detail::assign_or_erase(c.cursor_names, id, r.cursor.has_value(), std::move(r.cursor).value_or(""));
+        detail::assign_or_erase(c.names, id, r.name.has_value(), std::move(r.name).value_or(""));
+    });
     return c;
 }
 

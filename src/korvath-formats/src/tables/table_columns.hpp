@@ -17,6 +17,10 @@
 // Localized tag a localized text (into a std::string, or a std::optional<std::string> that is
 // none when the text is absent or empty). A field a record does not read is a Uint in the
 // schema. An absent or mistyped field reads as the member's zero, as the row readers do.
+// Also: uint8_t and uint16_t read a Uint cut to their width; std::optional<T> reads T's kind
+// and is none when the field is absent or mistyped (a text also when empty); the Or<V> tag
+// reads V in place of the zero; the LocalizedPresent tag fills a std::optional<std::string>
+// that is none only when the text is absent (an empty text is kept).
 
 #include <array>
 #include <cstdint>
@@ -38,7 +42,20 @@ namespace korvath::formats::detail {
 // [SECTION] Field kinds by member type
 
 struct Plain {};      // the member's own kind
-struct Localized {};  // a localized text: the text, 7 other locales, a flags field
+struct Localized {};         // a localized text: the text, 7 other locales, a flags field
+struct LocalizedPresent {};  // as Localized, an empty text kept as present
+template <auto Value>
+struct Or {};  // the member's own kind; an absent or mistyped field reads as Value
+
+template <typename Tag>
+struct FallbackOf {
+    static constexpr bool given = false;
+};
+template <auto Value>
+struct FallbackOf<Or<Value>> {
+    static constexpr bool given = true;
+    static constexpr auto value = Value;
+};
 
 template <typename T>
 struct FieldOf;
@@ -59,6 +76,12 @@ struct FieldOf<float> {
 };
 template <>
 struct FieldOf<bool> : FieldOf<uint32_t> {};
+template <>
+struct FieldOf<uint8_t> : FieldOf<uint32_t> {};
+template <>
+struct FieldOf<uint16_t> : FieldOf<uint32_t> {};
+template <typename T>
+struct FieldOf<std::optional<T>> : FieldOf<T> {};
 template <>
 struct FieldOf<std::string> {
     static constexpr DbcColumnKind kind = DbcColumnKind::String;
@@ -86,7 +109,8 @@ template <auto Member, typename Tag = Plain>
 struct Column {
     using Record = typename MemberOf<decltype(Member)>::record;
     using Type = typename MemberOf<decltype(Member)>::type;
-    static constexpr bool localized = std::is_same_v<Tag, Localized>;
+    static constexpr bool localized = std::is_same_v<Tag, Localized> || std::is_same_v<Tag, LocalizedPresent>;
+    static constexpr bool keeps_empty = std::is_same_v<Tag, LocalizedPresent>;
     static_assert(!localized || std::is_same_v<Type, std::string> || std::is_same_v<Type, std::optional<std::string>>,
                   "a localized column fills a string");
     using Field = std::conditional_t<localized, FieldOf<std::string>, FieldOf<Type>>;
@@ -107,33 +131,53 @@ constexpr Column<Member, Tag> column(uint32_t first) {
     return Column<Member, Tag>{first};
 }
 
+// Field k of a row: numbers from the row's view, texts through the record.
 template <typename T>
-T read_value(const DbcTable& table, const DbcRecord& row, uint32_t k) {
-    if constexpr (std::is_same_v<T, uint32_t>) return row.u32(k).value_or(0);
-    else if constexpr (std::is_same_v<T, int32_t>) return row.i32(k).value_or(0);
-    else if constexpr (std::is_same_v<T, float>) return row.f32(k).value_or(0.0f);
-    else if constexpr (std::is_same_v<T, bool>) return row.u32(k).value_or(0) != 0;
+T read_value(const DbcTable& table, const DbcRecord& row, const dbc::DbcRowView& view, uint32_t k) {
+    if constexpr (std::is_same_v<T, uint32_t>) return view.u32(k).value_or(0);
+    else if constexpr (std::is_same_v<T, int32_t>) return view.i32(k).value_or(0);
+    else if constexpr (std::is_same_v<T, float>) return view.f32(k).value_or(0.0f);
+    else if constexpr (std::is_same_v<T, bool>) return view.u32(k).value_or(0) != 0;
+    else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t>)
+        return static_cast<T>(view.u32(k).value_or(0));
     else if constexpr (std::is_same_v<T, std::string>) return dbc::dbc_record_string(table, row, k).value_or("");
+    else if constexpr (std::is_same_v<T, std::optional<uint32_t>>) return view.u32(k);
+    else if constexpr (std::is_same_v<T, std::optional<int32_t>>) return view.i32(k);
+    else if constexpr (std::is_same_v<T, std::optional<float>>) return view.f32(k);
     else if constexpr (std::is_same_v<T, std::optional<std::string>>) return dbc::dbc_record_string(table, row, k);
     else static_assert(sizeof(T) == 0, "no field reader for this member type");
 }
 
+// A field read for a column tagged Tag: Or<V> gives V for an absent or mistyped number.
+template <typename T, typename Tag>
+T read_tagged(const DbcTable& table, const DbcRecord& row, const dbc::DbcRowView& view, uint32_t k) {
+    if constexpr (!FallbackOf<Tag>::given) {
+        return read_value<T>(table, row, view, k);
+    } else {
+        constexpr T fallback = static_cast<T>(FallbackOf<Tag>::value);
+        if constexpr (std::is_same_v<T, uint32_t>) return view.u32(k).value_or(fallback);
+        else if constexpr (std::is_same_v<T, int32_t>) return view.i32(k).value_or(fallback);
+        else if constexpr (std::is_same_v<T, float>) return view.f32(k).value_or(fallback);
+        else static_assert(sizeof(T) == 0, "a fallback is for a uint32_t, int32_t or float member");
+    }
+}
+
 template <auto Member, typename Tag>
 void read_column(const Column<Member, Tag>& c, const DbcTable& table, const DbcRecord& row,
-                 uint8_t locale, typename Column<Member, Tag>::Record& out) {
+                 const dbc::DbcRowView& view, uint8_t locale, typename Column<Member, Tag>::Record& out) {
     using C = Column<Member, Tag>;
     auto& member = out.*Member;
     if constexpr (C::localized && std::is_same_v<typename C::Type, std::optional<std::string>>) {
         member = dbc::dbc_record_localized_string(table, row, c.first, locale);
-        if (member && member->empty()) member.reset();
+        if (!C::keeps_empty && member && member->empty()) member.reset();
     } else if constexpr (C::localized) {
         member = dbc::dbc_record_localized_string(table, row, c.first, locale).value_or("");
     } else if constexpr (requires { std::tuple_size<typename C::Type>::value; }) {
         using Element = typename C::Type::value_type;
         for (uint32_t i = 0; i < member.size(); ++i)
-            member[i] = read_value<Element>(table, row, c.first + i * FieldOf<Element>::fields);
+            member[i] = read_tagged<Element, Tag>(table, row, view, c.first + i * FieldOf<Element>::fields);
     } else {
-        member = read_value<typename C::Type>(table, row, c.first);
+        member = read_tagged<typename C::Type, Tag>(table, row, view, c.first);
     }
 }
 
@@ -200,7 +244,8 @@ template <typename Record, typename... Columns>
 Record read_record(const TableColumnsOf<Record, Columns...>& t, const DbcTable& table,
                    const DbcRecord& row, uint8_t locale = 0) {
     Record out{};
-    std::apply([&](const auto&... c) { (read_column(c, table, row, locale, out), ...); }, t.columns);
+    const dbc::DbcRowView view = row.view();  // numbers read in place, the row located once
+    std::apply([&](const auto&... c) { (read_column(c, table, row, view, locale, out), ...); }, t.columns);
     return out;
 }
 
@@ -219,15 +264,24 @@ std::unordered_map<uint32_t, Record> records_by_id(const TableColumnsOf<Record, 
     return out;
 }
 
-// For maps a catalog derives beside its records: enters `value` under `id` when the row holds
-// one, else removes what an earlier row of the id entered, so that a later row replaces an
-// earlier one in every map, as in the records.
-template <typename Map, typename Value>
-void put_or_erase(Map& map, const typename Map::key_type& id, bool holds, Value&& value) {
-    if (holds)
-        map.insert_or_assign(id, std::forward<Value>(value));
-    else
-        map.erase(id);
+// Each row with an integer id in field 0, in file order, as visit(id, record); for catalogs
+// that derive more than one map from a row.
+template <typename Record, typename... Columns, typename Visit>
+void for_each_record(const TableColumnsOf<Record, Columns...>& t, const DbcTable& table,
+                     uint8_t locale, Visit&& visit) {
+    for (const auto& row : table) {
+        const auto id = row.u32(0);
+        if (!id) continue;
+        visit(*id, read_record(t, table, row, locale));
+    }
+}
+
+// A map derived from rows keyed by id follows the records' last-row-wins: a later row for the
+// key replaces the entry, or removes it when that row holds no value.
+template <typename Map, typename Key, typename Value>
+void assign_or_erase(Map& map, const Key& key, bool present, Value&& value) {
+    if (present) map.insert_or_assign(key, std::forward<Value>(value));
+    else map.erase(key);
 }
 
 // Reads and parses "DBFilesClient\\{name}.dbc" against the declared schema, its failures worded

@@ -134,7 +134,7 @@ Result<LightTables> light_tables_load(const GameData& data) {
         t.highlight_sky.insert_or_assign(r.id, r.highlight_sky != 0 ? 1.0f : 0.0f);
         t.water_alphas.insert_or_assign(r.id, r.water_alphas);
         // Only a row with a skybox enters one; a later row of the id replaces it here as well.
-        detail::put_or_erase(t.skybox_of_params, r.id, r.skybox != 0, r.skybox);
+        detail::assign_or_erase(t.skybox_of_params, r.id, r.skybox != 0, r.skybox);
     }
 
     auto skyboxes = KORVATH_TRY(detail::load_table(data, kSkyboxColumns, ReadContext::FullPath, ParseLabel::Bare));

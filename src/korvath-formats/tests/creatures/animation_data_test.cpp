@@ -43,5 +43,16 @@ TEST(AnimationData, AnimationsAndEnvironmentalDamage) {
               "reading DBFilesClient\\EnvironmentalDamage.dbc");
 }
 
+TEST(AnimationData, ALaterRowWithoutANameDropsTheEarlierName) {
+    ScopedOverrideTable overrides;
+    WdbcBuilder anims(7);
+    anims.row({4u, "Run", 0u, 0u, 0u, 0u, 0u}).row({0x10004u, "", 0x10u, 0u, 0u, 0u, 0u});  // also id 4
+    test::GameDataFixture fx({{"DBFilesClient\\AnimationData.dbc", anims.build()}});
+    auto c = animation_data_load(fx.data);
+    ASSERT_TRUE(c) << fmt::format("{:#}", c.error());
+    EXPECT_EQ(c->info.at(4).weapon_flags, 0x10u);
+    EXPECT_FALSE(c->names.contains(4));
+}
+
 }  // namespace
 }  // namespace korvath::formats

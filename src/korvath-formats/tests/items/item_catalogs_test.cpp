@@ -105,5 +105,29 @@ TEST(ItemCatalogs, Visuals) {
     EXPECT_EQ(item_visual_get(*c, -10), nullptr);
 }
 
+TEST(ItemCatalogs, ALaterRowReplacesAllOfItsEnchantmentOrSubclass) {
+    ScopedOverrideTable overrides;
+    WdbcBuilder enchantments(24), subs(28), masks(11);
+    std::vector<WdbcCell> row(24, WdbcCell(0u));
+    row[0] = 5u; row[13] = "Old"; row[22] = 33u; row[23] = 1u;
+    enchantments.row(row);
+    row[13] = ""; row[22] = 0u; row[23] = 2u;
+    enchantments.row(row);
+    subs.row(subclass(2, 7, "Swords", "Long Swords", -1, -1)).row(subclass(2, 7, "", "", 4, -1));
+    test::GameDataFixture fx({{"DBFilesClient\\SpellItemEnchantment.dbc", enchantments.build()},
+                              {"DBFilesClient\\ItemSubClass.dbc", subs.build()},
+                              {"DBFilesClient\\ItemSubClassMask.dbc", masks.build()}});
+    auto e = spell_item_enchantments_load(fx.data);
+    ASSERT_TRUE(e) << fmt::format("{:#}", e.error());
+    EXPECT_TRUE(enchantment_flag_bit1(*e, 5));
+    EXPECT_FALSE(enchantment_item_visual(*e, 5));  // the later row has none
+    EXPECT_FALSE(enchantment_name(*e, 5));
+    auto c = item_subclass_catalog_load(fx.data);
+    ASSERT_TRUE(c) << fmt::format("{:#}", c.error());
+    EXPECT_EQ(item_subclass_prerequisite_proficiency(*c, 2, 7), 4);
+    EXPECT_FALSE(item_subclass_name(*c, 2, 7));
+    EXPECT_FALSE(item_subclass_display_name(*c, 2, 7));
+}
+
 }  // namespace
 }  // namespace korvath::formats

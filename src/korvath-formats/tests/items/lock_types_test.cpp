@@ -9,18 +9,18 @@ namespace {
 
 using testing::WdbcBuilder;
 
+std::vector<testing::WdbcCell> lock_type(uint32_t id, testing::WdbcCell name, const char* cursor) {
+    std::vector<testing::WdbcCell> row(29, 0u);
+    row[0] = id;
+    row[1] = std::move(name);
+    row[28] = cursor;
+    return row;
+}
+
 TEST(LockTypes, CursorsOnlyWhenNamedNamesAlways) {
     ScopedOverrideTable overrides;
     WdbcBuilder b(29);
-    std::vector<testing::WdbcCell> row(29, 0u);
-    row[0] = 1u;
-    row[1] = "Lockpicking";
-    row[28] = "PickLock";
-    b.row(row);
-    row[0] = 2u;
-    row[1] = "";
-    row[28] = "";
-    b.row(row);
+    b.row(lock_type(1, "Lockpicking", "PickLock")).row(lock_type(2, "", ""));
     game_data_override_put("DBFilesClient\\LockType.dbc", b.build());
     auto c = lock_types_load(GameData{}).value();
     EXPECT_EQ(c.cursor_names.size(), 1u);
@@ -33,6 +33,16 @@ TEST(LockTypes, AnEmptyNameIsNoName) {
     locks.names = {{3, ""}};
     EXPECT_EQ(lock_type_name(locks, 3), std::nullopt);
     EXPECT_EQ(lock_type_names_iter(locks).size(), 1u);
+}
+
+TEST(LockTypes, ALaterRowReplacesCursorAndName) {
+    ScopedOverrideTable overrides;
+    WdbcBuilder b(29);
+    b.row(lock_type(1, "Lockpicking", "PickLock")).row(lock_type(1, 0xFFFFu, ""));  // a name past the strings: none
+    game_data_override_put("DBFilesClient\\LockType.dbc", b.build());
+    auto c = lock_types_load(GameData{}).value();
+    EXPECT_FALSE(c.cursor_names.contains(1));
+    EXPECT_FALSE(c.names.contains(1));
 }
 
 }  // namespace

@@ -76,6 +76,97 @@ TEST(TableColumns, ReadsRecordsByIdLastRowWinsAndShortRowsReadZero) {
     EXPECT_EQ(s.links, (std::array<uint32_t, 3>{}));
 }
 
+struct Optionals {
+    uint8_t byte = 0;
+    uint16_t half = 0;
+    std::optional<uint32_t> count;
+    std::optional<float> weight;
+    std::optional<std::string> model;
+    float scale = 0.0f;
+    int32_t size_class = 0;
+    std::optional<std::string> title;
+    std::array<std::optional<std::string>, 2> skins;
+};
+
+constexpr detail::TableColumns kOptionals{
+    "Optionals", 17,
+    column<&Optionals::byte>(1),   column<&Optionals::half>(2),
+    column<&Optionals::count>(3),  column<&Optionals::weight>(4),
+    column<&Optionals::model>(5),  column<&Optionals::scale, detail::Or<1.0f>>(6),
+    column<&Optionals::size_class, detail::Or<-1>>(7),
+    column<&Optionals::title, detail::LocalizedPresent>(8),
+};
+
+constexpr detail::TableColumns kSkins{"Skins", 3, column<&Optionals::skins>(1)};
+
+TEST(TableColumns, NarrowOptionalAndFallbackMembers) {
+    const auto schema = detail::table_schema(kOptionals);
+    using K = DbcColumnKind;
+    EXPECT_EQ(schema.columns[2].kind, K::Uint);
+    EXPECT_EQ(schema.columns[3].kind, K::Uint);
+    EXPECT_EQ(schema.columns[4].kind, K::Float);
+    EXPECT_EQ(schema.columns[5].kind, K::String);
+    EXPECT_EQ(schema.columns[6].kind, K::Float);
+    EXPECT_EQ(schema.columns[7].kind, K::Int);
+    EXPECT_EQ(schema.columns[8].kind, K::String);
+    EXPECT_EQ(schema.columns[16].kind, K::Uint);
+    EXPECT_EQ(detail::table_schema(kSkins).columns[2].kind, K::String);
+
+    ScopedOverrideTable overrides;
+    WdbcBuilder b(17);
+    b.row({1u, 0x1FFu, 0x12345u, 7u, 2.5f, "Model.m2", 0.5f, -3, "Title"});
+    b.row({2u, 0u, 0u, 0u, 0.0f, "", 0.0f, 0, ""});
+    test::GameDataFixture fx({{"DBFilesClient\\Optionals.dbc", b.build()},
+                              {"DBFilesClient\\Skins.dbc", WdbcBuilder(3).row({1u, "", "Skin"}).build()}});
+    auto table = detail::load_table(fx.data, kOptionals);
+    ASSERT_TRUE(table) << fmt::format("{:#}", table.error());
+    const auto rows = detail::records_by_id(kOptionals, *table);
+    const Optionals& one = rows.at(1);
+    EXPECT_EQ(one.byte, 0xFFu);  // cut to the member's width
+    EXPECT_EQ(one.half, 0x2345u);
+    EXPECT_EQ(one.count, 7u);
+    EXPECT_EQ(one.weight, 2.5f);
+    EXPECT_EQ(one.model, "Model.m2");
+    EXPECT_EQ(one.scale, 0.5f);
+    EXPECT_EQ(one.size_class, -3);
+    EXPECT_EQ(one.title, "Title");
+    const Optionals& two = rows.at(2);
+    EXPECT_EQ(two.count, 0u);  // present, if zero
+    EXPECT_EQ(two.model, std::nullopt);  // an empty text is none
+    EXPECT_EQ(two.title, "");  // LocalizedPresent: none only when absent
+    auto skins = detail::load_table(fx.data, kSkins);
+    ASSERT_TRUE(skins);
+    EXPECT_EQ(detail::records_by_id(kSkins, *skins).at(1).skins,
+              (std::array<std::optional<std::string>, 2>{std::nullopt, "Skin"}));
+
+    // Absent or mistyped fields: optionals are none, Or members read their fallback.
+    const dbc::DbcField id{DbcFieldKind::U32, 4};
+    const auto short_table =
+        DbcTable::from_rows({}, {{id, {DbcFieldKind::U32, 1}, {DbcFieldKind::U32, 2}, {DbcFieldKind::F32, 0}}}, {0});
+    std::vector<std::pair<uint32_t, Optionals>> seen;
+    detail::for_each_record(kOptionals, short_table, 0, [&](uint32_t key, Optionals o) { seen.emplace_back(key, o); });
+    ASSERT_EQ(seen.size(), 1u);
+    const Optionals& s = seen[0].second;
+    EXPECT_EQ(seen[0].first, 4u);
+    EXPECT_EQ(s.byte, 1u);
+    EXPECT_EQ(s.count, std::nullopt);
+    EXPECT_EQ(s.weight, std::nullopt);
+    EXPECT_EQ(s.model, std::nullopt);
+    EXPECT_EQ(s.scale, 1.0f);
+    EXPECT_EQ(s.size_class, -1);
+    EXPECT_EQ(s.title, std::nullopt);
+}
+
+TEST(TableColumns, DerivedMapsFollowTheLatestRow) {
+    std::unordered_map<uint32_t, std::string> names;
+    detail::assign_or_erase(names, 1u, true, std::string("first"));
+    detail::assign_or_erase(names, 1u, true, std::string("second"));
+    EXPECT_EQ(names.at(1), "second");
+    detail::assign_or_erase(names, 1u, false, std::string());
+    detail::assign_or_erase(names, 2u, false, std::string("unused"));
+    EXPECT_TRUE(names.empty());
+}
+
 TEST(TableColumns, LoadFailuresKeepTheReadersWording) {
     ScopedOverrideTable overrides;
     test::GameDataFixture fx({});
@@ -89,17 +180,6 @@ TEST(TableColumns, LoadFailuresKeepTheReadersWording) {
     ASSERT_FALSE(mismatch);
     EXPECT_TRUE(fmt::format("{}", mismatch.error()).starts_with("applying Sample schema"))
         << fmt::format("{:#}", mismatch.error());
-}
-
-TEST(TableColumns, PutOrEraseLetsALaterRowReplaceAnEarlierOneInADerivedMap) {
-    std::unordered_map<uint32_t, std::string> names;
-    detail::put_or_erase(names, 1, true, std::string("first"));
-    detail::put_or_erase(names, 2, true, std::string("kept"));
-    detail::put_or_erase(names, 1, false, std::string());
-    detail::put_or_erase(names, 3, false, std::string());
-    EXPECT_EQ(names, (std::unordered_map<uint32_t, std::string>{{2, "kept"}}));
-    detail::put_or_erase(names, 2, true, std::string("later"));
-    EXPECT_EQ(names.at(2), "later");
 }
 
 struct Caption {

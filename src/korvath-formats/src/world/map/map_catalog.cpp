@@ -49,11 +49,11 @@ MapCatalog map_catalog_from_table(const DbcTable& table, uint8_t locale) {
         m.column41 = r.f32(41).value_or(1.0f);  // 1.0, not 0, when absent
         const uint32_t id = m.id;
         c.area_table_ids.insert_or_assign(id, m.area_table_id);
-        detail::put_or_erase(c.directories, id, !m.directory.empty(), std::move(m.directory));
-        detail::put_or_erase(c.display_names, id, !m.display_name.empty(), std::move(m.display_name));
+        detail::assign_or_erase(c.directories, id, !m.directory.empty(), std::move(m.directory));
+        detail::assign_or_erase(c.display_names, id, !m.display_name.empty(), std::move(m.display_name));
         // Rows made in memory may lack the instance type: such a row has none.
-        detail::put_or_erase(c.instance_types, id, r.u32(2).has_value(), m.instance_type);
-        detail::put_or_erase(c.loading_screens, id, m.loading_screen != 0, m.loading_screen);
+        detail::assign_or_erase(c.instance_types, id, r.u32(2).has_value(), m.instance_type);
+        detail::assign_or_erase(c.loading_screens, id, m.loading_screen != 0, m.loading_screen);
         c.records.insert_or_assign(id, std::move(static_cast<MapRecord&>(m)));
     }
     return c;
