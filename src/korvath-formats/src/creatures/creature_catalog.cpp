@@ -23,7 +23,7 @@ constexpr detail::TableColumns kModelColumns{
     column<&Model::flags>(1),
     column<&Model::model_name>(2),  // empty: the model is left out
     column<&Model::size_class, Or<-1>>(3),
-    column<&Model::model_scale, Or<1.0f>>(4),
+    column<&Model::model_scale, Or<1>>(4),
     column<&Model::blood_id>(5),
     column<&Model::footprint_texture_id, Or<-1>>(6),
     column<&Model::footprint_texture_length>(7),
@@ -39,7 +39,7 @@ constexpr detail::TableColumns kDisplayColumns{
     "CreatureDisplayInfo", 12,
     column<&Display::model_id>(1),
     column<&Display::extended_display_info_id>(3),
-    column<&Display::creature_model_scale, Or<1.0f>>(4),
+    column<&Display::creature_model_scale, Or<1>>(4),
     column<&Display::creature_model_alpha, Or<255u>>(5),
     column<&Display::texture_variations>(6),
     column<&Display::size_class, Or<-1>>(9),

@@ -14,9 +14,9 @@ using detail::Or;
 using Family = CreatureFamilyRecord;
 constexpr detail::TableColumns kFamilyColumns{
     "CreatureFamily", 18,
-    column<&Family::min_scale, Or<1.0f>>(1),
+    column<&Family::min_scale, Or<1>>(1),
     column<&Family::min_scale_level>(2),
-    column<&Family::max_scale, Or<1.0f>>(3),
+    column<&Family::max_scale, Or<1>>(3),
     column<&Family::max_scale_level>(4),
     column<&Family::pet_food_mask>(7),
     column<&Family::name, Localized>(8),

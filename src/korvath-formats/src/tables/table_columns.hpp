@@ -41,17 +41,19 @@ namespace korvath::formats::detail {
 
 // [SECTION] Field kinds by member type
 
-struct Plain {};      // the member's own kind
+struct Plain {};             // the member's own kind
 struct Localized {};         // a localized text: the text, 7 other locales, a flags field
 struct LocalizedPresent {};  // as Localized, an empty text kept as present
-template <auto Value>
-struct Or {};  // the member's own kind; an absent or mistyped field reads as Value
+// The member's own kind; an absent or mistyped field reads as Value, converted to the member's
+// type (a whole number: clang takes no floating-point template arguments yet).
+template <long long Value>
+struct Or {};
 
 template <typename Tag>
 struct FallbackOf {
     static constexpr bool given = false;
 };
-template <auto Value>
+template <long long Value>
 struct FallbackOf<Or<Value>> {
     static constexpr bool given = true;
     static constexpr auto value = Value;
@@ -290,7 +292,7 @@ template <typename Record, typename... Columns>
 Result<DbcTable> load_table(const GameData& data, const TableColumnsOf<Record, Columns...>& t,
                             ReadContext context = ReadContext::FileName,
                             ParseLabel label = ParseLabel::FileName) {
-    return load_dbc(data, t.name, table_schema(t), context, label);
+    return load_named_table(data, t.name, table_schema(t), context, label);
 }
 
 }  // namespace korvath::formats::detail

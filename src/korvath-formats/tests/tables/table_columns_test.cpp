@@ -92,7 +92,7 @@ constexpr detail::TableColumns kOptionals{
     "Optionals", 17,
     column<&Optionals::byte>(1),   column<&Optionals::half>(2),
     column<&Optionals::count>(3),  column<&Optionals::weight>(4),
-    column<&Optionals::model>(5),  column<&Optionals::scale, detail::Or<1.0f>>(6),
+    column<&Optionals::model>(5),  column<&Optionals::scale, detail::Or<1>>(6),
     column<&Optionals::size_class, detail::Or<-1>>(7),
     column<&Optionals::title, detail::LocalizedPresent>(8),
 };
