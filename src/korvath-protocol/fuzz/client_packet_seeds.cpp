@@ -1,7 +1,5 @@
 // Seeds for a server's reading of client packets: what our own writers send through the
 // fuzz session key, one request and a burst of several.
-#include <array>
-
 #include "korvath/protocol/opcodes.hpp"
 #include "korvath/protocol/writers.hpp"
 #include "korvath/testing/seed_corpus.hpp"

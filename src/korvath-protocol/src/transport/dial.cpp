@@ -37,6 +37,11 @@ std::string ascii_lower(std::string_view s) {
     return out;
 }
 
+bool names_host(const HostEntry* e, std::string_view name) {
+    if (!e || e->name.size() != name.size()) return false;
+    return ascii_lower(name) == e->name;
+}
+
 Error connect_error(std::string_view host, uint16_t port, bool not_found) {
     auto address = fmt::format("{}:{}", host, port);
     return not_found ? Error::make(ErrorKind{CONNECT_ERROR, 1}, "cannot find a server called {}", address)
@@ -57,15 +62,6 @@ LocalHostRegistration::~LocalHostRegistration() {
     std::lock_guard lock(host_mutex);
     host_entry.reset();
 }
-
-namespace {
-
-bool names_host(const HostEntry* e, std::string_view name) {
-    if (!e || e->name.size() != name.size()) return false;
-    return ascii_lower(name) == e->name;
-}
-
-}  // namespace
 
 bool is_local_host(std::string_view name) { return names_host(current_host().get(), name); }
 

@@ -60,7 +60,6 @@ Result<void> send_with_movement(WorldWriter& w, uint16_t opcode, BodyWriter& hea
 
 }  // namespace
 
-
 Result<void> send_move(WorldWriter& w, uint16_t opcode, uint32_t flags, Vector3 position, float orientation,
                        float pitch, uint32_t fall_time, std::optional<JumpInfo> jump,
                        std::optional<TransportPose> transport) {

@@ -1,4 +1,4 @@
-// Client message writers: gM tickets and surveys.
+// Client message writers: GM tickets and surveys.
 
 #include "korvath/protocol/writers/tickets.hpp"
 

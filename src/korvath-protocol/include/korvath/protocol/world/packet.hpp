@@ -25,12 +25,11 @@ std::array<uint8_t, 6> client_header(uint16_t opcode, size_t body_len);
 // Header and body in one write. Errors: "sending opcode {:#x}: {}"; a body over 65,531
 // bytes is refused before anything is enciphered ("body of {} bytes exceeds 65531"). After
 // a failed write the connection refuses every later send with the first failure's text.
-Result<void> world_send_packet(Connection& connection, HeaderCipher* cipher, uint16_t opcode,
-                               std::span<const uint8_t> body);
-
 // After a successful write the connection's outgoing observer, when it has one, sees the
 // opcode and body; the passwords of the channel join and channel password messages are
 // masked before it does.
+Result<void> world_send_packet(Connection& connection, HeaderCipher* cipher, uint16_t opcode,
+                               std::span<const uint8_t> body);
 
 struct RawPacket {
     uint16_t opcode = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Client message writers: gM tickets and surveys.
+// Client message writers: GM tickets and surveys.
 
 #include <cstdint>
 #include <span>
