@@ -9,10 +9,8 @@ uint32_t MovementClock::now_ms() {
     } else {
         auto now = std::chrono::steady_clock::now();
         if (!start_) start_ = now;
-        auto elapsed = now - *start_;
-        auto s = std::chrono::duration_cast<std::chrono::seconds>(elapsed);
-        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed - s).count();
-        t = static_cast<uint32_t>(static_cast<uint64_t>(s.count()) * 1000u + static_cast<uint64_t>(ns) / 1000000u);
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - *start_).count();
+        t = static_cast<uint32_t>(static_cast<uint64_t>(ms));  // wraps at 2^32
     }
     return t == 0 ? 1 : t;
 }
