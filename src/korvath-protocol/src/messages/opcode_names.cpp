@@ -6,7 +6,7 @@
 
 namespace korvath::protocol {
 
-const std::array<OpcodeName, OPCODE_NAME_COUNT> OPCODE_NAMES = {{
+const std::array<OpcodeName, OPCODE_COUNT> OPCODE_NAMES = {{
 #define KORVATH_OPCODE(name, value) {value, #name},
 #include "korvath/protocol/protocol_table.def"
 }};

@@ -15,8 +15,7 @@ struct OpcodeName {
     std::string_view name;
 };
 
-inline constexpr size_t OPCODE_NAME_COUNT = OPCODE_COUNT;
-extern const std::array<OpcodeName, OPCODE_NAME_COUNT> OPCODE_NAMES;
+extern const std::array<OpcodeName, OPCODE_COUNT> OPCODE_NAMES;
 
 std::optional<std::string_view> opcode_name(uint16_t opcode);
 // The name, or "?" when the opcode has none.
