@@ -1,13 +1,6 @@
 // Seeds for the base library fuzz target: each function of the library called with numbers,
 // strings, ordered lists, sized lists with callbacks, special numbers and earlier results.
 
-#include "korvath/testing/seed_corpus.hpp"
-#include "library_calls.hpp"
+#include "library_call_seeds.hpp"
 
-int main(int argc, char** argv) {
-    std::vector<korvath::testing::Seed> seeds;
-    for (auto& [name, bytes] : korvath::lua::fuzzing::library_call_seeds(24)) {
-        seeds.push_back({name, bytes});
-    }
-    return korvath::testing::write_seed_corpus(argc, argv, seeds);
-}
+int main(int argc, char** argv) { return korvath::lua::fuzzing::write_library_call_seeds(argc, argv, 24); }

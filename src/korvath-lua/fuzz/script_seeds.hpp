@@ -4,6 +4,9 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "korvath/testing/seed_corpus.hpp"
 
 namespace korvath::lua::fuzzing {
 
@@ -22,5 +25,12 @@ inline constexpr std::pair<const char*, std::string_view> kScriptSeeds[] = {
     {"errors", "local ok = pcall(error, 'x') local t = nil return t.field"},
     {"varargs", "local function f(...) local a, b = unpack(arg) return ... end return f(1, nil, 3)"},
 };
+
+// The seed program of the compile and run fuzz targets.
+inline int write_script_seeds(int argc, char** argv) {
+    std::vector<korvath::testing::Seed> seeds;
+    for (const auto& [name, text] : kScriptSeeds) seeds.push_back(korvath::testing::seed_text(name, text));
+    return korvath::testing::write_seed_corpus(argc, argv, seeds);
+}
 
 }  // namespace korvath::lua::fuzzing

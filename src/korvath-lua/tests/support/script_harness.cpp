@@ -218,7 +218,7 @@ std::string ScriptHost::compile_error(std::string_view source, std::string_view 
 
 std::string run_in(LuaVm& vm, std::string_view source) {
     auto out = std::make_shared<std::string>();
-    vm_set_global_raw(vm, "out", vm_new_host_closure(vm, "out", std::make_shared<WriteLine<&out_text>>(out)));
+    vm_raw_set_global(vm, "out", vm_new_host_closure(vm, "out", std::make_shared<WriteLine<&out_text>>(out)));
     auto r = vm_do_string(vm, source, "=t");
     if (!r) return *out + "error: " + vm_display_text(vm, r.error());
     return *out;
