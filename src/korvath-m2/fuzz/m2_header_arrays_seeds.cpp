@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "korvath/testing/byte_writer.hpp"
-#include "korvath/testing/m2/m2_ribbons.hpp"
+#include "korvath/testing/m2/m2_model.hpp"
 #include "korvath/testing/m2/m2_writer.hpp"
 #include "korvath/testing/seed_corpus.hpp"
 

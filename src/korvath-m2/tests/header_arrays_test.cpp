@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/testing/byte_writer.hpp"
-#include "korvath/testing/m2/m2_ribbons.hpp"
+#include "korvath/testing/m2/m2_model.hpp"
 #include "korvath/testing/m2/m2_writer.hpp"
 
 namespace korvath::m2 {

@@ -11,17 +11,10 @@ using namespace korvath::testing;
 
 namespace {
 
-// n bytes that compress well but are not all alike.
-std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
-    std::vector<uint8_t> v(n);
-    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>((i / 7 + seed) % 23);
-    return v;
-}
-
 MpqTestFile file(std::string name, MpqStorage storage, uint32_t extra_flags = 0,
                  std::optional<uint8_t> codec = {}) {
-    return MpqTestFile{.name = std::move(name), .data = pattern(1300, 1), .storage = storage,
-                       .extra_flags = extra_flags, .codec = codec};
+    return MpqTestFile{.name = std::move(name), .data = mpq_sample_data(1300, 1),
+                       .storage = storage, .extra_flags = extra_flags, .codec = codec};
 }
 
 }  // namespace
@@ -49,7 +42,7 @@ int main(int argc, char** argv) {
 
     MpqBuilder offset;
     offset.user_data_header(512).listfile(true);
-    offset.add("DBFilesClient\\Spell.dbc", pattern(600, 5), MpqStorage::SectoredZlib);
+    offset.add("DBFilesClient\\Spell.dbc", mpq_sample_data(600, 5), MpqStorage::SectoredZlib);
 
     return write_seed_corpus(argc, argv,
                              {{"stored", stored.build()},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "korvath/mpq/archive.hpp"
+#include "korvath/testing/mpq/mpq_builder.hpp"
 #include "korvath/testing/temp_dir.hpp"
 
 namespace korvath::mpq::test {
@@ -18,12 +19,7 @@ struct ErrorCase {
 
 inline std::vector<uint8_t> bytes_of(std::string_view s) { return {s.begin(), s.end()}; }
 
-// n bytes that compress well but are not all alike.
-inline std::vector<uint8_t> pattern(size_t n, uint8_t seed = 1) {
-    std::vector<uint8_t> v(n);
-    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>((i / 7 + seed) % 23);
-    return v;
-}
+using testing::mpq_sample_data;
 
 inline void put_u32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b.at(at + i) = static_cast<uint8_t>(v >> (8 * i));

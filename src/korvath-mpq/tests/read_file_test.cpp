@@ -18,7 +18,7 @@ using namespace test;
 TEST(MpqReadFile, EveryStorageRoundTrips) {
     TempDir tmp;
     // Sector size 512 (shift 0): several sectors with a short last one.
-    auto big = pattern(512 * 5 + 77);
+    auto big = mpq_sample_data(512 * 5 + 77);
     MpqBuilder b;
     b.sector_shift(0).listfile(true);
     b.add("whole.bin", big, MpqStorage::Whole);
@@ -45,7 +45,8 @@ TEST(MpqReadFile, EveryStorageRoundTrips) {
 TEST(MpqReadFile, EntriesReadByIndexAsByPath) {
     // The builder gives block i to the i-th file added.
     TempDir tmp;
-    const std::vector<std::vector<uint8_t>> data = {pattern(700), pattern(1500, 2), pattern(90, 3)};
+    const std::vector<std::vector<uint8_t>> data = {mpq_sample_data(700), mpq_sample_data(1500, 2),
+                                                    mpq_sample_data(90, 3)};
     MpqBuilder b;
     b.sector_shift(0);
     b.add("whole.bin", data[0], MpqStorage::Whole);
@@ -80,14 +81,14 @@ TEST(MpqReadFile, EntriesReadByIndexAsByPath) {
 // A one-sector zlib or raw file whose recorded size is then changed to `size`.
 std::vector<uint8_t> resized(MpqStorage storage, uint32_t size) {
     MpqBuilder b;
-    b.add("f.bin", pattern(1000), storage);
+    b.add("f.bin", mpq_sample_data(1000), storage);
     b.edit_block_table([size](auto& blocks) { blocks[0].file_size = size; });
     return b.build();
 }
 
 TEST(MpqReadFile, SectorsAreCutToTheirExpectedLength) {
     TempDir tmp;
-    auto want = pattern(1000);
+    auto want = mpq_sample_data(1000);
     want.resize(900);
     for (auto storage : {MpqStorage::SectoredZlib, MpqStorage::SectoredRaw}) {
         auto a = open_bytes(tmp, resized(storage, 900));
@@ -107,9 +108,10 @@ TEST(MpqReadFile, RefusalsAndCorruptionHaveTheirTexts) {
     TempDir tmp;
     auto one = [](MpqTestFile f) { return MpqBuilder().add(std::move(f)).build(); };
     auto zfile = [](uint32_t extra = 0, std::optional<uint8_t> codec = {}) {
-        return MpqTestFile{.name = "f.bin", .data = pattern(1000), .extra_flags = extra, .codec = codec};
+        return MpqTestFile{.name = "f.bin", .data = mpq_sample_data(1000), .extra_flags = extra,
+                           .codec = codec};
     };
-    auto raw_imploded = MpqTestFile{.name = "f.bin", .data = pattern(1000),
+    auto raw_imploded = MpqTestFile{.name = "f.bin", .data = mpq_sample_data(1000),
                                     .storage = MpqStorage::SectoredRaw, .extra_flags = 0x100,
                                     .codec = {}};
     auto zlib_bytes = one(zfile());
@@ -123,11 +125,11 @@ TEST(MpqReadFile, RefusalsAndCorruptionHaveTheirTexts) {
         {"bzip2", one(zfile(0, 0x10)), MpqErrorCode::Unsupported,
          "unsupported (outside 1.12.1 envelope): f.bin: sector codec 0x10 not yet implemented"},
         {"whole file past the end",
-         MpqBuilder().add("f.bin", pattern(100), MpqStorage::Whole)
+         MpqBuilder().add("f.bin", mpq_sample_data(100), MpqStorage::Whole)
              .edit_block_table([](auto& bl) { bl[0].file_size = 1u << 30; }).build(),
          MpqErrorCode::Corrupt, "corrupt archive: f.bin: stored size (1073741824) larger than the archive"},
         {"offset table past the end",
-         MpqBuilder().add("f.bin", pattern(100))
+         MpqBuilder().add("f.bin", mpq_sample_data(100))
              .edit_block_table([](auto& bl) { bl[0].file_size = 0x7FFFFFFF; }).build(),
          MpqErrorCode::Corrupt,
          "corrupt archive: f.bin: sector offset table (524289 entries) larger than the archive"},
@@ -158,9 +160,9 @@ TEST(MpqReadFile, RefusalsAndCorruptionHaveTheirTexts) {
     // Imploded: raw sectors read; a compressed one is refused as codec 0x08.
     auto a = open_bytes(tmp, one(raw_imploded));
     ASSERT_TRUE(a);
-    EXPECT_EQ(mpq_read_file(**a, "f.bin").value(), pattern(1000));
+    EXPECT_EQ(mpq_read_file(**a, "f.bin").value(), mpq_sample_data(1000));
     a = open_bytes(tmp, one(zfile(0x300)));  // with the compressed bit: zlib as usual
-    EXPECT_EQ(mpq_read_file(**a, "f.bin").value(), pattern(1000));
+    EXPECT_EQ(mpq_read_file(**a, "f.bin").value(), mpq_sample_data(1000));
     a = open_bytes(tmp, one(zfile(0x100)));
     EXPECT_EQ(mpq_read_file(**a, "f.bin").error().message(),
               "unsupported (outside 1.12.1 envelope): f.bin: sector codec 0x08 not yet implemented");
@@ -169,7 +171,7 @@ TEST(MpqReadFile, RefusalsAndCorruptionHaveTheirTexts) {
 TEST(MpqReadFile, ZlibOutputIsNotSizedByTheClaimedLength) {
     // A tiny sector claiming nearly 4 GiB of output must fail without reserving it.
     TempDir tmp;
-    auto bytes = MpqBuilder().sector_shift(23).add("f.bin", pattern(5000))
+    auto bytes = MpqBuilder().sector_shift(23).add("f.bin", mpq_sample_data(5000))
         .edit_block_table([](auto& bl) { bl[0].file_size = 0xFFFFFF00; }).build();
     auto a = open_bytes(tmp, bytes);
     ASSERT_TRUE(a);

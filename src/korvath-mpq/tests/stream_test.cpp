@@ -14,7 +14,7 @@ using namespace test;
 
 TEST(MpqStream, ReadsAcrossSectorsAndSeeks) {
     TempDir tmp;
-    auto big = pattern(512 * 3 + 10);
+    auto big = mpq_sample_data(512 * 3 + 10);
     auto a = open_bytes(tmp, MpqBuilder().sector_shift(0).add("z", big).add("w", big, MpqStorage::Whole).build());
     ASSERT_TRUE(a);
     for (auto name : {"z", "w"}) {
@@ -57,7 +57,7 @@ TEST(MpqStream, SeekEdges) {
 
 TEST(MpqStream, FailedSectorLeavesThePositionAlone) {
     TempDir tmp;
-    auto bytes = MpqBuilder().sector_shift(0).add("z", pattern(1024)).build();
+    auto bytes = MpqBuilder().sector_shift(0).add("z", mpq_sample_data(1024)).build();
     put_u32(bytes, 32 + 4, 100);  // sector 0 ends before it starts... after entry 0 = 12
     put_u32(bytes, 32, 200);
     auto a = open_bytes(tmp, bytes);

@@ -11,7 +11,6 @@ namespace {
 using testing::ByteWriter;
 using testing::chunk;
 using testing::join_chunks;
-
 using testing::wmo_mohd;
 
 // A group with the given sub-chunks, exterior (flags 0x8) and of liquid type 3 unless told.
@@ -50,7 +49,8 @@ TEST(WmoParse, RootOrGroupByFirstChunk) {
 TEST(WmoParse, TextureNamesOffsetsAndMaterials) {
     const std::vector<uint8_t> motx = {'a', 'b', 'c', 'd', 0xE9, 0, 0, 'f', 'g', 'h', 'i', 'j', 0, 'k', 'l'};
     ByteWriter momt;
-    momt.u32(1).u32(0).u32(2).u32(7).u8(10).u8(20).u8(30).u8(40).zeros(8).u8(1).u8(2).u8(3).u8(4).u32(99).zeros(28);
+    momt.bytes(testing::wmo_material({.flags = 1, .blend_mode = 2, .texture_offset = 7, .colour1 = {10, 20, 30, 40},
+                                      .colour2 = {1, 2, 3, 4}, .word = 99}));
     momt.zeros(36);  // 100 bytes: one material
     auto r = wmo_parse(join_chunks({chunk("MOHD", wmo_mohd(2)), chunk("MOTX", motx), chunk("MOMT", momt.data())}));
     ASSERT_TRUE(r);

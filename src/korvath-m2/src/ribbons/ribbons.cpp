@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bytes.hpp"
+#include "korvath/m2/header_arrays.hpp"
 
 namespace korvath::m2 {
 
@@ -11,7 +12,6 @@ namespace {
 using detail::Bytes;
 
 constexpr uint64_t kRibbonRecord = 220;
-constexpr uint64_t kSequenceRecord = 68;
 constexpr uint32_t kMd20 = 0x3032444D;
 
 uint8_t blend_code(uint16_t blend) {
@@ -32,10 +32,10 @@ std::optional<std::map<uint16_t, std::vector<std::pair<float, uint8_t>>>> visibi
 
     std::map<uint16_t, std::vector<std::pair<float, uint8_t>>> out;
     bool hidden = false;
-    const uint64_t sequences = b.u32(0x1C), sequence_at = b.u32(0x20);
-    for (uint64_t s = 0; s < sequences; ++s) {
-        const uint64_t rec = sequence_at + kSequenceRecord * s;
-        if (!b.fits(rec, 12)) break;
+    // The sequences whose id, start and end lie inside the file.
+    const M2Records sequences = m2_records(b.d, M2Array::Sequences, 12);
+    for (uint64_t s = 0; s < sequences.count; ++s) {
+        const uint64_t rec = *sequences.at(s);
         const uint16_t id = b.u16(rec);
         const uint32_t start = b.u32(rec + 4), end = b.u32(rec + 8);
         // The last key at or before the start; the first key when every key is later.

@@ -31,15 +31,20 @@ void u16s(M2Writer& w, uint32_t slot, const std::vector<uint16_t>& v) {
 
 }  // namespace
 
+std::vector<uint8_t> m2_sequence_record(const M2ModelSequence& s) {
+    ByteWriter o;
+    o.u16(s.id).u16(0).u32(s.start).u32(s.end).f32(0).u32(s.flags).zeros(16);
+    for (float f : s.bounds_min) o.f32(f);
+    for (float f : s.bounds_max) o.f32(f);
+    o.f32(0).zeros(4);
+    return o.take();
+}
+
 std::vector<uint8_t> m2_model_bytes(const M2Model& m) {
     M2Writer w(m.version);
     list(w, 0x14, m.global_sequences, [](ByteWriter& o, uint32_t x) { o.u32(x); });
-    list(w, 0x1C, m.sequences, [](ByteWriter& o, const M2ModelSequence& s) {
-        o.u16(s.id).u16(0).u32(s.start).u32(s.end).f32(0).u32(s.flags).zeros(16);
-        for (float f : s.bounds_min) o.f32(f);
-        for (float f : s.bounds_max) o.f32(f);
-        o.f32(0).zeros(4);
-    });
+    list(w, 0x1C, m.sequences,
+         [](ByteWriter& o, const M2ModelSequence& s) { o.bytes(m2_sequence_record(s)); });
     u16s(w, 0x24, m.sequence_lookup);
     std::vector<std::vector<uint8_t>> bone_records;
     for (const auto& b : m.bones) {

@@ -4,12 +4,6 @@
 
 namespace korvath::testing {
 
-std::vector<uint8_t> m2_sequence_record(uint16_t id, uint32_t start, uint32_t end) {
-    ByteWriter s;
-    s.u16(id).u16(0).u32(start).u32(end).zeros(56);
-    return s.take();
-}
-
 std::vector<uint8_t> m2_ribbon_record(M2Writer& w, const M2RibbonSpec& s) {
     ByteWriter tex, mat;
     tex.u16(s.texture_index);

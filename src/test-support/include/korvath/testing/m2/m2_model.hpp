@@ -100,4 +100,11 @@ struct M2Model {
 
 std::vector<uint8_t> m2_model_bytes(const M2Model& model);
 
+// One 68-byte animation sequence record as m2_model_bytes() writes it.
+std::vector<uint8_t> m2_sequence_record(const M2ModelSequence& sequence);
+// A sequence record of id, start and end (ms); the rest zero.
+inline std::vector<uint8_t> m2_sequence_record(uint16_t id, uint32_t start, uint32_t end) {
+    return m2_sequence_record(M2ModelSequence{.id = id, .start = start, .end = end});
+}
+
 }  // namespace korvath::testing

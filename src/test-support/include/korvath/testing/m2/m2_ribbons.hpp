@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "korvath/testing/m2/m2_model.hpp"
 #include "korvath/testing/m2/m2_writer.hpp"
 
 namespace korvath::testing {
-
-// A 68-byte animation sequence record: id, start and end (ms); the rest zero.
-std::vector<uint8_t> m2_sequence_record(uint16_t id, uint32_t start, uint32_t end);
 
 struct M2RibbonSpec {
     uint16_t texture_index = 0;

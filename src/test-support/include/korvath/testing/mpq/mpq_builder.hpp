@@ -18,6 +18,13 @@ namespace korvath::testing {
 
 enum class MpqStorage { Whole, SectoredRaw, SectoredZlib };
 
+// n bytes of file contents that compress well but are not all alike.
+inline std::vector<uint8_t> mpq_sample_data(size_t n, uint8_t seed = 1) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>((i / 7 + seed) % 23);
+    return v;
+}
+
 struct MpqTestFile {
     std::string name;
     std::vector<uint8_t> data;
