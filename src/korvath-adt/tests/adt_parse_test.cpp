@@ -29,7 +29,7 @@ TEST(AdtParse, ToleratesShortAndClampedInput) {
 
 TEST(AdtParse, McnkShorterThanItsHeaderFails) {
     auto r = adt_parse(join_chunks({chunk("MVER", std::vector<uint8_t>{18, 0, 0, 0}),
-                             chunk("MCNK", std::vector<uint8_t>(127, 0))}));
+                                    chunk("MCNK", std::vector<uint8_t>(127, 0))}));
     ASSERT_FALSE(r);
     EXPECT_EQ(fmt::format("{}", r.error()), "truncated ADT: MCNK header");
     EXPECT_TRUE(r.error().is(ErrorKind{kAdtError, kAdtTruncated}));
@@ -49,9 +49,9 @@ TEST(AdtParse, NameListsPlacementsAndOrderIndependentResolution) {
     modf.u32(0).u32(5).f32(1).f32(2).f32(3).f32(4).f32(5).f32(6).zeros(24).u16(8).u16(2).u16(3).u16(0);
     // The MMID comes before its name block; a name without a terminating NUL runs to the end.
     auto file = join_chunks({chunk("MTEX", bytes_of(std::string_view("a\0\0b\0", 5))),
-                      chunk("MMID", mmid.data()), chunk("MMDX", doodads.block),
-                      chunk("MWMO", bytes_of("castle.wmo")), chunk("MWID", std::vector<uint8_t>{0, 0, 0, 0}),
-                      chunk("MDDF", mddf.data()), chunk("MODF", modf.data())});
+                             chunk("MMID", mmid.data()), chunk("MMDX", doodads.block),
+                             chunk("MWMO", bytes_of("castle.wmo")), chunk("MWID", std::vector<uint8_t>{0, 0, 0, 0}),
+                             chunk("MDDF", mddf.data()), chunk("MODF", modf.data())});
     auto f = adt_parse(file);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->textures, (std::vector<std::string>{"a", "b"}));
@@ -210,8 +210,8 @@ TEST(AdtParse, EveryPrefixOfATile) {
     s.liquid = testing::mclq_layer(0, 1, {}, {});
     auto names = testing::name_block({"a.m2"});
     const auto tile = join_chunks({chunk("MTEX", bytes_of(std::string_view("t.blp\0", 6))), chunk("MMDX", names.block),
-                            chunk("MMID", std::vector<uint8_t>(4, 0)), chunk("MDDF", std::vector<uint8_t>(36, 0)),
-                            mcnk(s)});
+                                   chunk("MMID", std::vector<uint8_t>(4, 0)), chunk("MDDF", std::vector<uint8_t>(36, 0)),
+                                   mcnk(s)});
     for (size_t n = 0; n <= tile.size(); ++n) {
         auto f = adt_parse(std::span<const uint8_t>(tile.data(), n));
         if (!f) {

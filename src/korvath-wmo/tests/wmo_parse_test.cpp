@@ -144,7 +144,7 @@ TEST(WmoParse, EveryPrefixOfAGroupAndARoot) {
     movt.f32(1).f32(2).f32(3);
     const auto group = mogp({chunk("MOVT", movt.data()), chunk("MOVI", std::vector<uint8_t>{1, 0}), mliq(2, 2, 1, 1)});
     const auto root = join_chunks({chunk("MOHD", wmo_mohd(2)), chunk("MOTX", std::vector<uint8_t>{'a', 0, 'b'}),
-                            chunk("MOMT", std::vector<uint8_t>(64, 1))});
+                                   chunk("MOMT", std::vector<uint8_t>(64, 1))});
     for (const std::vector<uint8_t>* file : {&group, &root}) {
         for (size_t n = 0; n <= file->size(); ++n) {
             auto r = wmo_parse(std::span<const uint8_t>(file->data(), n));

@@ -124,9 +124,9 @@ TEST(TerrainBuild, PlacementsInWorldCoordinates) {
     mddf.u32(1).u32(8).zeros(24).u16(512).u16(0);  // name index past the list: dropped
     modf.u32(0).u32(3).f32(100).f32(50).f32(200).zeros(36).u16(0).u16(4).u16(5).u16(0);
     auto t = adt_terrain_build(join_chunks({chunk("MMDX", names.block), chunk("MMID", mmid.data()),
-                                     chunk("MDDF", mddf.data()), chunk("MWMO", names.block),
-                                     chunk("MWID", mmid.data()), chunk("MODF", modf.data()),
-                                     mcnk(flat_chunk(0, 0))}));
+                                            chunk("MDDF", mddf.data()), chunk("MWMO", names.block),
+                                            chunk("MWID", mmid.data()), chunk("MODF", modf.data()),
+                                            mcnk(flat_chunk(0, 0))}));
     ASSERT_TRUE(t);
     ASSERT_EQ(t->doodads.size(), 1u);
     EXPECT_EQ(t->doodads[0].position, (std::array<float, 3>{16866.666f, 16966.666f, 50}));

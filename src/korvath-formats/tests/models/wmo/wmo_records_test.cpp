@@ -40,10 +40,10 @@ TEST(WmoRoot, DoodadsSetsGroupsPortalsFogsAndSkybox) {
     const std::vector<uint8_t> names = {'x', 'x', 'x', 0, 'T', 'r', 'e', 'e', '.', 'm', '2', 0};
     const std::vector<uint8_t> sky = {' ', ' ', 'S', 'k', 'y', '.', 'm', '2', ' ', ' ', 0, 0};
     const auto bytes = join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)), chunk("MOHD", wmo_mohd(3)),
-                             chunk("MOMT", momt.data()), chunk("MODN", names), chunk("MODD", modd.data()),
-                             chunk("MODS", mods.data()), chunk("MOGI", mogi.data()),
-                             chunk("MOPV", std::vector<uint8_t>(24, 0)), chunk("MOPT", mopt.data()),
-                             chunk("MOPR", mopr.data()), chunk("MFOG", mfog.data()), chunk("MOSB", sky)});
+                                    chunk("MOMT", momt.data()), chunk("MODN", names), chunk("MODD", modd.data()),
+                                    chunk("MODS", mods.data()), chunk("MOGI", mogi.data()),
+                                    chunk("MOPV", std::vector<uint8_t>(24, 0)), chunk("MOPT", mopt.data()),
+                                    chunk("MOPR", mopr.data()), chunk("MFOG", mfog.data()), chunk("MOSB", sky)});
     auto r = wmo_root_load(bytes);
     ASSERT_TRUE(r) << fmt::format("{:#}", r.error());
     ASSERT_EQ(r->doodad_defs.size(), 2u);
@@ -93,10 +93,10 @@ TEST(WmoGroup, ReferencesAndInteriorMesh) {
     for (uint16_t v : {0, 1, 2, 1, 2, 3, 0, 2, 3}) movi.u16(v);
     mopy.u8(0x20).u8(5).u8(0x80).u8(6);  // the third triangle has no material info
     const auto group = join_chunks({chunk("MVER", std::vector<uint8_t>(4, 0)),
-                             mogp({movt(4), chunk("MOCV", mocv.data()), chunk("MOVI", movi.data()),
-                                   chunk("MOPY", mopy.data()), chunk("MOLR", std::vector<uint8_t>{1, 0, 2, 0}),
-                                   chunk("MODR", std::vector<uint8_t>(7, 1))},
-                                  0)});
+                                    mogp({movt(4), chunk("MOCV", mocv.data()), chunk("MOVI", movi.data()),
+                                          chunk("MOPY", mopy.data()), chunk("MOLR", std::vector<uint8_t>{1, 0, 2, 0}),
+                                          chunk("MODR", std::vector<uint8_t>(7, 1))},
+                                         0)});
     EXPECT_EQ(wmo_group_light_refs(group), (std::vector<uint16_t>{1, 2}));
     EXPECT_EQ(wmo_group_doodad_refs(group).size(), 3u);
     const auto mesh = wmo_group_interior_mesh(group);
