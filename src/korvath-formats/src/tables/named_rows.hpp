@@ -1,6 +1,7 @@
 #pragma once
 // Tables of an id and a localized name (ID, Name0..Name7, NameFlags): ItemBagFamily,
-// GMTicketCategory and QuestInfo.
+// GMTicketCategory, QuestInfo, QuestSort, Languages, SpellMechanic, SpellFocusObject,
+// PetLoyalty and ItemPetFood.
 
 #include <cstdint>
 #include <string>
@@ -19,12 +20,14 @@ constexpr auto named_row_columns(std::string_view table_name) {
     return TableColumns{table_name, 10, column<&NamedRow::id>(0), column<&NamedRow::name, Localized>(1)};
 }
 
-// Reads "DBFilesClient\{table_name}.dbc" (failure: "reading {path}") and calls keep(id, name)
-// for each row with an id and a name in the install's locale, in file order.
+// Reads "DBFilesClient\{table_name}.dbc" (failures worded by `label`, read failures
+// "reading {path}") and calls keep(id, name) for each row with an id and a name in the
+// install's locale, in file order.
 template <typename Keep>
-Result<void> named_rows_load(const GameData& data, std::string_view table_name, Keep keep) {
+Result<void> named_rows_load(const GameData& data, std::string_view table_name, Keep keep,
+                             ParseLabel label = ParseLabel::Bare) {
     const auto columns = named_row_columns(table_name);
-    auto table = KORVATH_TRY(load_table(data, columns, ReadContext::FullPath, ParseLabel::Bare));
+    auto table = KORVATH_TRY(load_table(data, columns, ReadContext::FullPath, label));
     for (const auto& row : table) {
         if (!row.u32(0)) continue;
         auto named = read_record(columns, table, row, data.locale_index);
