@@ -28,11 +28,9 @@ Result<void> named_rows_load(const GameData& data, std::string_view table_name, 
                              ParseLabel label = ParseLabel::Bare) {
     const auto columns = named_row_columns(table_name);
     auto table = KORVATH_TRY(load_table(data, columns, ReadContext::FullPath, label));
-    for (const auto& row : table) {
-        if (!row.u32(0)) continue;
-        auto named = read_record(columns, table, row, data.locale_index);
-        if (!named.name.empty()) keep(named.id, std::move(named.name));
-    }
+    for_each_record(columns, table, data.locale_index, [&](uint32_t id, NamedRow named) {
+        if (!named.name.empty()) keep(id, std::move(named.name));
+    });
     return {};
 }
 
