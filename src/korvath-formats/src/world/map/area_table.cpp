@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "game_data/names.hpp"
+#include "game_data/ascii_case.hpp"
 #include "tables/named_rows.hpp"
 #include "tables/table_columns.hpp"
 
