@@ -80,15 +80,13 @@ Result<FactionCatalog> faction_catalog_load(const GameData& data) {
     // The names follow the records' rule: the last row of an id gives them, or takes them away.
     c.names.reserve(factions.record_count());
     c.descriptions.reserve(factions.record_count());
-    auto set_or_erase = [](auto& map, uint32_t id, std::optional<std::string> text) {
-        if (text) map.insert_or_assign(id, std::move(*text));
-        else map.erase(id);
-    };
     for (auto row : factions) {
         auto id = row.u32(0);
         if (!id) continue;
-        set_or_erase(c.names, *id, detail::localized_non_empty(factions, row, kFactionName, locale));
-        set_or_erase(c.descriptions, *id, detail::localized_non_empty(factions, row, kFactionDescription, locale));
+        auto name = detail::localized_non_empty(factions, row, kFactionName, locale);
+        auto description = detail::localized_non_empty(factions, row, kFactionDescription, locale);
+        detail::assign_or_erase(c.names, *id, name.has_value(), std::move(name).value_or(""));
+        detail::assign_or_erase(c.descriptions, *id, description.has_value(), std::move(description).value_or(""));
     }
 
     // Every row with a mask is a group; the names by group bit come from the rows with a name.

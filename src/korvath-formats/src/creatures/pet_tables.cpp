@@ -1,16 +1,12 @@
 #include "korvath/formats/creatures/pet_tables.hpp"
 
+#include "tables/named_rows.hpp"
 #include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
 
 using detail::column;
-
-struct LoyaltyRow {
-    std::string name;  // empty: left out
-};
-constexpr detail::TableColumns kLoyaltyColumns{"PetLoyalty", 10, column<&LoyaltyRow::name, detail::Localized>(1)};
 
 constexpr detail::TableColumns kPersonalityColumns{
     "PetPersonality", 19,
@@ -21,11 +17,10 @@ constexpr detail::TableColumns kPersonalityColumns{
 }  // namespace
 
 Result<std::unordered_map<uint32_t, std::string>> pet_loyalty_load(const GameData& data) {
-    auto table = KORVATH_TRY(detail::load_table(data, kLoyaltyColumns, detail::ReadContext::FullPath));
-    std::unordered_map<uint32_t, std::string> names;
-    detail::for_each_record(kLoyaltyColumns, table, data.locale_index, [&](uint32_t id, LoyaltyRow r) {
-        if (!r.name.empty()) names.insert_or_assign(id, std::move(r.name));
-    });
+    std::unordered_map<uint32_t, std::string> names;  // a row without a name is left out
+    KORVATH_TRY(detail::named_rows_load(
+        data, "PetLoyalty", [&](uint32_t id, std::string name) { names.insert_or_assign(id, std::move(name)); },
+        detail::ParseLabel::FileName));
     return names;
 }
 

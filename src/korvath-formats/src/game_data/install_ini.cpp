@@ -1,6 +1,6 @@
 #include "korvath/formats/game_data/install_ini.hpp"
 
-#include "game_data/names.hpp"
+#include "game_data/ascii_case.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
 
 namespace korvath::formats {

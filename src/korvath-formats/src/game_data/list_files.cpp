@@ -1,22 +1,12 @@
 #include <unordered_set>
 
 #include "game_data/answering.hpp"
+#include "game_data/ascii_space.hpp"
 #include "korvath/dbc/utf8.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
 #include "korvath/formats/game_data/override_table.hpp"
 
 namespace korvath::formats {
-
-namespace {
-
-std::string_view trimmed(std::string_view s) {
-    constexpr std::string_view kSpace = " \t\n\r\f\v";
-    const size_t first = s.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
-}
-
-}  // namespace
 
 std::vector<GameDataListEntry> game_data_list_files(const GameData& data) {
     std::vector<GameDataListEntry> out;
@@ -29,7 +19,7 @@ std::vector<GameDataListEntry> game_data_list_files(const GameData& data) {
         while (pos <= text.size()) {
             size_t end = text.find_first_of("\n\r;", pos);
             if (end == std::string::npos) end = text.size();
-            std::string_view piece = trimmed(std::string_view(text).substr(pos, end - pos));
+            std::string_view piece = detail::ascii_trimmed(std::string_view(text).substr(pos, end - pos));
             pos = end + 1;
             if (piece.empty() || !seen.insert(override_key(piece)).second) continue;
             const mpq::MpqArchivePtr* holder = detail::answering_archive(data, piece);

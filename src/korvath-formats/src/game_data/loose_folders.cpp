@@ -1,4 +1,4 @@
-#include "game_data/names.hpp"
+#include "game_data/ascii_case.hpp"
 #include "korvath/dbc/utf8.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
 #include "korvath/formats/game_data/game_data_dir.hpp"

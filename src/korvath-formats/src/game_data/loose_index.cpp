@@ -5,7 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "game_data/names.hpp"
+#include "game_data/ascii_case.hpp"
 #include "korvath/dbc/utf8.hpp"
 #include "korvath/formats/game_data/game_data_dir.hpp"
 #include "korvath/formats/game_data/folders.hpp"
@@ -14,7 +14,7 @@
 namespace korvath::formats {
 
 namespace fs = std::filesystem;
-using detail::ascii_lowered;
+using detail::ascii_lower;
 using detail::equal_ignoring_ascii_case;
 
 namespace {
@@ -63,7 +63,7 @@ struct DirEntry : PathFacts {
     std::string name;
     std::string lower;
 
-    DirEntry(std::string n, fs::path f) : PathFacts(std::move(f)), name(std::move(n)), lower(ascii_lowered(name)) {}
+    DirEntry(std::string n, fs::path f) : PathFacts(std::move(f)), name(std::move(n)), lower(ascii_lower(name)) {}
 };
 
 struct DirListing {
@@ -77,7 +77,7 @@ DirListingPtr list_folder(const fs::path& folder) {
     std::vector<std::string> names = dir_list_names(folder);
     std::vector<std::pair<std::string, std::string>> keyed;
     keyed.reserve(names.size());
-    for (auto& n : names) keyed.emplace_back(ascii_lowered(n), std::move(n));
+    for (auto& n : names) keyed.emplace_back(ascii_lower(n), std::move(n));
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     auto listing = std::make_shared<DirListing>();
@@ -233,7 +233,7 @@ uint64_t loose_index_generation(const LooseIndexCell& cell) {
 }
 
 std::optional<FileSource> loose_resolve(const LooseIndex& index, std::string_view path) {
-    std::string key = ascii_lowered(path);
+    std::string key = ascii_lower(path);
     {
         std::lock_guard lock(index.cache_mutex);
         if (auto it = index.cache.find(key); it != index.cache.end()) return it->second;

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game_data/names.hpp"
+#include "game_data/ascii_case.hpp"
 #include "korvath/core/log.hpp"
 #include "korvath/dbc/utf8.hpp"
 #include "korvath/formats/game_data/game_data.hpp"
@@ -10,7 +10,7 @@
 namespace korvath::formats {
 
 namespace fs = std::filesystem;
-using detail::ascii_lowered;
+using detail::ascii_lower;
 using detail::equal_ignoring_ascii_case;
 
 namespace {
@@ -68,7 +68,7 @@ void read_locale(GameData& data) {
 }  // namespace
 
 bool is_patch_archive_name(std::string_view name) {
-    const std::string lower = ascii_lowered(name);
+    const std::string lower = ascii_lower(name);
     if (lower.size() < 10 || !lower.starts_with("patch-") || !lower.ends_with(".mpq")) return false;
     std::string_view middle = std::string_view(lower).substr(6, lower.size() - 10);
     if (middle.empty() || middle.size() > 4 || !dbc::utf8_valid(middle)) return false;
@@ -86,8 +86,8 @@ std::optional<std::string> data_dir_entry_name(const fs::directory_entry& entry)
 bool name_less_ignoring_case(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(
         a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return static_cast<uint8_t>(detail::ascii_lower(x)) <
-                   static_cast<uint8_t>(detail::ascii_lower(y));
+            return static_cast<uint8_t>(detail::ascii_lower_char(x)) <
+                   static_cast<uint8_t>(detail::ascii_lower_char(y));
         });
 }
 

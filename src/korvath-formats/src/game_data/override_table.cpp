@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <unordered_map>
+#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 
@@ -23,7 +24,7 @@ std::string override_key(std::string_view path) {
     std::string key(path);
     for (char& c : key) {
         if (c == '/') c = '\\';
-        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        else c = detail::ascii_lower_char(c);
     }
     return key;
 }

@@ -6,6 +6,7 @@
 #include "korvath/m2/header_arrays.hpp"
 #include "models/file_bytes.hpp"
 #include "tables/table_columns.hpp"
+#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -145,10 +146,7 @@ std::vector<const CinematicCameraRecord*> cinematic_sequence_cameras(const Cinem
 std::string cinematic_camera_model_path(std::string_view model) {
     const size_t dot = model.rfind('.');
     if (dot != std::string_view::npos) {
-        std::string ext(model.substr(dot + 1));
-        for (char& ch : ext) {
-            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-        }
+        const std::string ext = detail::ascii_lower(model.substr(dot + 1));
         if (ext == "m2" || ext == "mdx" || ext == "mdl") return fmt::format("{}.m2", model.substr(0, dot));
     }
     return fmt::format("{}.m2", model);

@@ -1,21 +1,14 @@
 #include "korvath/formats/interface/macro_icons.hpp"
 
 #include <algorithm>
+#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 
 namespace {
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string ascii_lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), lower);
-    return out;
-}
-
 bool starts_with_ci(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && ascii_lower(s.substr(0, prefix.size())) == prefix;
+    return s.size() >= prefix.size() && detail::ascii_lower(s.substr(0, prefix.size())) == prefix;
 }
 
 }  // namespace
@@ -31,11 +24,11 @@ MacroIconList macro_icon_list_from(const std::vector<std::string_view>& paths) {
         if (rest.find('\\') != std::string_view::npos) continue;
         const size_t dot = rest.rfind('.');
         if (dot == std::string_view::npos) continue;
-        const std::string ext = ascii_lower(rest.substr(dot + 1));
+        const std::string ext = detail::ascii_lower(rest.substr(dot + 1));
         if (ext != "tga" && ext != "blp") continue;
         const std::string_view stem = rest.substr(0, dot);
         if (!starts_with_ci(stem, "spell_") && !starts_with_ci(stem, "ability_")) continue;
-        stems.emplace_back(ascii_lower(stem), std::string(stem));
+        stems.emplace_back(detail::ascii_lower(stem), std::string(stem));
     }
     std::stable_sort(stems.begin(), stems.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     MacroIconList out;

@@ -1,6 +1,6 @@
 #include "korvath/formats/interface/named_categories.hpp"
 
-#include "interface/named_rows.hpp"
+#include "tables/named_rows.hpp"
 
 namespace korvath::formats {
 

@@ -21,12 +21,10 @@ constexpr detail::TableColumns kMaterialColumns{
 Result<PageTextMaterialCatalog> page_text_material_load(const GameData& data) {
     auto table = KORVATH_TRY(detail::load_table(data, kMaterialColumns));
     PageTextMaterialCatalog c;
-    for (const auto& row : table) {
-        if (!row.u32(0)) continue;
-        auto material = detail::read_record(kMaterialColumns, table, row);
+    detail::for_each_record(kMaterialColumns, table, 0, [&](uint32_t id, MaterialRow material) {
         // A row without a name leaves an earlier row of its id in place.
-        if (!material.name.empty()) c.insert_or_assign(material.id, std::move(material.name));
-    }
+        if (!material.name.empty()) c.insert_or_assign(id, std::move(material.name));
+    });
     return c;
 }
 

@@ -21,11 +21,9 @@ constexpr detail::TableColumns kTierColumns{
 
 SkillTiersCatalog skill_tiers_from_table(const DbcTable& table) {
     SkillTiersCatalog c;
-    for (const auto& row : table) {
-        if (!row.u32(0)) continue;
-        const auto tier = detail::read_record(kTierColumns, table, row);
-        c.insert_or_assign(tier.id, tier.prices);
-    }
+    detail::for_each_record(kTierColumns, table, 0, [&](uint32_t id, const TierRow& tier) {
+        c.insert_or_assign(id, tier.prices);
+    });
     return c;
 }
 

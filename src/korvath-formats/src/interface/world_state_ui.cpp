@@ -33,10 +33,8 @@ Result<std::vector<WorldStateUiRecord>> world_state_ui_load(const GameData& data
                                                 detail::ParseLabel::Bare));
     std::vector<WorldStateUiRecord> out;
     out.reserve(table.record_count());
-    for (const auto& row : table) {
-        if (!row.u32(0)) continue;
-        out.push_back(detail::read_record(kReadoutColumns, table, row, data.locale_index));
-    }
+    detail::for_each_record(kReadoutColumns, table, data.locale_index,
+                            [&](uint32_t, WorldStateUiRecord r) { out.push_back(std::move(r)); });
     return out;
 }
 

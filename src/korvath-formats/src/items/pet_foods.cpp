@@ -1,27 +1,20 @@
 #include "korvath/formats/items/pet_foods.hpp"
 
+#include "tables/named_rows.hpp"
 #include "tables/table_columns.hpp"
 
 namespace korvath::formats {
 namespace {
-
-struct PetFoodRow {
-    std::string name;  // empty: left out
-};
-constexpr detail::TableColumns kPetFoodColumns{
-    "ItemPetFood", 10, detail::column<&PetFoodRow::name, detail::Localized>(1)};
 
 constexpr uint32_t kPetFoodKinds = 8;  // mask bit k names pet food k + 1
 
 }  // namespace
 
 Result<ItemPetFoodCatalog> item_pet_food_catalog_load(const GameData& data) {
-    auto table = KORVATH_TRY(detail::load_table(data, kPetFoodColumns, detail::ReadContext::FullPath));
-    ItemPetFoodCatalog c;
-    c.reserve(table.record_count());
-    detail::for_each_record(kPetFoodColumns, table, data.locale_index, [&](uint32_t id, PetFoodRow r) {
-        if (!r.name.empty()) c.insert_or_assign(id, std::move(r.name));
-    });
+    ItemPetFoodCatalog c;  // a row without a name is left out
+    KORVATH_TRY(detail::named_rows_load(
+        data, "ItemPetFood", [&](uint32_t id, std::string name) { c.insert_or_assign(id, std::move(name)); },
+        detail::ParseLabel::FileName));
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include "korvath/formats/models/bone_tracks.hpp"
 #include "korvath/m2/header_arrays.hpp"
 #include "models/file_bytes.hpp"
+#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -83,10 +84,7 @@ std::array<float, 3> light_direction(const FileBytes& b, int16_t bone) {
 }  // namespace
 
 std::string model_path_to_m2(std::string_view path) {
-    std::string lower(path);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    std::string lower = detail::ascii_lower(path);
     if (lower.size() > 3 && (lower.ends_with(".mdx") || lower.ends_with(".mdl"))) {
         lower.resize(lower.size() - 4);
         lower += ".m2";

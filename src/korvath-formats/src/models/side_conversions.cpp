@@ -4,6 +4,7 @@
 
 #include "korvath/blp/blp.hpp"
 #include "korvath/dbc/utf8.hpp"
+#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -57,10 +58,7 @@ std::vector<LooseFileEntry> loose_file_entries(std::span<const std::string> rela
     std::vector<LooseFileEntry> entries;
     entries.reserve(relative_paths.size());
     for (const auto& path : relative_paths) {
-        LooseFileEntry e{path, path};
-        for (char& c : e.key) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
+        LooseFileEntry e{path, detail::ascii_lower(path)};
         entries.push_back(std::move(e));
     }
     return entries;

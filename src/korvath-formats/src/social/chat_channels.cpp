@@ -1,7 +1,6 @@
 #include "korvath/formats/social/chat_channels.hpp"
 
 #include "game_data/ascii_case.hpp"
-#include "game_data/names.hpp"
 #include "tables/table_columns.hpp"
 
 namespace korvath::formats {
@@ -136,11 +135,11 @@ const ChatChannelRecord* chat_channel_find_by_name(std::span<const ChatChannelRe
 
 const ChatChannelRecord* chat_channel_find_by_name(std::span<const ChatChannelRecord> channels,
                                                    std::string_view query) {
-    const std::string q = detail::ascii_lowered(query);
+    const std::string q = detail::ascii_lower(query);
     for (const auto& channel : channels) {
         std::string fixed = channel.name;
         if (auto at = fixed.find("%s"); at != std::string::npos) fixed.erase(at, 2);
-        fixed = detail::ascii_lowered(fixed);
+        fixed = detail::ascii_lower(fixed);
         if (fixed.empty() || fixed.size() > q.size()) continue;
         if (q.find(fixed) != std::string::npos) return &channel;
     }

@@ -1,5 +1,6 @@
 #include "korvath/formats/social/languages.hpp"
 
+#include "tables/named_rows.hpp"
 #include "tables/table_columns.hpp"
 
 namespace korvath::formats {
@@ -9,16 +10,7 @@ using detail::column;
 using detail::Localized;
 using detail::ReadContext;
 
-struct LanguageRow {
-    uint32_t id = 0;
-    std::string name;
-};
-
-constexpr detail::TableColumns kLanguageColumns{
-    "Languages", 10,
-    column<&LanguageRow::id>(0),
-    column<&LanguageRow::name, Localized>(1),
-};
+constexpr auto kLanguageColumns = detail::named_row_columns("Languages");
 
 struct RaceRow {
     uint32_t id = 0;

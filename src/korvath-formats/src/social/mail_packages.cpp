@@ -21,10 +21,8 @@ constexpr detail::TableColumns kPackageColumns{
 Result<std::vector<PackageRecord>> packages_load(const GameData& data) {
     auto table = KORVATH_TRY(detail::load_table(data, kPackageColumns));
     std::vector<PackageRecord> out;
-    for (const auto& row : table) {
-        if (!row.u32(0)) continue;
-        out.push_back(detail::read_record(kPackageColumns, table, row, data.locale_index));
-    }
+    detail::for_each_record(kPackageColumns, table, data.locale_index,
+                            [&](uint32_t, PackageRecord r) { out.push_back(std::move(r)); });
     return out;
 }
 

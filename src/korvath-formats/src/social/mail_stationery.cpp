@@ -20,14 +20,12 @@ constexpr detail::TableColumns kStationeryColumns{
 Result<StationeryCatalog> stationery_catalog_load(const GameData& data) {
     auto table = KORVATH_TRY(detail::load_table(data, kStationeryColumns));
     StationeryCatalog c;
-    for (const auto& row : table) {
-        if (!row.u32(0)) continue;
-        auto stationery = detail::read_record(kStationeryColumns, table, row);
-        if (stationery.texture.empty()) continue;
+    detail::for_each_record(kStationeryColumns, table, 0, [&](uint32_t, StationeryRecord stationery) {
+        if (stationery.texture.empty()) return;
         // Every row is listed; the texture of an id is its last row's.
         c.textures.insert_or_assign(stationery.id, stationery.texture);
         c.entries.push_back(std::move(stationery));
-    }
+    });
     return c;
 }
 

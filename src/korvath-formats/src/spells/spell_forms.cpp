@@ -1,5 +1,6 @@
 #include "korvath/formats/spells/spell_forms.hpp"
 
+#include "tables/named_rows.hpp"
 #include "tables/table_columns.hpp"
 
 namespace korvath::formats {
@@ -8,26 +9,13 @@ namespace {
 using detail::column;
 using detail::Localized;
 
-struct NameRow {
-    uint32_t id = 0;
-    std::optional<std::string> name;
-};
-
-// SpellMechanic.dbc and SpellFocusObject.dbc: an id and a localized name.
-constexpr auto name_columns(std::string_view table) {
-    return detail::TableColumns{table, 10, column<&NameRow::id>(0), column<&NameRow::name, Localized>(1)};
-}
-
-// The names by id; a row without a name leaves an earlier row's in place.
+// SpellMechanic.dbc and SpellFocusObject.dbc: the names by id; a row without a name leaves an
+// earlier row's in place.
 Result<IdNameMap> localized_names(const GameData& data, std::string_view name) {
-    const auto columns = name_columns(name);
-    auto table = KORVATH_TRY(detail::load_table(data, columns, detail::ReadContext::FullPath));
     IdNameMap names;
-    for (const auto& r : table) {
-        if (!r.u32(0)) continue;
-        auto row = detail::read_record(columns, table, r, data.locale_index);
-        if (row.name) names.insert_or_assign(row.id, std::move(*row.name));
-    }
+    KORVATH_TRY(detail::named_rows_load(
+        data, name, [&](uint32_t id, std::string text) { names.insert_or_assign(id, std::move(text)); },
+        detail::ParseLabel::FileName));
     return names;
 }
 

@@ -123,7 +123,7 @@ std::unordered_map<uint32_t, SpellVisualKitRecord> spell_visual_kits_from_table(
             if (!kind || *kind < 0) continue;
             p.present = true;
             p.kind = *kind;
-            for (size_t j = 0; j < 4; ++j) p.params[j] = detail::f32_or(r, kProcParams + s + 4 * j);
+            for (size_t j = 0; j < 4; ++j) p.params[j] = r.f32(kProcParams + s + 4 * j).value_or(0.0f);
         }
         if (auto anim = r.u32(kAnim); anim && *anim <= UINT16_MAX) k.anim = static_cast<uint16_t>(*anim);
         out.insert_or_assign(*id, std::move(k));

@@ -251,21 +251,6 @@ Record read_record(const TableColumnsOf<Record, Columns...>& t, const DbcTable& 
     return out;
 }
 
-// Records keyed by the integer in field 0; rows without one are skipped and a later row
-// replaces an earlier one with the same id.
-template <typename Record, typename... Columns>
-std::unordered_map<uint32_t, Record> records_by_id(const TableColumnsOf<Record, Columns...>& t,
-                                                   const DbcTable& table, uint8_t locale = 0) {
-    std::unordered_map<uint32_t, Record> out;
-    out.reserve(table.record_count());
-    for (const auto& row : table) {
-        const auto id = row.u32(0);
-        if (!id) continue;
-        out.insert_or_assign(*id, read_record(t, table, row, locale));
-    }
-    return out;
-}
-
 // Each row with an integer id in field 0, in file order, as visit(id, record); for catalogs
 // that derive more than one map from a row.
 template <typename Record, typename... Columns, typename Visit>
@@ -276,6 +261,17 @@ void for_each_record(const TableColumnsOf<Record, Columns...>& t, const DbcTable
         if (!id) continue;
         visit(*id, read_record(t, table, row, locale));
     }
+}
+
+// Records keyed by the integer in field 0; rows without one are skipped and a later row
+// replaces an earlier one with the same id.
+template <typename Record, typename... Columns>
+std::unordered_map<uint32_t, Record> records_by_id(const TableColumnsOf<Record, Columns...>& t,
+                                                   const DbcTable& table, uint8_t locale = 0) {
+    std::unordered_map<uint32_t, Record> out;
+    out.reserve(table.record_count());
+    for_each_record(t, table, locale, [&](uint32_t id, Record&& r) { out.insert_or_assign(id, std::move(r)); });
+    return out;
 }
 
 // A map derived from rows keyed by id follows the records' last-row-wins: a later row for the

@@ -18,12 +18,6 @@ using dbc::DbcRecord;
 using dbc::DbcSchema;
 using dbc::DbcTable;
 
-// A float field, `fallback` when absent or not a float.
-template <typename Row>
-float f32_or(const Row& r, size_t k, float fallback = 0.0f) {
-    return r.f32(k).value_or(fallback);
-}
-
 // How a table reader words its failures: the read failure's context ("reading {name}.dbc",
 // "reading DBFilesClient\{name}.dbc" or none) and the name parse failures carry ("{name}.dbc"
 // or the bare name).

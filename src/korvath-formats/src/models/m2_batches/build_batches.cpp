@@ -5,6 +5,7 @@
 #include "korvath/formats/models/model_queries.hpp"
 #include "korvath/m2/texture_transform_tracks.hpp"
 #include "korvath/m2/header_arrays.hpp"
+#include "game_data/ascii_case.hpp"
 
 namespace korvath::formats {
 namespace {
@@ -140,12 +141,7 @@ bool soft_billboarded(std::span<const uint32_t> source, const m2::M2File& model,
 bool ends_with_white1(const std::optional<std::string>& path) {
     if (!path || path->size() < 10) return false;
     static constexpr std::string_view kWhite = "white1.blp";
-    const std::string_view tail = std::string_view(*path).substr(path->size() - kWhite.size());
-    for (size_t i = 0; i < kWhite.size(); ++i) {
-        const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] - 'A' + 'a') : tail[i];
-        if (c != kWhite[i]) return false;
-    }
-    return true;
+    return detail::equal_ignoring_ascii_case(std::string_view(*path).substr(path->size() - kWhite.size()), kWhite);
 }
 
 // A model flat in some axis whose every record is opaque, not additive and textured white1.blp

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "game_data/names.hpp"
+#include "game_data/ascii_case.hpp"
+#include "tables/named_rows.hpp"
 #include "tables/table_columns.hpp"
 
 namespace korvath::formats {
@@ -27,19 +28,13 @@ constexpr detail::TableColumns kAreaColumns{
     column<&Area::flags>(4),   column<&Area::name, Localized>(11), column<&Area::column20>(20),
 };
 
-// An id and its localized name, for the name maps of AreaTable and QuestSort.
-struct IdName {
-    uint32_t id = 0;
-    std::string name;
-};
+// The name maps of AreaTable and QuestSort read an id and its localized name.
+using detail::NamedRow;
 constexpr detail::TableColumns kAreaNameColumns{
     kAreaColumns.name, kAreaColumns.field_count,
-    column<&IdName::id>(0), column<&IdName::name, Localized>(11),
+    column<&NamedRow::id>(0), column<&NamedRow::name, Localized>(11),
 };
-constexpr detail::TableColumns kQuestSortNameColumns{
-    "QuestSort", 10,
-    column<&IdName::id>(0), column<&IdName::name, Localized>(1),
-};
+constexpr auto kQuestSortNameColumns = detail::named_row_columns("QuestSort");
 
 // The id -> name map of a table: rows with an empty name are left out, a later row of an id
 // replaces an earlier one.
@@ -49,7 +44,7 @@ Result<IdTextMap> id_names_load(const GameData& data, const Columns& columns) {
     IdTextMap names;
     names.reserve(table.record_count());
     for (const auto& row : table) {
-        IdName r = detail::read_record(columns, table, row, data.locale_index);
+        NamedRow r = detail::read_record(columns, table, row, data.locale_index);
         if (!r.name.empty()) names.insert_or_assign(r.id, std::move(r.name));
     }
     return names;

@@ -1,20 +1,10 @@
 #include "korvath/formats/world/map/minimap_translation.hpp"
 
 #include "game_data/ascii_case.hpp"
+#include "game_data/ascii_space.hpp"
 #include "korvath/dbc/utf8.hpp"
 
 namespace korvath::formats {
-
-namespace {
-
-std::string_view trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
 
 MinimapTranslation minimap_translation_parse(std::string_view text) {
     MinimapTranslation out;
@@ -22,7 +12,7 @@ MinimapTranslation minimap_translation_parse(std::string_view text) {
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = trim(text.substr(start, end - start));
+        const std::string_view line = detail::ascii_trimmed(text.substr(start, end - start));
         start = end + 1;
         if (line.empty() || line.starts_with("dir:")) continue;
         const size_t tab = line.find('\t');
