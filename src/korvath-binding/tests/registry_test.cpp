@@ -97,7 +97,7 @@ TEST(NamedRegistry, StoringReplacesAndTheRegistryKeepsTheTable) {
 
 // The arms map as the UI keeps it: one take hands it over; a second take, or a take while
 // another holder shares the cell, gives none, and the entry is gone either way.
-TEST(NamedRegistry, TakingAppData) {
+TEST(StateOperations, TakingAppData) {
     struct Arms {
         int n = 0;
     };
@@ -118,7 +118,7 @@ TEST(NamedRegistry, TakingAppData) {
     EXPECT_FALSE(lua_take_app_data<int>(lua));
 }
 
-TEST(NamedRegistry, LoadedChunksAreNamedAfterTheirCaller) {
+TEST(StateOperations, LoadedChunksAreNamedAfterTheirCaller) {
     Harness h;
     const int line = __LINE__ + 1;
     LuaChunk chunk = lua_load_chunk(h.lua, "error('from the chunk')");

@@ -59,6 +59,10 @@ std::string_view arm_side_name(ArmSide side) { return side == ArmSide::Frame ? "
 
 void open_arms(const Lua& lua) { binding::lua_set_app_data(lua, RegionMapArms{}); }
 
+std::optional<RegionMapArms> lua_take_region_arms(const Lua& lua) {
+    return binding::lua_take_app_data<RegionMapArms>(lua);
+}
+
 void set_shared(const Lua& lua, ArmSide side, std::string_view name, SharedCallback arm) {
     auto arms = binding::lua_app_data_mut<RegionMapArms>(lua);
     if (!arms) binding::binding_fatal("Region-map arms — installed by `super::object::install`");
@@ -70,7 +74,7 @@ LuaResult<void> close_arms(const Lua& lua) {
     for (const std::string_view name : kDispatchTables) {
         tables.push_back(KORVATH_TRY(binding::lua_named_registry_table(lua, name)));
     }
-    std::optional<RegionMapArms> arms = binding::lua_take_app_data<RegionMapArms>(lua);
+    std::optional<RegionMapArms> arms = lua_take_region_arms(lua);
     if (!arms) binding::binding_fatal("Region-map arms — opened by `open_arms`");
 
     for (const std::string_view name : kSharedMethodNames) {
