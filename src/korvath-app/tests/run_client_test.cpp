@@ -60,5 +60,36 @@ TEST(RunClientDeathTest, BuildsThePluginsInOrderAndReturnsTheLoopsCode) {
         "korvath_app::client_state::ClientStatePlugin, extended: 1");
 }
 
+// A capture run turns off ground clutter and animation level of detail, keeping a level of
+// detail switch that is already set.
+TEST(RunClientDeathTest, ACaptureRunSetsItsSwitches) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempDir tmp;
+    auto data = korvath::testing::write_mini_install(tmp.path());
+    ASSERT_TRUE(data.has_value());
+    ScopedEnv zat_data("ZAT_DATA", data->c_str());
+    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr), capture("ZAT_CAPTURE", "shot");
+    for (const char* lod : {static_cast<const char*>(nullptr), "0"}) {
+        ScopedEnv anim_lod("ZAT_NO_ANIM_LOD", lod);
+        ScopedEnv clutter("ZAT_CLUTTER_DENSITY", "5");
+        const std::string expected =
+            std::string("clutter 0, animation lod ") + (lod ? lod : "1");
+        EXPECT_EXIT(
+            {
+                run_client(BuildInfo{}, [](platform::App& app) {
+                    std::fprintf(stderr, "clutter %s, animation lod %s\n",
+                                 std::getenv("ZAT_CLUTTER_DENSITY"), std::getenv("ZAT_NO_ANIM_LOD"));
+                    app.add_systems(platform::Update{},
+                                    platform::system([](platform::MessageWriter<platform::AppExit> e) {
+                                        e.write(platform::AppExit::success());
+                                    }));
+                });
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), expected);
+    }
+}
+
 }  // namespace
 }  // namespace korvath::app
