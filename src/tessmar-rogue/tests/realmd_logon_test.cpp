@@ -4,6 +4,7 @@
 
 #include "korvath/srp/random.hpp"
 #include "korvath/testing/byte_writer.hpp"
+#include "korvath/testing/protocol/realm_requests.hpp"
 #include "realmd/realm_logon.hpp"
 
 namespace tessmar::rogue::realmd {
@@ -12,14 +13,8 @@ namespace {
 namespace srp = korvath::srp;
 using korvath::testing::ByteWriter;
 
-// A logon challenge request as the client writes it; `size` overrides the size field.
-std::vector<uint8_t> challenge(std::string_view user, std::optional<uint16_t> size = {}) {
-    ByteWriter w;
-    w.u8(0).u8(3).u16(size.value_or(static_cast<uint16_t>(30 + user.size())));
-    w.tag("WoW").u8(0).u8(1).u8(12).u8(1).u16(5875).str("68x").u8(0).str("niW").u8(0);
-    w.str("SUne").u32(60).u32(0x0100007F).u8(static_cast<uint8_t>(user.size())).str(user);
-    return w.take();
-}
+using korvath::testing::protocol::logon_challenge_request;
+using korvath::testing::protocol::realm_list_request;
 
 struct ChallengeAnswer {
     srp::Bytes32 b{}, salt{};
@@ -34,9 +29,7 @@ ChallengeAnswer read_challenge(std::span<const uint8_t> answer) {
 }
 
 std::vector<uint8_t> proof_request(const srp::Srp6ClientProof& proof) {
-    ByteWriter w;
-    w.u8(1).bytes(proof.client_public_key).bytes(proof.client_proof).zeros(20).u8(0).u8(0);
-    return w.take();
+    return korvath::testing::protocol::logon_proof_request(proof.client_public_key, proof.client_proof);
 }
 
 srp::Srp6ClientProof client_proof(std::string_view user, std::string_view password,
@@ -45,8 +38,6 @@ srp::Srp6ClientProof client_proof(std::string_view user, std::string_view passwo
                                   srp::normalized_string_new(password).value(), 7,
                                   srp::LARGE_SAFE_PRIME, c.b, c.salt);
 }
-
-std::vector<uint8_t> realm_list_request() { return {0x10, 0, 0, 0, 0}; }
 
 // Deterministic random bytes: the same stream on every run.
 srp::RandomSource counting_source() {
@@ -57,7 +48,7 @@ srp::RandomSource counting_source() {
 
 TEST(RealmLogon, ChallengeAndProofLeaveTheSessionKey) {
     RealmConnection c;
-    auto answer = realm_handle_bytes(c, challenge("hero"));
+    auto answer = realm_handle_bytes(c, logon_challenge_request("hero"));
     ASSERT_EQ(answer.size(), 119u);
     EXPECT_EQ((std::vector<uint8_t>(answer.begin(), answer.begin() + 3)), (std::vector<uint8_t>{0, 0, 0}));
     EXPECT_EQ((std::vector<uint8_t>(answer.begin() + 35, answer.begin() + 38)), (std::vector<uint8_t>{1, 7, 32}));
@@ -87,15 +78,15 @@ TEST(RealmLogon, NamesThatCannotBeUsedLogOnAsA) {
         std::vector<uint8_t> request;
         std::string_view why;
     };
-    auto short_size = challenge("hero", 29);
+    auto short_size = logon_challenge_request("hero", 29);
     short_size.resize(33);
-    auto long_name = challenge("ABCDEFGHIJKLMNOPQ");
-    auto bad_length = challenge("hero");
+    auto long_name = logon_challenge_request("ABCDEFGHIJKLMNOPQ");
+    auto bad_length = logon_challenge_request("hero");
     bad_length[33] = 5;  // the name would run past the request
     const Case cases[] = {{short_size, "size below 30"},
-                          {challenge(""), "empty name"},
+                          {logon_challenge_request(""), "empty name"},
                           {long_name, "17 characters"},
-                          {challenge("h\xC3\xA9ro"), "not ASCII"},
+                          {logon_challenge_request("h\xC3\xA9ro"), "not ASCII"},
                           {bad_length, "length past the size"}};
     for (const auto& k : cases) {
         RealmConnection c;
@@ -110,7 +101,7 @@ TEST(RealmLogon, NamesThatCannotBeUsedLogOnAsA) {
 
 TEST(RealmLogon, WrongPasswordGetsTheFailedAnswerAndNoKey) {
     RealmConnection c;
-    auto parsed = read_challenge(realm_handle_bytes(c, challenge("hero")));
+    auto parsed = read_challenge(realm_handle_bytes(c, logon_challenge_request("hero")));
     auto reply = realm_handle_bytes(c, proof_request(client_proof("HERO", "guess", parsed)));
     ASSERT_EQ(reply.size(), 2u);
     EXPECT_EQ(reply[0], 1);
@@ -123,7 +114,7 @@ TEST(RealmLogon, WrongPasswordGetsTheFailedAnswerAndNoKey) {
 
 TEST(RealmLogon, IncompleteCommandsWaitAndSplitReadsAnswerOnce) {
     RealmConnection c;
-    auto request = challenge("hero");
+    auto request = logon_challenge_request("hero");
     for (size_t cut : {1u, 3u, 4u, 33u}) {
         RealmConnection part;
         EXPECT_TRUE(realm_handle_bytes(part, std::span(request).first(cut)).empty()) << cut;
@@ -132,7 +123,7 @@ TEST(RealmLogon, IncompleteCommandsWaitAndSplitReadsAnswerOnce) {
         EXPECT_TRUE(part.receive.empty());
     }
     // A size field of 65535 waits for its bytes; nothing more is kept than was sent.
-    auto huge = challenge("hero", 0xFFFF);
+    auto huge = logon_challenge_request("hero", 0xFFFF);
     EXPECT_TRUE(realm_handle_bytes(c, huge).empty());
     EXPECT_EQ(c.receive.size(), huge.size());
 }
@@ -143,11 +134,11 @@ TEST(RealmLogon, OneReadWithChallengeProofAndRealmListIsAnsweredInOrder) {
     {
         srp::ScopedRandomSource fixed(counting_source());
         RealmConnection probe;
-        parsed = read_challenge(realm_handle_bytes(probe, challenge("hero")));
+        parsed = read_challenge(realm_handle_bytes(probe, logon_challenge_request("hero")));
     }
     auto proof = client_proof("HERO", "VXQ4HEMR", parsed);
     ByteWriter all;
-    all.bytes(challenge("hero")).bytes(proof_request(proof)).bytes(realm_list_request());
+    all.bytes(logon_challenge_request("hero")).bytes(proof_request(proof)).bytes(realm_list_request());
     srp::ScopedRandomSource fixed(counting_source());
     RealmConnection c;
     c.realms = {{"Elwynn Forest", "mirefall.host:8085", 0.6724f, 1}};
@@ -170,7 +161,7 @@ TEST(RealmLogon, LoneProofsAndUnknownCommands) {
     EXPECT_TRUE(c.receive.empty());
 
     ByteWriter stray;
-    stray.u8(0x05).bytes(challenge("hero")).bytes(realm_list_request());
+    stray.u8(0x05).bytes(logon_challenge_request("hero")).bytes(realm_list_request());
     EXPECT_TRUE(realm_handle_bytes(c, stray.data()).empty());
     EXPECT_TRUE(c.receive.empty());
     EXPECT_FALSE(c.pending);
