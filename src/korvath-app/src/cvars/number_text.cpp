@@ -65,6 +65,13 @@ std::string_view trim_unicode_space(std::string_view text) {
     return text;
 }
 
+FirstWord split_first_word(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i)
+        if (size_t n = space_at(text.substr(i), true))
+            return {text.substr(0, i), trim_unicode_space(text.substr(i + n))};
+    return {text, {}};
+}
+
 std::optional<float> parse_cvar_number(std::string_view text) {
     std::string_view s = trim_unicode_space(text);
     bool negative = false;

@@ -15,6 +15,14 @@ inline bool is_cvar_number(std::string_view text) { return parse_cvar_number(tex
 // Text without Unicode white space at either end.
 std::string_view trim_unicode_space(std::string_view text);
 
+// The text up to the first Unicode white space character, and the remainder after that
+// character trimmed (empty when there is none).
+struct FirstWord {
+    std::string_view word;
+    std::string_view rest;
+};
+FirstWord split_first_word(std::string_view text);
+
 // The shortest decimal text that reads back as the same float, never with an exponent
 // (1.0 is "1", 1.25 is "1.25").
 std::string shortest_decimal(float value);
