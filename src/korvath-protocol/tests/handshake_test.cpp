@@ -10,6 +10,7 @@
 #include <future>
 #include <thread>
 
+#include "loopback_listener.hpp"
 #include "test_world_server.hpp"
 
 namespace korvath::protocol {
@@ -17,24 +18,6 @@ namespace {
 
 using namespace korvath::protocol::testing;
 using std::chrono::seconds;
-
-struct Listener {
-    int fd = -1;
-    uint16_t port = 0;
-    Listener() {
-        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd, 4);
-        socklen_t len = sizeof a;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
-    }
-    ~Listener() { ::close(fd); }
-    Connection accept() { return Connection::tcp(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC)); }
-};
 
 std::optional<std::chrono::nanoseconds> timeout_of(const Connection& c) {
     return connection_read_timeout(c).value();
@@ -132,7 +115,7 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> pong() {
 TEST(WorldHandshake, OverTcp) {
     Listener listener;
     auto log = std::async(std::launch::async, [&] {
-        return run_world_server(listener.accept(), queued_script(), pong());
+        return run_world_server(*listener.accept(), queued_script(), pong());
     });
     auto client = connection_dial(fmt::format("127.0.0.1:{}", listener.port), DEFAULT_WORLD_PORT);
     ASSERT_TRUE(client) << fmt::format("{:#}", client.error());
@@ -221,7 +204,7 @@ TEST(WorldHandshake, SplitWithoutAFreeDescriptor) {
     Listener listener;
     auto client = connect_tcp("127.0.0.1", listener.port);
     ASSERT_TRUE(client);
-    Connection server = listener.accept();
+    Connection server = *listener.accept();
     int fd = client->fd();
     WorldSession s{std::nullopt, {}, {}, std::nullopt, std::move(*client), {}, {}, 7, {}};
     ASSERT_TRUE(world_session_set_read_timeout(s, 10, 0));

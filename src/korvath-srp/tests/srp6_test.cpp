@@ -131,5 +131,27 @@ TEST(Srp6, DrawLoopEndsAtTheLastDraw) {
     EXPECT_EQ(proof.client_public_key, one);
 }
 
+// The library's server half against the client: the right password agrees on the key and
+// the server proof checks out; a wrong one is refused by the server's check.
+TEST(Srp6, ServerHalfAgreesWithClient) {
+    auto account = norm("tester");
+    auto [salt, verifier] = srp6_make_verifier(account, norm("secret"));
+    for (std::string_view password : {"SECRET", "wrong"}) {
+        auto challenge = srp6_server_challenge(verifier);
+        auto proof = srp6_client_proof(account, norm(password), 7, LARGE_SAFE_PRIME,
+                                       challenge.server_public_key, salt);
+        auto logon = srp6_server_verify(challenge, account, salt, proof.client_public_key,
+                                        proof.client_proof);
+        if (password == "wrong") {
+            ASSERT_FALSE(logon);
+            EXPECT_EQ(logon.error().message(), "client proof mismatch");
+            continue;
+        }
+        ASSERT_TRUE(logon) << logon.error().message();
+        EXPECT_EQ(logon->session_key, proof.session_key);
+        EXPECT_TRUE(srp6_verify_server_proof(proof, logon->server_proof));
+    }
+}
+
 }  // namespace
 }  // namespace korvath::srp

@@ -59,4 +59,25 @@ struct SaltVerifier {
 SaltVerifier srp6_make_verifier(const NormalizedString& account,
                                 const NormalizedString& password);
 
+// The server's half of the exchange (g = 7 and the fixed prime): B from the verifier with a
+// secret drawn from the thread's random source, then the check of the client's proof.
+struct Srp6ServerChallenge {
+    Bytes32 server_public_key;  // B
+    Bytes32 secret;             // b
+    Bytes32 verifier;           // v
+};
+Srp6ServerChallenge srp6_server_challenge(const Bytes32& verifier);
+
+// Kind "SrpError" code CLIENT_PROOF_MISMATCH: "client proof mismatch"; an A that is 0 mod N
+// is refused with the public-key check's error.
+inline constexpr int CLIENT_PROOF_MISMATCH = 3;
+struct Srp6ServerLogon {
+    SessionKey session_key;
+    Digest server_proof;  // M2
+};
+Result<Srp6ServerLogon> srp6_server_verify(const Srp6ServerChallenge& challenge,
+                                           const NormalizedString& account, const Bytes32& salt,
+                                           const Bytes32& client_public_key,
+                                           const Digest& client_proof);
+
 }  // namespace korvath::srp
