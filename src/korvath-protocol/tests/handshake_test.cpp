@@ -45,11 +45,13 @@ void run_session(Connection client, std::future<ServerLog> server_log, bool tcp)
             ::getsockopt(p.connection.fd(), IPPROTO_TCP, TCP_NODELAY, &nodelay, &len);
             EXPECT_NE(nodelay, 0);
         }
+        return true;
     });
     ASSERT_TRUE(session) << fmt::format("{:#}", session.error());
     EXPECT_EQ(session->billing, (BillingInfo{7, 1, 9}));
     auto limit = [&](seconds s) { return tcp ? std::optional<std::chrono::nanoseconds>(s) : std::nullopt; };
     std::vector<SeenStep> expect = {
+        {HandshakeStep::Authenticating, std::nullopt, std::nullopt},
         {HandshakeStep::Challenged, limit(seconds(10)), std::nullopt},
         {HandshakeStep::Queued, limit(seconds(300)), 2u},
         {HandshakeStep::Queued, limit(seconds(300)), 1u},
@@ -152,25 +154,63 @@ struct LocalPair {
         : client(Connection::local({p.first, p.second})), server(Connection::local({p.second, p.first})) {}
 };
 
-TEST(WorldHandshake, RefusalsAndWrongFirstMessage) {
+// Each way a handshake ends early, with its text; a refusal carries the server's code.
+TEST(WorldHandshake, RefusalsAbandonsAndBadInput) {
     struct Case {
+        std::string name;
         ServerScript script;
-        std::string message;
+        std::string account = "player";
+        std::optional<HandshakeStep> abandon_at;
+        std::chrono::seconds reply_wait = REPLY_WAIT_LIMIT;
+        std::string chain;
+        std::optional<uint8_t> refused;
     };
-    ServerScript refused;
-    refused.key = test_session_key();
-    refused.results = {0x0D};
-    ServerScript wrong = refused;
-    wrong.send_wrong_first = true;
-    for (const auto& c : {Case{refused, "world server refused the session: result 0x0d"},
-                          Case{wrong, "expected SMSG_AUTH_CHALLENGE, got SMSG_AUTH_RESPONSE"}}) {
+    ServerScript honest;
+    honest.key = test_session_key();
+    auto with = [&](auto edit) {
+        ServerScript s = honest;
+        edit(s);
+        return s;
+    };
+    auto refused = with([](ServerScript& s) { s.results = {0x0D}; });
+    auto queued = with([](ServerScript& s) { s.results = {AUTH_WAIT_QUEUE, AUTH_OK}; });
+    auto chatty = with([](ServerScript& s) { s.before_answers = {{SMSG_PONG, {1, 0, 0, 0}}}; });
+    const Case cases[] = {
+        {"refused", refused, "player", {}, REPLY_WAIT_LIMIT, "world server refused the session: result 0x0d", 0x0D},
+        {"wrong first", with([](ServerScript& s) { s.send_wrong_first = true; }), "player", {}, REPLY_WAIT_LIMIT,
+         "expected SMSG_AUTH_CHALLENGE, got SMSG_AUTH_RESPONSE", {}},
+        {"long name", honest, "ABCDEFGHIJKLMNOPQ", {}, REPLY_WAIT_LIMIT,
+         "invalid username: string must be 1..=16 bytes", {}},
+        {"abandoned connect", honest, "player", HandshakeStep::Authenticating, REPLY_WAIT_LIMIT,
+         "world connect abandoned", {}},
+        {"abandoned queue", queued, "player", HandshakeStep::Queued, REPLY_WAIT_LIMIT, "login queue abandoned", {}},
+        {"other messages", chatty, "player", {}, std::chrono::seconds(0),
+         "no answer to the session proof after 0 s of other messages", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         LocalPair pair;
         std::thread server([&] { run_world_server(std::move(pair.server), c.script); });
-        auto s = world_session_open(std::move(pair.client), "PLAYER", test_session_key());
+        auto s = world_session_open(
+            std::move(pair.client), c.account, test_session_key(),
+            [&](const HandshakeProgress& p) { return p.step != c.abandon_at; }, c.reply_wait);
         server.join();
         ASSERT_FALSE(s);
-        EXPECT_EQ(s.error().message(), c.message);
+        EXPECT_EQ(fmt::format("{:#}", s.error()), c.chain);
+        EXPECT_EQ(session_refused_of(s.error()), c.refused);
     }
+    // The server's other messages are let through while the wait lasts; the account name is
+    // sent normalised, so the lower-case name proves as "PLAYER".
+    LocalPair pair;
+    std::thread server([&] { run_world_server(std::move(pair.server), chatty); });
+    auto s = world_session_open(std::move(pair.client), "player", test_session_key());
+    ASSERT_TRUE(s) << fmt::format("{:#}", s.error());
+    { WorldSession drop = std::move(*s); }
+    server.join();
+
+    auto unreachable = world_handshake("127.0.0.1:1", "player", test_session_key());
+    ASSERT_FALSE(unreachable);
+    EXPECT_EQ(fmt::format("{:#}", unreachable.error()), "connecting to world server: nothing answered at 127.0.0.1:1");
 }
 
 // A pipe stands in for a socket whose receive timeout cannot be set: each failure keeps its
