@@ -19,7 +19,7 @@ std::vector<uint8_t> challenge_reply_bytes(const ChallengeReply& r) {
 std::vector<uint8_t> proof_reply_bytes(uint8_t result, std::span<const uint8_t, 20> server_proof) {
     ByteWriter w;
     w.u8(0x01).u8(result);
-    if (result == 0) w.bytes(server_proof).u32(0);
+    if (result == 0) w.bytes(server_proof).zeros(4);
     return w.take();
 }
 
