@@ -165,6 +165,25 @@ TEST(WorldReadLoop, ShortHeadersAndAGoneReceiver) {
     EXPECT_EQ(end->end, ReadLoopEnd::Quiet);
 }
 
+// Trace lines go out only under the tags the trace takes; the skip line carries the reason
+// with the opcode's name and the body's hex dump. An opcode without a decoder is no skip.
+TEST(WorldReadLoop, TracesOnlyAcceptedTags) {
+    World w;
+    const std::vector<uint8_t> bad{0xAB};
+    w.send(SMSG_PONG, bad);
+    w.send(0x7FF, bad);
+    w.send(SMSG_MESSAGECHAT, korvath::testing::protocol::chat_body("traced"));
+    w.close();
+    std::vector<std::string> lines;
+    auto c = w.context();
+    c.trace_accepts = [](std::string_view tag) { return tag == "skip"; };
+    c.trace_write = [&](std::string_view tag, std::string line) { lines.push_back(fmt::format("{}|{}", tag, line)); };
+    ASSERT_FALSE(world_read_loop(w.reader, c));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("skip|skip 0x01dd opcode 0x01dd (SMSG_PONG): ")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(" [1B: ab]")) << lines[0];
+}
+
 TEST(PingState, PongsMatchTheOutstandingPing) {
     using namespace std::chrono;
     PingState ping;
