@@ -1,0 +1,49 @@
+#pragma once
+// The built-in game server's public face: build it (registered under its local host name)
+// and run its thread.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "korvath/protocol/transport.hpp"
+#include "tessmar/rogue/hero_entry.hpp"
+#include "tessmar/rogue/server_hooks.hpp"
+
+namespace tessmar::rogue {
+
+namespace server {
+struct ServerCell;
+}
+// The server record behind its lock, shared by the thread and the host table's connector.
+using SharedServer = std::shared_ptr<server::ServerCell>;
+
+struct BuiltServer {
+    SharedServer server;
+    // Dials reach the server while this lasts; none when another server held the name.
+    std::optional<korvath::protocol::LocalHostRegistration> registration;
+};
+
+// Loads the server's state, then registers its connector under SERVER_HOST_NAME (a refused
+// registration is logged).
+BuiltServer server_build(std::unique_ptr<ServerHooks> hooks, StartHero start, uint64_t seed);
+
+// The "rogue-server" thread: every 25 ms it takes the server lock and runs one tick. It stops
+// and is joined when this handle is released.
+class ServerThread {
+public:
+    explicit ServerThread(SharedServer server);
+    ~ServerThread();
+    ServerThread(ServerThread&&) noexcept;
+    ServerThread& operator=(ServerThread&&) = delete;
+    ServerThread(const ServerThread&) = delete;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// Starts the thread; a failure to start it ends the process ("spawn the rogue server thread").
+ServerThread server_spawn_thread(SharedServer server);
+
+}  // namespace tessmar::rogue

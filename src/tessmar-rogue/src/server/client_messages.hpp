@@ -1,0 +1,17 @@
+#pragma once
+// The client's world packets, one arm per opcode the server understands; every other opcode
+// is dropped without an answer.
+
+#include <cstdint>
+#include <span>
+
+#include "server/rogue_server.hpp"
+
+namespace tessmar::rogue::server {
+
+inline constexpr uint16_t SMSG_AUTH_CHALLENGE = 0x1EC;
+
+void handle_client_message(RogueServer& server, size_t index, uint32_t opcode,
+                           std::span<const uint8_t> body);
+
+}  // namespace tessmar::rogue::server

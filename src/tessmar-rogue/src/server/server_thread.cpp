@@ -1,0 +1,67 @@
+// The "rogue-server" thread: lock, tick, unlock, sleep 25 ms, until its handle is released.
+
+#include <pthread.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "server/rogue_server.hpp"
+#include "server/server_tick.hpp"
+
+namespace tessmar::rogue {
+
+struct ServerThread::State {
+    std::mutex sleep_lock;
+    std::condition_variable_any wake;
+    std::jthread thread;
+};
+
+namespace {
+
+constexpr auto TICK_SLEEP = std::chrono::milliseconds(25);
+
+void server_thread_main(std::stop_token stop, SharedServer server, std::mutex& sleep_lock,
+                        std::condition_variable_any& wake) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!stop.stop_requested()) {
+        {
+            std::lock_guard lock(server->lock);
+            const std::chrono::duration<double> t = std::chrono::steady_clock::now() - start;
+            server::server_tick_guarded(server->server, t.count());
+        }
+        std::unique_lock lock(sleep_lock);
+        wake.wait_for(lock, stop, TICK_SLEEP, [] { return false; });
+    }
+}
+
+}  // namespace
+
+ServerThread::ServerThread(SharedServer server) : state_(std::make_unique<State>()) {
+    state_->thread = std::jthread(server_thread_main, std::move(server), std::ref(state_->sleep_lock),
+                                 std::ref(state_->wake));
+    pthread_setname_np(state_->thread.native_handle(), "rogue-server");
+}
+
+ServerThread::ServerThread(ServerThread&&) noexcept = default;
+
+ServerThread::~ServerThread() {
+    if (!state_) return;
+    state_->thread.request_stop();
+    state_->thread.join();
+}
+
+ServerThread server_spawn_thread(SharedServer server) {
+    try {
+        return ServerThread(std::move(server));
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr, "spawn the rogue server thread: %s\n", e.what());
+        std::abort();
+    }
+}
+
+}  // namespace tessmar::rogue
