@@ -66,7 +66,7 @@ TEST(RunClientDeathTest, BuildsThePluginsInOrderAndReturnsTheLoopsCode) {
         },
         ::testing::ExitedWithCode(3),
         "plugins: [^\n]*TaskPoolPlugin,[^\n]*WindowPlugin,korvath_app::lib::QuitSignalPlugin,"
-        "korvath_world::bgwin::BgWinPlugin,korvath_world::mac_quit::MacQuitPlugin,"
+        "korvath_app::lib::FrameCapPlugin,korvath_world::bgwin::BgWinPlugin,korvath_world::mac_quit::MacQuitPlugin,"
         "korvath_app::client_state::ClientStatePlugin, extended: 1");
 }
 

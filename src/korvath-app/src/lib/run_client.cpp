@@ -22,6 +22,7 @@
 #include "lib/build_line.hpp"
 #include "lib/crash_hook.hpp"
 #include "lib/env_switch.hpp"
+#include "lib/frame_cap.hpp"
 #include "lib/game_archives.hpp"
 #include "lib/quit_signal.hpp"
 #include "local_state/state_root.hpp"
@@ -144,6 +145,8 @@ uint8_t run_client(const BuildInfo& build, Extension extension) {
         log().info("no display: the client runs headless (SIGTERM or SIGINT ends it)");
         app.add_plugins(lib::QuitSignalPlugin{});
     }
+    // No render world presents frames yet, so nothing else paces the main loop.
+    app.add_plugins(lib::FrameCapPlugin{});
     require_adding(app);
     app.add_plugins(window_config::BgWinPlugin{}, world_plugins::MacQuitPlugin{});
     require_adding(app);
