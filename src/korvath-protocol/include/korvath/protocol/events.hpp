@@ -23,6 +23,12 @@ public:
     SessionEvent(EventKind kind, T payload) : kind_(static_cast<uint16_t>(kind)), box_(AnyBox::make(std::move(payload))) {}
     SessionEvent(uint16_t kind, AnyBox box) : kind_(kind), box_(std::move(box)) {}
 
+    SessionEvent(SessionEvent&&) noexcept = default;
+    SessionEvent& operator=(SessionEvent&&) noexcept = default;
+
+    // A complete copy: same kind, every owned text, list and boxed payload duplicated.
+    SessionEvent copy() const { return SessionEvent(kind_, box_.clone()); }
+
     uint16_t kind() const { return kind_; }
     template <typename T>
     const T* get_if() const {
