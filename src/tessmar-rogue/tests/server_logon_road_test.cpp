@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -14,6 +12,7 @@
 #include "korvath/srp/srp6.hpp"
 #include "korvath/testing/protocol/realm_requests.hpp"
 #include "tessmar/rogue/server_host.hpp"
+#include "server_test_link.hpp"
 #include "tessmar/rogue/startup.hpp"
 
 namespace tessmar::rogue {
@@ -22,17 +21,10 @@ namespace {
 namespace protocol = korvath::protocol;
 namespace srp = korvath::srp;
 
-// Sends a request and collects `size` answer bytes, waiting at most 10 s for them.
+// Sends a request and collects `size` answer bytes.
 std::vector<uint8_t> exchange(protocol::Connection& c, std::span<const uint8_t> request, size_t size) {
     protocol::pipe_push(*c.link().tx, request);
-    std::vector<uint8_t> answer;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (answer.size() < size && std::chrono::steady_clock::now() < deadline) {
-        auto bytes = protocol::pipe_take_all(*c.link().rx);
-        answer.insert(answer.end(), bytes.begin(), bytes.end());
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return answer;
+    return testing::take_at_least(c, size);
 }
 
 TEST(LogonRoad, RealmLogonThenWorldAuthentication) {
