@@ -27,7 +27,7 @@ struct BuiltServer {
     std::optional<korvath::protocol::LocalHostRegistration> registration;
 };
 
-// Loads the server's state, then registers its connector under SERVER_HOST_NAME (a refused
+// Builds the server record, then registers its connector under SERVER_HOST_NAME (a refused
 // registration is logged).
 BuiltServer server_build(std::unique_ptr<ServerHooks> hooks, StartHero start, uint64_t seed);
 
