@@ -119,6 +119,15 @@ TEST(NavPaths, DistanceFieldDoesNotCutCorners) {
     EXPECT_EQ(path_distance_field(w, {-0.5f, 0.5f}), std::nullopt);
     EXPECT_EQ(path_distance_field(w, {1e30f, 0.5f}), std::nullopt);
 
+    // A field rebuilt in place, over another grid first, ends as a fresh one.
+    DistanceField reused;
+    ASSERT_TRUE(path_distance_field_into(reused, open_cells(5), {4.5f, 4.5f}));
+    EXPECT_EQ(reused.reached, 25u);
+    ASSERT_TRUE(path_distance_field_into(reused, w, {0.5f, 1.5f}));
+    EXPECT_EQ(reused.distances, want);
+    EXPECT_EQ(reused.reached, 7u);
+    EXPECT_EQ(reused.target, 3u);
+
     // Downhill looks at distances only: from (1, 2) the diagonal (0, 1) at 0 wins over (2, 1) at 4.
     EXPECT_EQ(path_downhill_step(f->distances, 3, 7), 3u);
     EXPECT_EQ(path_downhill_step(f->distances, 3, 8), 5u);

@@ -19,6 +19,15 @@ struct DistanceField {
     std::vector<uint16_t> distances;  // row-major, the walk cells' side
     uint32_t target = 0;              // cell index
     uint32_t reached = 0;             // cells with a distance, the target included
+
+    // Working memory of the build, kept so a rebuild allocates nothing: the cells framed by a
+    // blocked border, their distances, the breadth-first queue and where each level ends in it.
+    struct Scratch {
+        std::vector<uint8_t> states;
+        std::vector<uint16_t> distances;
+        std::vector<uint32_t> queue;
+        std::vector<size_t> level_ends;
+    } scratch;
 };
 
 // None when the target lies outside the grid. `field` is filled in place, so a caller that
