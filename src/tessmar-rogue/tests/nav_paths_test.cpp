@@ -74,6 +74,10 @@ TEST(NavWalkCells, WalkFraction) {
     EXPECT_EQ(grid_walk_fraction(w, {0.5f, 5.5f}, {-1e30f, 5.5f}), 1.0f);
     EXPECT_EQ(grid_walk_fraction(w, {0.5f, 5.5f}, {kNaN, 5.5f}), 0.0f);
     EXPECT_EQ(grid_walk_fraction(w, {0.5f, 5.5f}, {std::numeric_limits<float>::infinity(), 5.5f}), 0.0f);
+    // Both ends far away on either side: float steps no longer tell samples apart; it ends.
+    const float across = grid_walk_fraction(w, {-1e30f, 5.5f}, {1e30f, 5.5f});
+    EXPECT_GE(across, 0.0f);
+    EXPECT_LE(across, 1.0f);
 }
 
 TEST(NavWalkCells, EnclosedAndNearestOpen) {
@@ -96,6 +100,12 @@ TEST(NavWalkCells, EnclosedAndNearestOpen) {
     EXPECT_EQ(grid_nearest_open_point(w, 5.5f, 2.5f, 10), (Point2{4.5f, 3.5f}));
     EXPECT_EQ(grid_nearest_open_point(w, 1e30f, 1.5f, 1e30f), std::nullopt);
     EXPECT_EQ(grid_nearest_open_point(w, kNaN, 1.5f, 10), std::nullopt);
+    // A grid whose corner is not finite or far out answers none, at once, for any radius.
+    auto far = w;
+    far.origin_x = kNaN;
+    EXPECT_EQ(grid_nearest_open_point(far, 1.5f, 1.5f, 1e9f), std::nullopt);
+    far.origin_x = 4e37f;
+    EXPECT_EQ(grid_nearest_open_point(far, 1.5f, 1.5f, 1e9f), std::nullopt);
 }
 
 TEST(NavPaths, DistanceFieldDoesNotCutCorners) {

@@ -8,6 +8,8 @@
 namespace tessmar::rogue::nav {
 namespace {
 
+constexpr double kMaxSamples = 1 << 20;
+
 bool blocked_at(const WalkCells& cells, size_t index) { return cells.cells[index] != 0; }
 
 bool column_row_inside(const WalkCells& cells, int64_t c, int64_t r) {
@@ -67,14 +69,14 @@ bool grid_block_enclosed(const WalkCells& cells, float x, float y) {
 
 std::optional<Point2> grid_nearest_open_point(const WalkCells& cells, float x, float y, float radius) {
     const int64_t k = terrain::saturating_i32(std::ceil(static_cast<double>(radius)));
-    // Only offsets that can land inside the grid are visited, whatever the radius.
-    auto offsets = [&](float p, float origin) {
+    // Only offsets that can land inside the grid are visited, whatever the radius: a range of
+    // at most the side plus a margin, empty when the grid or the point is not finite.
+    auto offsets = [&](float p, float origin) -> std::pair<int64_t, int64_t> {
         const double lo = std::floor(static_cast<double>(origin) - p) - 1;
         const double hi = std::ceil(static_cast<double>(origin) + cells.side - p) + 1;
-        return std::pair<int64_t, int64_t>{std::max<int64_t>(-k, static_cast<int64_t>(std::max(lo, -4e9))),
-                                           std::min<int64_t>(k, static_cast<int64_t>(std::min(hi, 4e9)))};
+        if (!std::isfinite(lo) || !std::isfinite(hi) || hi < -k || lo > k) return {1, 0};
+        return {static_cast<int64_t>(std::max<double>(-k, lo)), static_cast<int64_t>(std::min<double>(k, hi))};
     };
-    if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
     const auto [dc_lo, dc_hi] = offsets(x, cells.origin_x);
     const auto [dr_lo, dr_hi] = offsets(y, cells.origin_y);
     const float limit = radius * radius;
@@ -110,8 +112,13 @@ float grid_walk_fraction(const WalkCells& cells, Point2 from, Point2 to) {
     if (t_lo > t_hi) return 1.0f;
     const double k_first = std::max(1.0, std::floor(t_lo * steps));
     const double k_last = std::min(steps, std::ceil(t_hi * steps));
+    if (k_last < k_first) return 1.0f;
     if (k_first > 1) stuck = false;
-    for (double k = k_first; k <= k_last; ++k) {
+    // At most about (side + 2) × 1.5 / 0.3 samples fall in the span; the cap only matters where
+    // float steps no longer tell samples apart.
+    const auto count = static_cast<uint64_t>(std::min(k_last - k_first, kMaxSamples));
+    for (uint64_t i = 0; i <= count; ++i) {
+        const double k = k_first + static_cast<double>(i);
         const auto t = static_cast<float>(k / steps);
         const bool blocked = grid_cell_blocked(cells, from[0] + t * dx, from[1] + t * dy);
         if (blocked && !stuck) return static_cast<float>((k - 1) / steps);

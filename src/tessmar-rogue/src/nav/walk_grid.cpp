@@ -12,6 +12,9 @@ namespace {
 namespace kf = korvath::formats;
 
 constexpr float kSeamNudge = 0.07f;
+// The farthest the disc and ring searches look, whatever they are asked: the grid's radius is
+// at most 512, its tiles reach about 800 beyond the centre.
+constexpr double kMaxSearchRadius = 1024;
 
 std::optional<float> terrain_once(const WalkGrid& grid, float x, float y) {
     const size_t n = std::min(grid.tiles.size(), grid.tile_rects.size());
@@ -42,7 +45,7 @@ double ground_reach(const WalkGrid& grid, float x, float y) {
         const double ox = grid.indoor->origin_x, oy = grid.indoor->origin_y, span = grid.indoor->side * 0.5;
         corner(ox, oy), corner(ox + span, oy), corner(ox, oy + span), corner(ox + span, oy + span);
     }
-    return std::isfinite(reach) ? reach + 1 : 0;
+    return std::isfinite(reach) ? std::min(reach + 1, kMaxSearchRadius) : 0;
 }
 
 }  // namespace
