@@ -39,15 +39,25 @@ constexpr std::array<L, 3> troll_lines{"- Berserking: every 35 sec, cooldowns re
                                        "- Regeneration: +1.5 health per second",
                                        "- Throwing Specialization: +3% critical strike"};
 
+// The passive lines as stat bonuses; "-8% cooldowns" is haste 1/0.92 - 1.
+constexpr std::array<RaceBonus, 2> human_bonus{{{8, 0.10f}, {9, 0.20f}}};
+constexpr std::array<RaceBonus, 1> orc_bonus{{{0, 0.10f}}};
+constexpr std::array<RaceBonus, 2> dwarf_bonus{{{1, 0.06f}, {7, 0.30f}}};
+constexpr std::array<RaceBonus, 2> nightelf_bonus{{{3, 0.08f}, {5, 0.05f}}};
+constexpr std::array<RaceBonus, 2> undead_bonus{{{11, 1}, {5, 0.04f}}};
+constexpr std::array<RaceBonus, 1> tauren_bonus{{{0, 0.15f}}};
+constexpr std::array<RaceBonus, 2> gnome_bonus{{{2, 0.0869565f}, {10, 0.20f}}};
+constexpr std::array<RaceBonus, 2> troll_bonus{{{6, 1.5f}, {4, 0.03f}}};
+
 const std::array<RaceDef, 8> races{{
-    {"Human", "HUMAN", human_bytes, "perception", human_lines, 1},
-    {"Orc", "ORC", orc_bytes, "blood_fury", orc_lines, 2},
-    {"Dwarf", "DWARF", dwarf_bytes, "stoneform", dwarf_lines, 3},
-    {"Night Elf", "NIGHTELF", nightelf_bytes, "shadowmeld", nightelf_lines, 4},
-    {"Undead", "SCOURGE", undead_bytes, "will_of_the_forsaken", undead_lines, 5},
-    {"Tauren", "TAUREN", tauren_bytes, "war_stomp", tauren_lines, 6},
-    {"Gnome", "GNOME", gnome_bytes, "escape_artist", gnome_lines, 7},
-    {"Troll", "TROLL", troll_bytes, "berserking", troll_lines, 8},
+    {"Human", "HUMAN", human_bytes, "perception", human_lines, 1, human_bonus},
+    {"Orc", "ORC", orc_bytes, "blood_fury", orc_lines, 2, orc_bonus},
+    {"Dwarf", "DWARF", dwarf_bytes, "stoneform", dwarf_lines, 3, dwarf_bonus},
+    {"Night Elf", "NIGHTELF", nightelf_bytes, "shadowmeld", nightelf_lines, 4, nightelf_bonus},
+    {"Undead", "SCOURGE", undead_bytes, "will_of_the_forsaken", undead_lines, 5, undead_bonus},
+    {"Tauren", "TAUREN", tauren_bytes, "war_stomp", tauren_lines, 6, tauren_bonus},
+    {"Gnome", "GNOME", gnome_bytes, "escape_artist", gnome_lines, 7, gnome_bonus},
+    {"Troll", "TROLL", troll_bytes, "berserking", troll_lines, 8, troll_bonus},
 }};
 
 std::string lower_ascii(std::string_view text) {

@@ -34,6 +34,14 @@ struct ClassDef {
     uint8_t power_type = 0;  // 0 mana, 1 rage, 3 energy
 };
 
+// Race stat kinds: 0 health multiplier, 1 damage, 2 haste, 3 speed, 4 critical chance,
+// 5 damage reduction, 6 regeneration, 7 pickup radius, 8 experience, 9 gold, 10 luck,
+// 11 health per kill.
+struct RaceBonus {
+    uint32_t kind = 0;
+    float value = 0;
+};
+
 struct RaceDef {
     std::string_view name;
     std::string_view key;  // upper-case race file token
@@ -41,6 +49,7 @@ struct RaceDef {
     std::string_view racial_ability;
     std::span<const std::string_view> lines;  // each beginning "- "
     uint8_t race_id = 0;
+    std::span<const RaceBonus> bonuses;  // the passive lines as numbers
 };
 
 // Class ids 2, 3, 4, 5, 7, 8, 9 and 11 give their class; any other id gives the warrior.
