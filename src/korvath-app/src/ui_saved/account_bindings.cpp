@@ -1,14 +1,13 @@
 #include "ui_saved/account_bindings.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "cvars/name_fold.hpp"
 #include "cvars/number_text.hpp"
 #include "korvath/core/log.hpp"
 #include "local_state/atomic_write.hpp"
+#include "local_state/state_file_read.hpp"
 #include "local_state/state_root.hpp"
 
 namespace korvath::app::ui_saved {
@@ -134,11 +133,9 @@ std::optional<fs::path> bindings_account_path() {
 std::vector<BindingPair> bindings_account_load(const std::vector<BindingPair>& defaults) {
     auto path = bindings_account_path();
     if (!path) return defaults;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return defaults;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return bindings_merge(bindings_parse(text.str()), defaults);
+    auto text = local_state::read_state_file(*path);
+    if (!text || !*text) return defaults;
+    return bindings_merge(bindings_parse(**text), defaults);
 }
 
 void bindings_account_save(const std::vector<BindingPair>& pairs,

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "cvars/number_text.hpp"
 #include "korvath/core/log.hpp"
 #include "local_state/atomic_write.hpp"
+#include "local_state/state_file_read.hpp"
 #include "local_state/state_root.hpp"
 
 namespace korvath::app::ui_saved {
@@ -22,12 +21,9 @@ constexpr std::array<std::string_view, 21> kReservedWords{
     "local", "nil", "not", "or", "repeat", "return", "then", "true", "until", "while"};
 
 std::optional<std::string> read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    auto text = local_state::read_state_file(path);
+    if (!text || !*text) return std::nullopt;
+    return std::move(**text);
 }
 
 // Lines split at "\n", a "\r" before it dropped.
