@@ -6,7 +6,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -30,13 +29,20 @@ Error io_error(IoErrorKind kind, std::string message);
 // An error from an errno value, with the system's text and "(os error N)".
 Error os_error(int err);
 
-// One direction of an in-process link.
+// One direction of an in-process link. Unread bytes run from `head` to the end of `bytes`;
+// reads move `head`, and the consumed front is dropped once it is the larger part.
 class PipeQueue {
 public:
     std::mutex mutex;
     std::condition_variable waker;  // wakes a reader waiting for bytes or the close
-    std::deque<uint8_t> bytes;
+    std::vector<uint8_t> bytes;
+    size_t head = 0;
     bool closed = false;
+
+    size_t unread() const { return bytes.size() - head; }
+    // Copies the first out.size() unread bytes out and consumes them; the caller has checked
+    // that there are that many.
+    void take(std::span<uint8_t> out);
 };
 using PipeRef = std::shared_ptr<PipeQueue>;
 
