@@ -6,7 +6,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <expected>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -153,13 +152,6 @@ std::optional<DialFailure> dial_failure_of(const Error& error);
 
 // Every TCP connect gives up after this long.
 inline constexpr std::chrono::seconds CONNECT_TIMEOUT{10};
-// The resolver's answer for a host: its error text, or the first IPv4 address (none when the
-// answer holds IPv6 addresses only).
-std::expected<std::optional<std::array<uint8_t, 4>>, std::string> resolve_ipv4(std::string_view host);
-// A blocking TCP connection to one address; the system's error on failure (ETIMEDOUT after
-// `limit`).
-Result<Connection> connect_ipv4(const std::array<uint8_t, 4>& address, uint16_t port,
-                                std::chrono::milliseconds limit);
 Result<Connection> connect_tcp(std::string_view host, uint16_t port);
 // Dials an address text: the registered local host through its connector, else TCP.
 Result<Connection> connection_dial(std::string_view address, uint16_t default_port);
