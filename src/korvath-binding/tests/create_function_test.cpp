@@ -1,9 +1,11 @@
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "binding_harness.hpp"
+#include "korvath/binding/registry.hpp"
 #include "korvath/lua/heap.hpp"
 
 namespace korvath::binding {
@@ -95,13 +97,17 @@ TEST(CreateFunction, CapturedDataLivesWhileReachableOrRunning) {
     EXPECT_EQ(*destroyed, 1);
 }
 
-// From inside a callback of the state the lent VM is the callback's: making a function works.
+// From inside a callback of the state the lent VM is the callback's: making a function and
+// reading a registry table work.
 TEST(CreateFunction, InsideACallbackWhileTheVmIsLentOut) {
     Harness h;
+    ASSERT_TRUE(lua_set_named_registry_value(h.lua, "__korvath_frame_methods", lua_create_table(h.lua)));
     h.define("Make", [](const Lua& l, ArgSlots) -> HostResult {
         auto f = create_function(l, [](const Lua& l2, ArgSlots) -> HostResult { return push_results(l2, "made"); });
         if (!f) return std::unexpected(std::move(f.error()));
-        if (auto r = lua_table_set_function(lua_globals(l), "Made", std::move(*f)); !r) {
+        auto methods = lua_named_registry_table(l, "__korvath_frame_methods");
+        if (!methods) return std::unexpected(std::move(methods.error()));
+        if (auto r = lua_table_set_function(*methods, "Made", std::move(*f)); !r) {
             return std::unexpected(std::move(r.error()));
         }
         return 0u;
@@ -110,7 +116,9 @@ TEST(CreateFunction, InsideACallbackWhileTheVmIsLentOut) {
     const VmValue word = make.ref.word();
     lua_with_vm(h.lua, [&](LuaVm& vm) { ASSERT_TRUE(lua::vm_call_results(vm, word, {}, 0)); });
     EXPECT_FALSE(h.lua->vm_lent_out);
-    EXPECT_EQ(h.run("out(Made())"), "made\n");
+    ASSERT_TRUE(lua_table_set_table(lua_globals(h.lua), "methods",
+                                    lua_named_registry_table(h.lua, "__korvath_frame_methods").value()));
+    EXPECT_EQ(h.run("out(methods.Made())"), "made\n");
 }
 
 // Lent out with none of its callbacks running: refused. From a callback of another state the
@@ -141,12 +149,12 @@ TEST(CreateFunctionDeathTest, LentOutOutsideCallbacksStops) {
         const Lua lua = lua_new();
         lua_with_vm(lua, [&](LuaVm&) { op(lua); });
     };
-    constexpr const char* kMessage = "the Lua state's VM is lent out";
-    EXPECT_DEATH(lent_call([](const Lua& l) {
-                     (void)create_function(l, [](const Lua&, ArgSlots) -> HostResult { return 0u; });
-                 }),
-                 kMessage);
-    EXPECT_DEATH(lent_call([](const Lua& l) { (void)lua_globals(l); }), kMessage);
+    const std::function<void(const Lua&)> operations[] = {
+        [](const Lua& l) { (void)create_function(l, [](const Lua&, ArgSlots) -> HostResult { return 0u; }); },
+        [](const Lua& l) { (void)lua_globals(l); },
+        [](const Lua& l) { (void)lua_named_registry_table(l, "__korvath_frame_methods"); },
+    };
+    for (const auto& op : operations) EXPECT_DEATH(lent_call(op), "the Lua state's VM is lent out");
 }
 
 }  // namespace
