@@ -26,6 +26,7 @@
 #include "lib/game_archives.hpp"
 #include "lib/quit_signal.hpp"
 #include "local_state/state_root.hpp"
+#include "shutdown/alt_f4.hpp"
 #include "window_config/background_run.hpp"
 #include "window_config/primary_window.hpp"
 #include "world_plugins/mac_quit.hpp"
@@ -136,7 +137,8 @@ uint8_t run_client(const BuildInfo& build, Extension extension) {
     // 15-18. The primary window (asks the background answer itself).
     platform::sdl::DefaultPlugins defaults;
     defaults.window.primary_window =
-        window_config::client_window(window_config::saved_window_settings());
+        window_config::client_window(window_config::saved_window_settings(
+            !window_config::force_windowed_by_env()));
 
     // 19. The plugins, in order.
     require_adding(app);
@@ -148,7 +150,8 @@ uint8_t run_client(const BuildInfo& build, Extension extension) {
     // No render world presents frames yet, so nothing else paces the main loop.
     app.add_plugins(lib::FrameCapPlugin{});
     require_adding(app);
-    app.add_plugins(window_config::BgWinPlugin{}, world_plugins::MacQuitPlugin{});
+    app.add_plugins(window_config::BgWinPlugin{}, world_plugins::MacQuitPlugin{},
+                    shutdown::AltF4Plugin{});
     require_adding(app);
     app.add_plugins(game_plugins::game_plugins(!capture, client_state::ClientState::Login));
 
