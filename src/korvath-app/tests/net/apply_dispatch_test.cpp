@@ -88,7 +88,7 @@ TEST(ApplyStep, AFailingHandlerIsLoggedAndTheRestStillRun) {
     c.server.send(pong(6));
     c.frame();
     EXPECT_EQ(c.seen(), (std::vector<std::string>{"pong 5", "pong 6"}));
-    auto lines = log.lines();
+    auto lines = log.texts();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].starts_with("net: handler `korvath_app::t::needs_missing` did not run: "))
         << lines[0];

@@ -63,7 +63,7 @@ TEST(SessionLogin, RefusedCharacterLoginLogsTheResultAsTwoHexDigits) {
     s.send(EventKind::CharacterLoginFailed, protocol::CharacterLoginFailed{13});
     s.send(EventKind::LoginState, protocol::LoginStateEvent{4});
     s.frame();
-    EXPECT_TRUE(log.contains("net: character login refused (result 0x0d)"));
+    EXPECT_TRUE(log.mentions("net: character login refused (result 0x0d)"));
     auto refused = s.messages<CharacterLoginRefused>();
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].result, 13);
