@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -133,8 +134,26 @@ bool is_local_host(std::string_view name);
 std::optional<Connection> connect_local_host(std::string_view name, uint16_t port);
 
 // Kind "ConnectError", code 1 when the name was not found ("cannot find a server called {}"),
-// 0 when nothing answered ("nothing answered at {}").
+// 0 when nothing answered ("nothing answered at {}"). The address is "host:port".
 inline constexpr std::string_view CONNECT_ERROR = "ConnectError";
+struct DialFailure {
+    std::string address;
+    bool unresolved = false;
+    friend bool operator==(const DialFailure&, const DialFailure&) = default;
+};
+Error dial_failure(std::string_view host, uint16_t port, bool unresolved);
+// The dial failure at the root of an error's chain, if that is what it is.
+std::optional<DialFailure> dial_failure_of(const Error& error);
+
+// Every TCP connect gives up after this long.
+inline constexpr std::chrono::seconds CONNECT_TIMEOUT{10};
+// The resolver's answer for a host: its error text, or the first IPv4 address (none when the
+// answer holds IPv6 addresses only).
+std::expected<std::optional<std::array<uint8_t, 4>>, std::string> resolve_ipv4(std::string_view host);
+// A blocking TCP connection to one address; the system's error on failure (ETIMEDOUT after
+// `limit`).
+Result<Connection> connect_ipv4(const std::array<uint8_t, 4>& address, uint16_t port,
+                                std::chrono::milliseconds limit);
 Result<Connection> connect_tcp(std::string_view host, uint16_t port);
 // Dials an address text: the registered local host through its connector, else TCP.
 Result<Connection> connection_dial(std::string_view address, uint16_t default_port);
