@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "game_test_ground.hpp"
+#include "game_test_run.hpp"
 #include "tessmar/rogue/game/ability_fire.hpp"
 #include "tessmar/rogue/game/enemy_spawn.hpp"
 
 namespace tessmar::rogue::game {
 namespace {
 
-struct FireFixture : ::testing::Test {
+struct GameAbilityFire : ::testing::Test {
     testing::FlatGround ground{0};
     game::Run run = make();
 
@@ -40,7 +40,7 @@ struct FireFixture : ::testing::Test {
     }
 };
 
-TEST_F(FireFixture, StrikePriorityBossesThenElitesThenTheWoundedCluster) {
+TEST_F(GameAbilityFire, StrikePriorityBossesThenElitesThenTheWoundedCluster) {
     const Guid boss1 = add(5, 0).guid;
     const Guid boss2 = add(6, 0).guid;
     const Guid elite = add(6.5f, 0).guid;
@@ -66,7 +66,7 @@ TEST_F(FireFixture, StrikePriorityBossesThenElitesThenTheWoundedCluster) {
     EXPECT_EQ(ability_targets(run, run.position, 10).back(), wounded);
 }
 
-TEST_F(FireFixture, ExecuteDoublesBelowThirtyPercent) {
+TEST_F(GameAbilityFire, ExecuteDoublesBelowThirtyPercent) {
     AbilitySlot exec = slot("execute");
     Enemy& low = add(3, 0, 29, 100);
     const float expect = 117 * 1.4f * run.stats.damage * 2;
@@ -75,7 +75,7 @@ TEST_F(FireFixture, ExecuteDoublesBelowThirtyPercent) {
     EXPECT_FALSE(low.alive());
 }
 
-TEST_F(FireFixture, NovaHealsWithoutTargetsOthersNeedOne) {
+TEST_F(GameAbilityFire, NovaHealsWithoutTargetsOthersNeedOne) {
     AbilitySlot nova = slot("holy_nova");
     run.health = 100;
     EXPECT_TRUE(fire_ability(run, nova));
@@ -86,7 +86,7 @@ TEST_F(FireFixture, NovaHealsWithoutTargetsOthersNeedOne) {
     EXPECT_FALSE(fire_ability(run, slot("polymorph")));  // specials keep their own rule
 }
 
-TEST_F(FireFixture, ConeHitsInFrontOnly) {
+TEST_F(GameAbilityFire, ConeHitsInFrontOnly) {
     const Guid front = add(5, 1).guid;
     add(-5, 0);        // behind
     add(0.005f, 0);    // standing on the hero
@@ -95,7 +95,7 @@ TEST_F(FireFixture, ConeHitsInFrontOnly) {
     EXPECT_EQ(damaged(), std::vector<Guid>{front});
 }
 
-TEST_F(FireFixture, TargetCountAndReach) {
+TEST_F(GameAbilityFire, TargetCountAndReach) {
     for (int i = 0; i < 5; ++i) add(2 + static_cast<float>(i), 0);
     run.stats.extra_projectiles = 3;
     ASSERT_TRUE(fire_ability(run, slot("fireball")));  // targets 1 + 3 extra
@@ -107,7 +107,7 @@ TEST_F(FireFixture, TargetCountAndReach) {
     EXPECT_FLOAT_EQ(ability_reach(run, wide, 5), 45);
 }
 
-TEST_F(FireFixture, CriticalHitsMultiply) {
+TEST_F(GameAbilityFire, CriticalHitsMultiply) {
     run.stats.crit = 1;
     add(3, 0, 10000, 10000);
     ASSERT_TRUE(fire_ability(run, slot("fireball")));

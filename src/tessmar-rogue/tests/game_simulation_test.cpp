@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game_test_ground.hpp"
+#include "game_test_run.hpp"
 #include "tessmar/rogue/game/enemy_damage.hpp"
 #include "tessmar/rogue/game/enemy_spawn.hpp"
 #include "tessmar/rogue/game/simulation.hpp"
@@ -134,7 +134,7 @@ TEST(GameSimulation, SameSeedSameRun) {
     const uint64_t first = scripted_run_hash(1234, 4000);
     EXPECT_EQ(first, scripted_run_hash(1234, 4000));
     EXPECT_NE(first, scripted_run_hash(1235, 4000));
-    EXPECT_EQ(first, 2098528122228728440ull);  // pinned: a change here is a change of behaviour
+    EXPECT_EQ(first, 16487212449111514808ull);  // pinned: a change here is a change of behaviour
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ void ability_slots(Run& run, float step) {
 void expire_buffs(Run& run) {
     const size_t before = run.buffs.size();
     std::erase_if(run.buffs, [&](const HeroBuff& b) { return b.ends_at <= run.clock; });
+    std::erase_if(run.stacks, [&](const EffectStack& s) { return s.ends_at <= run.clock; });
     if (run.buffs.size() != before) hero_stats_recalc(run);
 }
 
@@ -87,6 +88,7 @@ void simulation_tick(Run& run, float step) {
         victory_test(run);
     }
     free_levels(run);
+    hero_aura_slots_sync(run);
     client_sync(run);
 }
 

@@ -13,6 +13,7 @@
 #include "tessmar/rogue/content/heroes.hpp"
 #include "tessmar/rogue/content/translate.hpp"
 #include "tessmar/rogue/content/zones.hpp"
+#include "tessmar/rogue/game/auras.hpp"
 #include "tessmar/rogue/game/enemy.hpp"
 #include "tessmar/rogue/game/ground.hpp"
 #include "tessmar/rogue/game/hero_effects.hpp"
@@ -106,6 +107,9 @@ struct Run {
     std::vector<EffectStack> stacks;
     std::vector<HeroBuff> buffs;
     std::map<uint16_t, uint32_t> hero_fields;  // changed update fields for the client
+    AuraSlots aura_slots;
+    bool aura_slots_written = false;
+    float cheat_death_lockout_until = 0;
 
     // [SECTION] world objects
     std::vector<Enemy> enemies;
