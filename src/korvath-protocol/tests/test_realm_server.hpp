@@ -102,7 +102,8 @@ private:
             log_.challenges.push_back(std::move(whole));
         }
         srp::Srp6ServerChallenge challenge;
-        do challenge = srp::srp6_server_challenge(verifier_);
+        const auto account = srp::normalized_string_new(script_.account).value();
+        do challenge = srp::srp6_server_challenge_for(account, {salt_, verifier_}, true);
         while ((challenge.server_public_key[31] == 0) != (dial < script_.zero_top_byte_dials));
         ChallengeReply reply;
         reply.result = script_.challenge_result;
@@ -124,8 +125,7 @@ private:
         std::copy_n(proof.begin() + 1, 32, a.begin());
         std::copy_n(proof.begin() + 33, 20, m1.begin());
         srp::Digest m2{};
-        auto account = srp::normalized_string_new(script_.account).value();
-        if (auto logon = srp::srp6_server_verify(challenge, account, salt_, a, m1)) {
+        if (auto logon = srp::srp6_server_verify(challenge, a, m1)) {
             m2 = logon->server_proof;
             std::lock_guard lock(log_.mutex);
             log_.session_key = logon->session_key;

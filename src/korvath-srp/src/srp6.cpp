@@ -83,16 +83,13 @@ SessionKey interleave_key(const Bytes32& s) {
     return k;
 }
 
-// M1 = H(H(N) xor H(g) | H(U) | s | A | B | K).
-Digest proof_digest(const Bytes32& modulus, uint8_t generator, const NormalizedString& account,
-                    const Bytes32& salt, const Bytes32& client_public_key,
-                    const Bytes32& server_public_key, const SessionKey& key) {
+// H(N) xor H(g), the group's part of the client proof.
+Digest group_digest(std::span<const uint8_t> modulus, uint8_t generator) {
     auto hn = sha1_parts({modulus});
     auto hg = sha1_parts({std::span<const uint8_t>(&generator, 1)});
-    Digest hng{};
-    for (size_t i = 0; i < 20; ++i) hng[i] = hn[i] ^ hg[i];
-    auto hu = sha1_parts({account.bytes()});
-    return sha1_parts({hng, hu, salt, client_public_key, server_public_key, key});
+    Digest out{};
+    for (size_t i = 0; i < 20; ++i) out[i] = hn[i] ^ hg[i];
+    return out;
 }
 
 }  // namespace
@@ -134,6 +131,9 @@ Srp6ClientProof srp6_client_proof(const NormalizedString& account,
     if (BN_mul_word(v.get(), 3) != 1) std::abort();
     BN_copy(kv.get(), v.get());
 
+    auto hng = group_digest(modulus, generator);
+    auto hu = sha1_parts({account.bytes()});
+
     // The base B - kv, reduced into 0..N-1 once; it does not depend on the draw.
     auto base = bn_new();
     if (BN_sub(base.get(), b.get(), kv.get()) != 1) std::abort();
@@ -161,7 +161,7 @@ Srp6ClientProof srp6_client_proof(const NormalizedString& account,
         s.fill(0);
         if (!last && k[39] == 0) continue;
 
-        auto m1 = proof_digest(modulus, generator, account, salt, big_a, server_public_key, k);
+        auto m1 = sha1_parts({hng, hu, salt, big_a, server_public_key, k});
         if (!last && m1[19] == 0) continue;
 
         out.client_public_key = big_a;
@@ -198,43 +198,54 @@ SaltVerifier srp6_make_verifier(const NormalizedString& account,
     return out;
 }
 
-Srp6ServerChallenge srp6_server_challenge(const Bytes32& verifier) {
+Srp6ServerChallenge srp6_server_challenge(const NormalizedString& account,
+                                          const NormalizedString& password) {
+    return srp6_server_challenge_for(account, srp6_make_verifier(account, password));
+}
+
+Srp6ServerChallenge srp6_server_challenge_for(const NormalizedString& account,
+                                              const SaltVerifier& salt_verifier,
+                                              bool any_top_byte) {
+    Srp6ServerChallenge out{account, salt_verifier, {}, {}};
     auto ctx = ctx_new();
     auto n = from_le(LARGE_SAFE_PRIME);
     auto g = bn_new();
     BN_set_word(g.get(), 7);
-    Srp6ServerChallenge out{};
-    out.verifier = verifier;
-    random_fill(out.secret);
-    auto kv = from_le(verifier);
+    auto kv = from_le(out.salt_verifier.verifier);
     if (BN_mul_word(kv.get(), 3) != 1) std::abort();
-    auto gb = mod_exp(g.get(), from_le(out.secret).get(), n.get(), ctx.get());
-    auto b = bn_new();
-    if (BN_mod_add(b.get(), kv.get(), gb.get(), n.get(), ctx.get()) != 1) std::abort();
-    out.server_public_key = to_le32(b.get());
-    return out;
+    for (;;) {
+        random_fill(out.private_b);
+        auto b = from_le(out.private_b);
+        auto gb = mod_exp(g.get(), b.get(), n.get(), ctx.get());
+        auto big_b = bn_new();
+        if (BN_mod_add(big_b.get(), kv.get(), gb.get(), n.get(), ctx.get()) != 1) std::abort();
+        out.server_public_key = to_le32(big_b.get());
+        if (any_top_byte || out.server_public_key[31] != 0) return out;
+    }
 }
 
-Result<Srp6ServerLogon> srp6_server_verify(const Srp6ServerChallenge& challenge,
-                                           const NormalizedString& account, const Bytes32& salt,
-                                           const Bytes32& client_public_key,
-                                           const Digest& client_proof) {
-    KORVATH_TRY(srp6_check_public_key(client_public_key));
+std::optional<Srp6ServerLogon> srp6_server_verify(const Srp6ServerChallenge& challenge,
+                                                  const Bytes32& client_public_key,
+                                                  const Digest& client_proof) {
+    if (!srp6_check_public_key(client_public_key)) return std::nullopt;
     auto ctx = ctx_new();
     auto n = from_le(LARGE_SAFE_PRIME);
-    // S = (A * v^u)^b mod N.
+    auto a = from_le(client_public_key);
+    auto v = from_le(challenge.salt_verifier.verifier);
+    auto b = from_le(challenge.private_b);
     auto u = from_le(sha1_parts({client_public_key, challenge.server_public_key}));
-    auto vu = mod_exp(from_le(challenge.verifier).get(), u.get(), n.get(), ctx.get());
-    auto avu = bn_new();
-    if (BN_mod_mul(avu.get(), from_le(client_public_key).get(), vu.get(), n.get(), ctx.get()) != 1)
-        std::abort();
-    auto s = to_le32(mod_exp(avu.get(), from_le(challenge.secret).get(), n.get(), ctx.get()).get());
+    auto vu = mod_exp(v.get(), u.get(), n.get(), ctx.get());
+    auto base = bn_new();
+    if (BN_mod_mul(base.get(), a.get(), vu.get(), n.get(), ctx.get()) != 1) std::abort();
+    auto s = to_le32(mod_exp(base.get(), b.get(), n.get(), ctx.get()).get());
     auto k = interleave_key(s);
     s.fill(0);
-    auto m1 = proof_digest(LARGE_SAFE_PRIME, 7, account, salt, client_public_key,
-                           challenge.server_public_key, k);
-    if (m1 != client_proof)
-        return fail(ErrorKind{"SrpError", CLIENT_PROOF_MISMATCH}, "client proof mismatch");
+
+    auto hng = group_digest(LARGE_SAFE_PRIME, 7);
+    auto hu = sha1_parts({challenge.account.bytes()});
+    auto expected = sha1_parts({hng, hu, challenge.salt_verifier.salt, client_public_key,
+                                challenge.server_public_key, k});
+    if (expected != client_proof) return std::nullopt;
     return Srp6ServerLogon{k, sha1_parts({client_public_key, client_proof, k})};
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "korvath/core/error.hpp"
 #include "korvath/srp/normalized_string.hpp"
@@ -59,25 +60,31 @@ struct SaltVerifier {
 SaltVerifier srp6_make_verifier(const NormalizedString& account,
                                 const NormalizedString& password);
 
-// The server's half of the exchange (g = 7 and the fixed prime): B from the verifier with a
-// secret drawn from the thread's random source, then the check of the client's proof.
+// The server half of the logon, for the built-in realm server.
 struct Srp6ServerChallenge {
-    Bytes32 server_public_key;  // B
-    Bytes32 secret;             // b
-    Bytes32 verifier;           // v
+    NormalizedString account;
+    SaltVerifier salt_verifier;
+    std::array<uint8_t, 19> private_b{};  // b, little-endian
+    Bytes32 server_public_key{};          // B = (k v + g^b) mod N, its top byte non-zero
 };
-Srp6ServerChallenge srp6_server_challenge(const Bytes32& verifier);
+// A fresh salt, verifier and b from the thread's random source; b is drawn again while B's
+// most significant byte is 0.
+Srp6ServerChallenge srp6_server_challenge(const NormalizedString& account,
+                                          const NormalizedString& password);
+// The same for a kept salt and verifier; `any_top_byte` takes the first B drawn, also one
+// whose most significant byte is 0 (a server that tests a client's handling of short keys).
+Srp6ServerChallenge srp6_server_challenge_for(const NormalizedString& account,
+                                              const SaltVerifier& salt_verifier,
+                                              bool any_top_byte = false);
 
-// Kind "SrpError" code CLIENT_PROOF_MISMATCH: "client proof mismatch"; an A that is 0 mod N
-// is refused with the public-key check's error.
-inline constexpr int CLIENT_PROOF_MISMATCH = 3;
 struct Srp6ServerLogon {
-    SessionKey session_key;
-    Digest server_proof;  // M2
+    SessionKey session_key;  // K
+    Digest server_proof;     // M2 = H(A | M1 | K)
 };
-Result<Srp6ServerLogon> srp6_server_verify(const Srp6ServerChallenge& challenge,
-                                           const NormalizedString& account, const Bytes32& salt,
-                                           const Bytes32& client_public_key,
-                                           const Digest& client_proof);
+// Checks the client's proof M1 against the challenge; none when it does not match or when A
+// is 0 mod N (a key that would fix S without the password).
+std::optional<Srp6ServerLogon> srp6_server_verify(const Srp6ServerChallenge& challenge,
+                                                  const Bytes32& client_public_key,
+                                                  const Digest& client_proof);
 
 }  // namespace korvath::srp

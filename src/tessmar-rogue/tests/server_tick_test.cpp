@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "korvath/protocol/transport.hpp"
+#include "server/rogue_server.hpp"
+#include "server/server_tick.hpp"
+#include "server/zone_table.hpp"
+#include "server_test_hooks.hpp"
+
+namespace tessmar::rogue::server {
+namespace {
+
+namespace protocol = korvath::protocol;
+
+TEST(ServerTick, RealmConnectionsListOneRealmPerZone) {
+    auto server = server_init(testing::recording_hooks(std::make_shared<testing::HookLog>()),
+                              {false, HeroEntry{.name = "Tester", .id = UNSAVED_HERO_ID}}, 7);
+    auto client = protocol::Connection::local(server_connect(server, 3724));
+    server_tick(server, 0);
+    ASSERT_EQ(server.realm_connections.size(), 1u);
+    const auto& realms = server.realm_connections[0].realms;
+    ASSERT_EQ(realms.size(), 12u);
+    EXPECT_EQ(realms[0], (realmd::RealmEntry{"Elwynn Forest", "mirefall.host:8085", 0.82f * 0.82f, 1}));
+    EXPECT_EQ(realms[11], (realmd::RealmEntry{"Naxxramas", "mirefall.host:8096", 6.25f * 6.25f, 1}));
+    EXPECT_EQ(server.realm_connections[0].password, "Vxq4Hemr");
+}
+
+TEST(ServerTick, TheLatestSuccessfulLogonLeavesItsKey) {
+    auto server = server_init(testing::recording_hooks(std::make_shared<testing::HookLog>()), {}, 7);
+    auto first = protocol::Connection::local(server_connect(server, 3724));
+    auto second = protocol::Connection::local(server_connect(server, 3724));
+    server_tick(server, 0);
+    korvath::srp::SessionKey a{}, b{};
+    a.fill(1);
+    b.fill(2);
+    server.realm_connections[0].session_key = a;
+    server_tick(server, 0.025);
+    EXPECT_EQ(server.session_key, a);
+    server.realm_connections[1].session_key = b;
+    server_tick(server, 0.05);
+    EXPECT_EQ(server.session_key, b);
+}
+
+TEST(ServerTick, ActionsAreTakenOncePerTick) {
+    auto log = std::make_shared<testing::HookLog>();
+    auto server = server_init(testing::recording_hooks(log), {}, 7);
+    for (double t : {0.0, 3.0, 3.01}) server_tick(server, t);
+    EXPECT_EQ(log->takes, 3);
+    EXPECT_EQ(server.last_tick_time, 3.01);
+    // Nothing to show without a run: empty lists are never published.
+    EXPECT_EQ(log->aura_publications, 0);
+    EXPECT_EQ(log->point_publications, 0);
+}
+
+TEST(ServerTick, AFailureInsideTheTickIsLoggedAndTheServerGoesOn) {
+    auto log = std::make_shared<testing::HookLog>();
+    auto server = server_init(testing::recording_hooks(log), {}, 7);
+    log->on_take = [] { throw std::runtime_error("broken action queue"); };
+    server_tick_guarded(server, 0);
+    log->on_take = nullptr;
+    auto client = protocol::Connection::local(server_connect(server, 8085));
+    server_tick_guarded(server, 0.025);
+    EXPECT_EQ(log->takes, 2);
+    EXPECT_EQ(server.world_connections.size(), 1u);
+}
+
+TEST(ZoneTable, KeysAreComparedExactly) {
+    EXPECT_EQ(zone_index_by_key("naxx"), 11u);
+    EXPECT_EQ(zone_index_by_key("sm"), 7u);
+    EXPECT_EQ(zone_index_by_key("NAXX"), 0u);
+    EXPECT_EQ(zone_index_by_key(""), 0u);
+}
+
+}  // namespace
+}  // namespace tessmar::rogue::server
