@@ -281,6 +281,29 @@ TEST(WorldReadLoop, LogsAtMostFortySkipsAndEachTrailingOpcodeOnce) {
     EXPECT_EQ(captured.count(trailing), 1u);
 }
 
+// Events through a channel to another thread's receiver; once the receiver is gone the loop
+// ends quietly.
+TEST(WorldReadLoop, SendsThroughAChannel) {
+    auto [sender, receiver] = core::channel<SessionEvent>();
+    World w;
+    w.send(SMSG_MESSAGECHAT, korvath::testing::protocol::chat_body("one"));
+    w.send(SMSG_LOGOUT_COMPLETE, {});
+    WorldReadContext c;
+    c.send = session_event_sink(sender);
+    auto first = world_read_loop(w.reader, c);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->end, ReadLoopEnd::CharacterSelect);
+    std::vector<uint16_t> kinds;
+    while (auto e = receiver.try_recv()) kinds.push_back(e->kind());
+    EXPECT_EQ(kinds, (std::vector<uint16_t>{kind(EventKind::Messagechat), kind(EventKind::LogoutComplete),
+                                            kind(EventKind::SessionEnded)}));
+    { auto gone = std::move(receiver); }
+    w.send(SMSG_MESSAGECHAT, korvath::testing::protocol::chat_body("two"));
+    auto second = world_read_loop(w.reader, c);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->end, ReadLoopEnd::Quiet);
+}
+
 TEST(PingState, PongsMatchTheOutstandingPing) {
     using namespace std::chrono;
     PingState ping;
