@@ -44,6 +44,13 @@ TEST(ProtoUpdateObject, SixtyFourBitFieldSplitsIntoTwoWords) {
     EXPECT_EQ(f.values.at(6), 9u);
 }
 
+TEST(ProtoUpdateObject, AnIndexPastEveryObjectTypeIsABug) {
+    FieldValues f;
+    const auto past = static_cast<uint16_t>(kp::OBJECT_TYPE_FIELD_COUNTS[4]);
+    EXPECT_DEATH(update_fields_set(f, past, 1), "beyond the last field");
+    EXPECT_DEATH(update_fields_set_u64(f, static_cast<uint16_t>(past - 1), 1), "beyond the last field");
+}
+
 TEST(ProtoUpdateObject, EmptyBatchAndEmptyOutOfRange) {
     UpdateBatch batch;
     update_out_of_range(batch, {});
