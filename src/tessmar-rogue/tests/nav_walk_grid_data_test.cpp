@@ -18,7 +18,6 @@ using korvath::testing::ByteWriter;
 using korvath::testing::chunk;
 
 constexpr float kMapCorner = 17066.666f;
-constexpr float kChunk = 533.33333f / 16;
 
 // Placements store (y, z, x) measured from the map's corner; this is the inverse.
 ByteWriter& placement_position(ByteWriter& w, float x, float y, float z) {
@@ -46,18 +45,8 @@ std::vector<uint8_t> tile_bytes() {
     for (auto part : {chunk("MMDX", m2_names.block), chunk("MMID", ids.data()), chunk("MDDF", mddf.data()),
                       chunk("MWMO", wmo_names.block), chunk("MWID", ids.data()), chunk("MODF", modf.data())})
         out.insert(out.end(), part.begin(), part.end());
-    const float corner = kMapCorner - 533.33333f * 32;
-    for (uint32_t i = 0; i < 4; ++i) {
-        for (uint32_t j = 0; j < 4; ++j) {
-            korvath::testing::McnkSpec s;
-            s.index_x = j;
-            s.index_y = i;
-            s.position = {corner - kChunk * static_cast<float>(i), corner - kChunk * static_cast<float>(j), 0};
-            s.heights = std::vector<float>(145, 50.0f);
-            auto c = korvath::testing::mcnk(s);
-            out.insert(out.end(), c.begin(), c.end());
-        }
-    }
+    const auto ground = korvath::testing::flat_chunks(0, 0, 4, 50.0f);
+    out.insert(out.end(), ground.begin(), ground.end());
     return out;
 }
 
