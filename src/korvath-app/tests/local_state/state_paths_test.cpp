@@ -53,6 +53,11 @@ TEST(LocalStateRoot, UnattendedRunKeepsOnePrivateRunFolder) {
         EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
     }
     EXPECT_TRUE(unattended_state_notice_due());
+    // Removed while the client runs: made again at the next call.
+    fs::remove_all(first->parent_path());
+    EXPECT_EQ(local_state_root(), first);
+    EXPECT_TRUE(fs::is_directory(*first));
+    fs::remove_all(first->parent_path());
 }
 
 TEST(LocalStateRoot, PrivateFolderRefusesLinksAndOpenFolders) {
