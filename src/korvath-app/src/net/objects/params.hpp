@@ -34,7 +34,8 @@ struct ObjectsParams {
     platform::ResMut<ForceSpeedAcks> force_speed_acks;
     platform::ResMut<SelfMoveQueue> self_moves;
     platform::Res<names::NameCache> names;
-    platform::Res<GoTemplateCache> go_templates;
+    platform::ResMut<GoTemplateCache> go_templates;
+    platform::ResMut<GoCustomAnims> go_anims;
     platform::Res<CreateSplineSwitch> create_spline;
 
     static constexpr auto fields() {
@@ -56,6 +57,7 @@ struct ObjectsParams {
                           platform::param_field("self_moves", &P::self_moves),
                           platform::param_field("names", &P::names),
                           platform::param_field("go_templates", &P::go_templates),
+                          platform::param_field("go_anims", &P::go_anims),
                           platform::param_field("create_spline", &P::create_spline)};
     }
 

@@ -7,6 +7,7 @@
 #include "names/name_cache.hpp"
 #include "net/handlers/register_handler.hpp"
 #include "net/objects/resources.hpp"
+#include "net/session/clocks.hpp"
 #include "net/session/messages.hpp"
 #include "net/session/session_state.hpp"
 
@@ -158,6 +159,9 @@ void register_session_handlers(platform::App& app) {
         .init_resource<Billing>()
         .init_resource<AddonReply>()
         .init_resource<DriverlessSwitch>()
+        .init_resource<ServerTime>()
+        .init_resource<ServerWallClock>()
+        .init_resource<DroppedPackets>()
         .init_resource<objects::GuidEntityMap>()
         .init_resource<objects::SelfGuid>()
         .init_resource<names::NameCache>();
@@ -170,6 +174,9 @@ void register_session_handlers(platform::App& app) {
     register_net_handler(app, 10, on_connected, "korvath_app::net::session::on_connected");
     register_net_handler(app, 12, on_logged_out, "korvath_app::net::session::on_logged_out");
     register_net_handler(app, 15, on_disconnected, "korvath_app::net::session::on_disconnected");
+    for (uint16_t kind : {30, 31}) register_net_handler(app, kind, on_clock, "korvath_app::net::session::on_clock");
+    register_net_handler(app, 202, on_packet_dropped, "korvath_app::net::session::on_packet_dropped");
+    register_net_handler(app, 196, on_pong, "korvath_app::net::session::on_pong");
 }
 
 }  // namespace korvath::app::net::session
