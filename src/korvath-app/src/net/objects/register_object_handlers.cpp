@@ -3,6 +3,7 @@
 #include "net/handlers/register_handler.hpp"
 #include "net/objects/create.hpp"
 #include "net/objects/game_objects.hpp"
+#include "net/objects/items.hpp"
 #include "net/objects/movement.hpp"
 #include "net/objects/removal.hpp"
 #include "net/objects/speeds.hpp"
@@ -21,6 +22,10 @@ struct HandlerRow {
 // In registration order (the run order within a kind).
 constexpr HandlerRow kObjectHandlers[] = {
     KORVATH_OBJECT_HANDLER(16, on_object_create),
+    KORVATH_OBJECT_HANDLER(17, on_item),
+    KORVATH_OBJECT_HANDLER(94, on_item),
+    KORVATH_OBJECT_HANDLER(124, on_item),
+    KORVATH_OBJECT_HANDLER(125, on_item),
     KORVATH_OBJECT_HANDLER(18, on_object_move),
     KORVATH_OBJECT_HANDLER(19, on_unit_move),
     KORVATH_OBJECT_HANDLER(20, on_object_values),
@@ -50,6 +55,7 @@ void register_object_handlers(platform::App& app) {
         .init_resource<SelfMoveQueue>()
         .init_resource<names::NameCache>()
         .init_resource<GoTemplateCache>()
+        .init_resource<items::ItemQueryCache>()
         .init_resource<CreateSplineSwitch>();
     for (const auto& row : kObjectHandlers) handlers::register_net_handler(app, row.kind, row.handler, row.name);
 }
