@@ -1,12 +1,11 @@
 #include "net/session/clocks.hpp"
 
-#include "korvath/core/log.hpp"
+#include "net/session/session_log.hpp"
 #include "korvath/protocol/opcode_names.hpp"
 
 namespace korvath::app::net::session {
 
 namespace {
-spdlog::logger& session_log() { return log::logger("korvath_app::net::session"); }
 
 uint64_t local_unix_seconds() {
     auto since = std::chrono::system_clock::now().time_since_epoch();
