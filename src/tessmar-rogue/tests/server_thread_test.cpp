@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/protocol/transport.hpp"
-#include "korvath/testing/protocol/realm_requests.hpp"
+#include "realmd_test_requests.hpp"
 #include "server/rogue_server.hpp"
 #include "server_test_hooks.hpp"
 #include "server_test_link.hpp"
@@ -51,7 +51,7 @@ std::vector<uint8_t> first_challenge(korvath::srp::RandomSource random) {
     auto built = server_build(testing::recording_hooks(std::make_shared<testing::HookLog>()), {}, 1);
     ServerThread thread(built.server, {.clock = {}, .random = std::move(random)});
     auto realm = protocol::connect_local_host(SERVER_HOST_NAME, REALM_PORT);
-    const auto request = korvath::testing::protocol::logon_challenge_request("hero");
+    const auto request = testing::logon_challenge_request("HERO");
     protocol::pipe_push(*realm->link().tx, request);
     return testing::take_at_least(*realm, 119);
 }

@@ -5,7 +5,6 @@
 #include "korvath/protocol/transport.hpp"
 #include "server/rogue_server.hpp"
 #include "server/server_tick.hpp"
-#include "server/zone_table.hpp"
 #include "server_test_hooks.hpp"
 
 namespace tessmar::rogue::server {
@@ -63,13 +62,6 @@ TEST(ServerTick, AFailureInsideTheTickIsLoggedAndTheServerGoesOn) {
     server_tick_guarded(server, 0.025);
     EXPECT_EQ(log->takes, 2);
     EXPECT_EQ(server.world_connections.size(), 1u);
-}
-
-TEST(ZoneTable, KeysAreComparedExactly) {
-    EXPECT_EQ(zone_index_by_key("naxx"), 11u);
-    EXPECT_EQ(zone_index_by_key("sm"), 7u);
-    EXPECT_EQ(zone_index_by_key("NAXX"), 0u);
-    EXPECT_EQ(zone_index_by_key(""), 0u);
 }
 
 }  // namespace

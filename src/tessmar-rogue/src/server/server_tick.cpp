@@ -11,7 +11,7 @@
 #include "server/client_messages.hpp"
 #include "server/player_actions.hpp"
 #include "server/world_framing.hpp"
-#include "server/zone_table.hpp"
+#include "tessmar/rogue/content/zones.hpp"
 #include "tessmar/rogue/server_host.hpp"
 
 namespace tessmar::rogue::server {
@@ -22,11 +22,12 @@ namespace protocol = korvath::protocol;
 std::vector<realmd::RealmEntry> realm_list(const RogueServer& server) {
     const auto characters = static_cast<uint8_t>(std::min<size_t>(hero_list(server).size(), 255));
     std::vector<realmd::RealmEntry> realms;
-    for (size_t i = 0; i < ZONES.size(); ++i) {
-        const auto& zone = ZONES[i];
+    const auto zones = content::zone_table();
+    for (size_t i = 0; i < zones.size(); ++i) {
+        const auto& zone = zones[i];
         realms.push_back({std::string(zone.name),
                           fmt::format("{}:{}", SERVER_HOST_NAME, WORLD_PORT_BASE + i),
-                          zone.difficulty * zone.difficulty, characters});
+                          zone.scaling * zone.scaling, characters});
     }
     return realms;
 }
@@ -42,10 +43,10 @@ void accept(RogueServer& server) {
             continue;
         }
         const size_t offset = static_cast<size_t>(p.port) - WORLD_PORT_BASE;
-        const size_t zone = p.port >= WORLD_PORT_BASE && offset < ZONES.size() ? offset : 0;
+        const size_t zone = p.port >= WORLD_PORT_BASE && offset < content::zone_count ? offset : 0;
         ServerConnection world;
         world.end.emplace(std::move(p.end));
-        world.zone_key = std::string(ZONES[zone].key);
+        world.zone_key = std::string(content::zone_table()[zone].key);
         const uint32_t seed = AUTH_SEED;
         WorldPacket challenge{protocol::SMSG_AUTH_CHALLENGE,
                               {static_cast<uint8_t>(seed), static_cast<uint8_t>(seed >> 8),
