@@ -12,6 +12,7 @@
 #include "korvath/srp/srp6.hpp"
 #include "realmd/realm_connection.hpp"
 #include "server/connections.hpp"
+#include "tessmar/rogue/game/run.hpp"
 #include "tessmar/rogue/hero_entry.hpp"
 #include "tessmar/rogue/server.hpp"
 #include "tessmar/rogue/server_hooks.hpp"
@@ -33,6 +34,7 @@ inline constexpr size_t ADDON_LINE_COUNT = 15;
 
 struct RogueServer {
     std::optional<double> last_tick_time;
+    std::optional<game::Run> run;
     std::vector<PendingConnection> pending;
     std::vector<realmd::RealmConnection> realm_connections;
     std::vector<ServerConnection> world_connections;

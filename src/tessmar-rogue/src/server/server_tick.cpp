@@ -91,9 +91,25 @@ void serve_world_connections(RogueServer& server) {
             ++index;
             continue;
         }
+        const bool was_in_world = c.in_world;
         server.world_connections.erase(server.world_connections.begin() +
                                        static_cast<ptrdiff_t>(index));
+        if (was_in_world) server.run.reset();
     }
+}
+
+// The run's packets go to the player in one write (dropped while nobody is in the world),
+// then its event texts to the game screens, in order.
+void flush_run(RogueServer& server) {
+    auto packets = std::exchange(server.run->packets, {});
+    auto events = std::exchange(server.run->events, {});
+    auto player = std::ranges::find_if(server.world_connections, &ServerConnection::in_world);
+    if (player != server.world_connections.end() && !packets.empty()) {
+        std::vector<uint8_t> out;
+        for (const auto& packet : packets) world_write_packet(*player, packet, out);
+        connection_write(*player, out);
+    }
+    for (const auto& text : events) server.hooks->emit_event(text);
 }
 
 void publish(RogueServer& server) {
@@ -123,6 +139,7 @@ void server_tick(RogueServer& server, double t) {
     serve_realm_connections(server);
     serve_world_connections(server);
     for (const auto& action : server.hooks->take_actions()) apply_player_action(server, action);
+    if (server.run) flush_run(server);
 
     if (t - server.last_hud_time < PUBLISH_INTERVAL) return;
     server.last_hud_time = t;
@@ -133,9 +150,12 @@ void server_tick_guarded(RogueServer& server, double t) {
     try {
         server_tick(server, t);
     } catch (const std::exception& e) {
-        korvath::log::logger("tessmar_rogue::server").error("server tick failed: {}", e.what());
+        korvath::log::logger("tessmar_rogue::server")
+            .error("server tick failed: {}; the run is ended", e.what());
+        server.run.reset();
     } catch (...) {
-        korvath::log::logger("tessmar_rogue::server").error("server tick failed");
+        korvath::log::logger("tessmar_rogue::server").error("server tick failed; the run is ended");
+        server.run.reset();
     }
 }
 
