@@ -10,6 +10,7 @@
 #include "realmd/realm_logon.hpp"
 #include "server/client_messages.hpp"
 #include "server/player_actions.hpp"
+#include "server/run_results.hpp"
 #include "server/world_framing.hpp"
 #include "tessmar/rogue/content/zones.hpp"
 #include "tessmar/rogue/server_host.hpp"
@@ -94,8 +95,21 @@ void serve_world_connections(RogueServer& server) {
         const bool was_in_world = c.in_world;
         server.world_connections.erase(server.world_connections.begin() +
                                        static_cast<ptrdiff_t>(index));
-        if (was_in_world) server.run.reset();
+        if (was_in_world) {
+            finish_run(server);
+            server.run.reset();
+        }
     }
+}
+
+// A run whose phase first shows defeat or victory has its results recorded once.
+void end_of_run(RogueServer& server) {
+    const auto phase = static_cast<uint8_t>(server.run->phase);
+    const bool ended = server.run->phase == game::RunPhase::dead ||
+                       server.run->phase == game::RunPhase::victory;
+    if (!ended || phase == server.last_end_phase) return;
+    server.last_end_phase = phase;
+    finish_run(server);
 }
 
 // The run's packets go to the player in one write (dropped while nobody is in the world),
@@ -139,6 +153,7 @@ void server_tick(RogueServer& server, double t) {
     serve_realm_connections(server);
     serve_world_connections(server);
     for (const auto& action : server.hooks->take_actions()) apply_player_action(server, action);
+    if (server.run) end_of_run(server);
     if (server.run) flush_run(server);
 
     if (t - server.last_hud_time < PUBLISH_INTERVAL) return;
