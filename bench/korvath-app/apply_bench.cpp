@@ -8,11 +8,9 @@
 #include "korvath/core/channel.hpp"
 #include "korvath/platform/app.hpp"
 #include "korvath/protocol/events.hpp"
-#include "names/net/name_handlers.hpp"
 #include "net/apply/apply_session_events.hpp"
+#include "net/apply/replication_handlers.hpp"
 #include "net/io/event_inbox.hpp"
-#include "net/objects/register_object_handlers.hpp"
-#include "net/session/session_handlers.hpp"
 
 using namespace korvath;
 using protocol::EventKind;
@@ -64,9 +62,7 @@ void BM_ApplyMixedStream(benchmark::State& state) {
     auto [server, inbox] = core::channel<SessionEvent>();
     platform::App app;
     app.insert_resource(app::net::NetEventInbox{std::move(inbox)});
-    app::net::session::register_session_handlers(app);
-    app::net::objects::register_object_handlers(app);
-    app::names::net::register_name_handlers(app);
+    app::net::apply::register_replication_handlers(app);
     for (size_t i = 0; i < kObjects; ++i) server.send(create_event(i, 0));
     app::net::apply::apply_session_events(app.world());
 

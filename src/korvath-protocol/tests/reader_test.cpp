@@ -3,6 +3,7 @@
 #include "korvath/protocol/opcodes.hpp"
 #include "korvath/protocol/world/reader.hpp"
 #include "korvath/testing/protocol/server_bodies.hpp"
+#include "loopback_listener.hpp"
 #include "test_world_server.hpp"
 
 namespace korvath::protocol {
@@ -182,6 +183,40 @@ TEST(WorldReadLoop, TracesOnlyAcceptedTags) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].starts_with("skip|skip 0x01dd opcode 0x01dd (SMSG_PONG): ")) << lines[0];
     EXPECT_TRUE(lines[0].ends_with(" [1B: ab]")) << lines[0];
+}
+
+// Over loopback TCP: back to character select, then a second run on the same link ends with
+// the peer closing in the middle of a header.
+TEST(WorldReadLoop, OverTcp) {
+    testing::Listener listener;
+    auto client = connect_tcp("127.0.0.1", listener.port);
+    ASSERT_TRUE(client);
+    auto server = listener.accept();
+    ASSERT_TRUE(server);
+    HeaderCipher cipher = HeaderCipher::from_key(test_session_key());
+    auto stream = frame_server_packet(&cipher, SMSG_MESSAGECHAT, korvath::testing::protocol::chat_body("tcp"));
+    auto logout = frame_server_packet(&cipher, SMSG_LOGOUT_COMPLETE, {});
+    stream.insert(stream.end(), logout.begin(), logout.end());
+    stream.push_back(0x42);  // half of the next header
+    stream.push_back(0x42);
+    ASSERT_TRUE(connection_write_all(*server, stream));
+    { Connection closed = std::move(*server); }
+
+    WorldReader reader{std::nullopt, {}, {}, std::move(*client), HeaderCipher::from_key(test_session_key())};
+    std::vector<uint16_t> kinds;
+    WorldReadContext c;
+    c.send = [&](SessionEvent e) {
+        kinds.push_back(e.kind());
+        return true;
+    };
+    auto first = world_read_loop(reader, c);
+    ASSERT_TRUE(first) << fmt::format("{:#}", first.error());
+    EXPECT_EQ(first->reason, "logged out");
+    EXPECT_EQ(kinds, (std::vector<uint16_t>{kind(EventKind::Messagechat), kind(EventKind::LogoutComplete),
+                                            kind(EventKind::SessionEnded)}));
+    auto second = world_read_loop(reader, c);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error().message(), "world stream closed: failed to fill whole buffer");
 }
 
 TEST(PingState, PongsMatchTheOutstandingPing) {

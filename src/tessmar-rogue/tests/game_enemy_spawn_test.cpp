@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game_test_ground.hpp"
+#include "game_test_run.hpp"
 #include "tessmar/rogue/game/enemy_spawn.hpp"
 
 namespace tessmar::rogue::game {

@@ -20,6 +20,7 @@ size_t space_at(std::string_view s, bool front) {
     if (s.empty()) return 0;
     const char c = front ? s.front() : s.back();
     if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
+    if (static_cast<unsigned char>(c) < 0x80) return 0;
     auto has = [&](std::string_view w) { return front ? s.starts_with(w) : s.ends_with(w); };
     for (auto w : kWideSpaces)
         if (has(w)) return w.size();

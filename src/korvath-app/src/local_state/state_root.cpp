@@ -16,6 +16,7 @@
 #include "korvath/core/log.hpp"
 #include "korvath/core/utf8.hpp"
 #include "korvath/formats/game_data/game_data_dir.hpp"
+#include "lib/env_switch.hpp"
 
 namespace korvath::app::local_state {
 
@@ -25,7 +26,7 @@ namespace {
 
 spdlog::logger& log() { return korvath::log::logger("korvath_app::local_state"); }
 
-bool env_set(const char* name) { return std::getenv(name) != nullptr; }
+using lib::env_present;
 
 std::string_view trim_ascii(std::string_view s) {
     const auto* ws = " \t\r\n\v\f";
@@ -110,21 +111,15 @@ fs::path local_state_run_folder(const fs::path& base, long pid) {
     return base / ("korvath-run-" + std::to_string(pid)) / "korvath-config";
 }
 
-std::optional<std::string> env_text(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !korvath::utf8::valid(value)) return std::nullopt;
-    return std::string(value);
-}
-
 bool unattended_state_notice_due() {
-    return (env_set("ZAT_UNATTENDED") || env_set("ZAT_CAPTURE") || env_set("ZAT_RIG")) &&
-           !env_set("KORVATH_HOME");
+    return (env_present("ZAT_UNATTENDED") || env_present("ZAT_CAPTURE") || env_present("ZAT_RIG")) &&
+           !env_present("KORVATH_HOME");
 }
 
 std::optional<fs::path> local_state_root() {
-    if (env_set("ZAT_CAPTURE")) return std::nullopt;
+    if (env_present("ZAT_CAPTURE")) return std::nullopt;
     if (const char* home = std::getenv("KORVATH_HOME")) return fs::path(home);
-    if (env_set("ZAT_UNATTENDED") || env_set("ZAT_RIG")) return run_folder_once();
+    if (env_present("ZAT_UNATTENDED") || env_present("ZAT_RIG")) return run_folder_once();
     if (auto checkout = korvath::formats::game_data_root())
         return checkout_base(*checkout) / "korvath-config";
     if (auto folder = program_folder()) return *folder / "korvath-config";

@@ -22,9 +22,6 @@ std::filesystem::path local_state_run_folder(const std::filesystem::path& base, 
 // name or the folder cannot be made.
 bool make_private_folder(const std::filesystem::path& folder);
 
-// An environment variable as text; none when unset or not valid UTF-8.
-std::optional<std::string> env_text(const char* name);
-
 // True when ZAT_UNATTENDED, ZAT_CAPTURE or ZAT_RIG is set and KORVATH_HOME is not: the run
 // keeps its own state in the run folder (the application build says so at start-up).
 bool unattended_state_notice_due();

@@ -110,11 +110,16 @@ TEST_F(CvarStartup, PluginSavesASecondLaterAndAtExit) {
     cvar_set(store, "farclip", "500", false);
     app.update();
     EXPECT_FALSE(fs::exists(home.path() / "config.toml"));  // not a second yet
-    EXPECT_TRUE(store.dirty);
+    *store.last_change -= std::chrono::seconds(1);
+    app.update();
+    EXPECT_EQ(local_config_read_key("farclip"), "500");
+    EXPECT_FALSE(store.dirty);
+
+    cvar_set(store, "farclip", "510", false);
     platform::write_message(app.world(), platform::AppExit::success());
     app.update();
     EXPECT_FALSE(store.dirty);
-    EXPECT_EQ(local_config_read_key("farclip"), "500");
+    EXPECT_EQ(local_config_read_key("farclip"), "510");
 }
 
 }  // namespace

@@ -180,21 +180,20 @@ TEST(ConfigSaveDue, OneWriteASecondAfterTheLastChange) {
 }
 
 TEST_F(LocalConfigFile, EarlySettingsReadTheFileElseTheDefault) {
-    EXPECT_EQ(saved_resolution(), kDefaultResolution);
+    EXPECT_EQ(saved_resolution(), window_config::kDefaultWindowSize);
     EXPECT_EQ(settings_number_early("farclip"), 350.0);
     home.write("config.toml", header_and("[cvars]\nFARCLIP = \"500\"\nGXRESOLUTION = \"1280x720\"\n"
                                          "mousespeed = \"fast\"\n"));
-    EXPECT_EQ(saved_resolution(), (Resolution{1280, 720}));
+    EXPECT_EQ(saved_resolution(), (window_config::WindowSize{1280, 720}));
     EXPECT_EQ(settings_number_early("farClip"), 500.0);
     EXPECT_EQ(settings_number_early("mousespeed"), 1.0);
     EXPECT_EQ(settings_number_early("gxResolution"), std::nullopt);
     EXPECT_EQ(settings_number_early("nothing"), std::nullopt);
     EXPECT_EQ(local_config_read_key("gxresolution"), "1280x720");
-
-    for (const char* bad : {"1280", "x720", "1280x", "0x720", "-1x5", "1280x720x", "99999999999x1"})
-        EXPECT_EQ(parse_resolution(bad), std::nullopt) << bad;
+    home.write("config.toml", std::string(kLocalConfigHeader) + "[cvars]\ngxResolution = \"0x720\"\n");
+    EXPECT_EQ(saved_resolution(), window_config::kDefaultWindowSize);
     home.write("config.toml", "not toml at all [");
-    EXPECT_EQ(saved_resolution(), kDefaultResolution);
+    EXPECT_EQ(saved_resolution(), window_config::kDefaultWindowSize);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(ApplyStep, AFailingHandlerIsLoggedAndTheRestStillRun) {
     EXPECT_EQ(c.seen(), (std::vector<std::string>{"pong 5", "pong 6"}));
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[0].starts_with("net: handler `korvath_app::t::needs_missing` did not run: "))
+    EXPECT_TRUE(lines[0].starts_with("error: net: handler `korvath_app::t::needs_missing` did not run: "))
         << lines[0];
     EXPECT_NE(lines[0].find("Resource does not exist"), std::string::npos) << lines[0];
 }

@@ -5,8 +5,8 @@
 
 #include "korvath/platform/message_store.hpp"
 #include "log_capture.hpp"
-#include "names/net/name_handlers.hpp"
-#include "net/objects/register_object_handlers.hpp"
+#include "names/name_cache.hpp"
+#include "net/apply/replication_handlers.hpp"
 #include "net/objects/resources.hpp"
 #include "net/session/messages.hpp"
 #include "net/session/session_handlers.hpp"
@@ -22,9 +22,7 @@ constexpr protocol::Guid kSelf = 7, kOther = 8, kUnit = 0xF130000000000042;
 
 struct Session : testing::NetFixture {
     Session() {
-        register_session_handlers(app);
-        objects::register_object_handlers(app);
-        names::net::register_name_handlers(app);
+        apply::register_replication_handlers(app);
     }
     template <typename T>
     std::vector<T> messages() {
@@ -63,7 +61,7 @@ TEST(SessionLogin, RefusedCharacterLoginLogsTheResultAsTwoHexDigits) {
     s.send(EventKind::CharacterLoginFailed, protocol::CharacterLoginFailed{13});
     s.send(EventKind::LoginState, protocol::LoginStateEvent{4});
     s.frame();
-    EXPECT_TRUE(log.contains("net: character login refused (result 0x0d)"));
+    EXPECT_TRUE(log.contains("warning: net: character login refused (result 0x0d)"));
     auto refused = s.messages<CharacterLoginRefused>();
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].result, 13);

@@ -35,7 +35,7 @@ struct Named {
 };
 
 // Slots of a 12-kind roster: nine ordinary kinds unlocking over the first ten minutes, then
-// three named elites that only the elite timer brings.
+// three named elites that only the elite timer brings (from their unlock minute on).
 inline constexpr std::array<SlotPattern, 12> standard_slots{{
     {false, 0, 0, 1.0f, 7, 1.0f, 1.0f, 1.6f, 5.0f, 1, 1.0f, 0, false},
     {false, 0, 0, 0.9f, 1, 0.8f, 0.9f, 1.3f, 6.2f, 1, 1.0f, 0, false},
@@ -46,12 +46,13 @@ inline constexpr std::array<SlotPattern, 12> standard_slots{{
     {false, 0, 0, 1.0f, 1, 1.2f, 1.1f, 1.4f, 6.5f, 3, 1.4f, 6, false},
     {true, 133, 2.0f, 1.0f, 7, 1.3f, 1.3f, 2.8f, 4.5f, 4, 2.0f, 8, false},
     {false, 0, 0, 1.3f, 7, 3.0f, 1.8f, 3.2f, 4.4f, 6, 3.0f, 10, false},
-    {false, 0, 0, 1.4f, 7, 6.0f, 2.0f, 2.2f, 5.2f, 25, 12.0f, never, true},
-    {false, 0, 0, 1.5f, 7, 7.0f, 2.2f, 2.2f, 5.2f, 30, 13.0f, never, true},
-    {false, 0, 0, 1.6f, 7, 8.0f, 2.5f, 2.4f, 5.0f, 40, 15.0f, never, true},
+    {false, 0, 0, 1.4f, 7, 6.0f, 2.0f, 2.2f, 5.2f, 25, 12.0f, 4, true},
+    {false, 0, 0, 1.5f, 7, 7.0f, 2.2f, 2.2f, 5.2f, 30, 13.0f, 8, true},
+    {false, 0, 0, 1.6f, 7, 8.0f, 2.5f, 2.4f, 5.0f, 40, 15.0f, 12, true},
 }};
 
-// The last zone adds four heavy kinds; its last three are its named elites.
+// The last zone adds four heavy kinds and a lieutenant placed by the zone (never weighted);
+// its last three are its named elites.
 inline constexpr std::array<SlotPattern, 16> naxx_slots{{
     standard_slots[0], standard_slots[1], standard_slots[2], standard_slots[3], standard_slots[4],
     standard_slots[5], standard_slots[6], standard_slots[7], standard_slots[8],
@@ -59,9 +60,9 @@ inline constexpr std::array<SlotPattern, 16> naxx_slots{{
     {false, 0, 0, 1.5f, 6, 3.8f, 2.0f, 3.2f, 4.2f, 8, 3.0f, 12, false},
     {false, 0, 0, 1.6f, 6, 4.2f, 2.1f, 3.2f, 4.2f, 9, 3.0f, 14, false},
     {false, 0, 0, 1.4f, 7, 6.0f, 2.0f, 2.2f, 5.2f, 25, 12.0f, never, false},
-    {false, 0, 0, 1.4f, 7, 6.5f, 2.1f, 2.2f, 5.2f, 28, 12.0f, never, true},
-    {false, 0, 0, 1.5f, 7, 7.0f, 2.2f, 2.2f, 5.2f, 30, 13.0f, never, true},
-    {false, 0, 0, 1.6f, 7, 8.0f, 2.5f, 2.4f, 5.0f, 40, 15.0f, never, true},
+    {false, 0, 0, 1.4f, 7, 6.5f, 2.1f, 2.2f, 5.2f, 28, 12.0f, 4, true},
+    {false, 0, 0, 1.5f, 7, 7.0f, 2.2f, 2.2f, 5.2f, 30, 13.0f, 8, true},
+    {false, 0, 0, 1.6f, 7, 8.0f, 2.5f, 2.4f, 5.0f, 40, 15.0f, 12, true},
 }};
 
 constexpr EnemyKindDef kind_of(const SlotPattern& p, Named n) {

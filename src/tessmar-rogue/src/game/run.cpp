@@ -28,6 +28,21 @@ uint32_t saturate_u32(double v) {
     return static_cast<uint32_t>(v);
 }
 
+float effect_bonus_sum(const Run& run, uint32_t kind) {
+    float sum = 0;
+    for (const StatBonus& b : run.effect_bonuses) {
+        if (b.kind == kind) sum += b.value;
+    }
+    return sum;
+}
+
+Enemy* find_enemy(Run& run, Guid guid) {
+    for (Enemy& e : run.enemies) {
+        if (e.guid == guid) return &e;
+    }
+    return nullptr;
+}
+
 void set_hero_field(Run& run, uint16_t index, uint32_t value) { run.hero_fields[index] = value; }
 
 }  // namespace tessmar::rogue::game

@@ -47,6 +47,17 @@ struct UnitSpeeds {
     std::array<float, 6> speeds{};
 };
 
+// The unit's movement-mode word (root 0x1000, water walk 0x10000000, safe fall 0x20000000,
+// hover 0x40000000, walk mode 0x100, swimming 0x200000).
+struct UnitMoveModes {
+    uint32_t word = 0;
+};
+
+// A server path ended or refused: the unit stands, holding the path's id.
+struct SplineStopped {
+    uint32_t spline_id = 0;
+};
+
 // The entity of the character this session logged in with.
 struct SelfPlayer {};
 

@@ -25,8 +25,14 @@ struct ObjectsParams {
     platform::Query<Transform> transforms;
     platform::Query<ObjectStore> stores;
     platform::Query<const DespawnAnimAnnounced> despawn_anims;
+    platform::Query<const SelfPlayer> self_players;  // never moved by foreign movement
+    platform::Query<UnitSpeeds> speeds;
+    platform::Query<UnitMoveModes> move_modes;
+    platform::Query<TransportRider> riders;
     platform::ResMut<OwnCorpse> own_corpse;
     platform::ResMut<OwnItemFeed> own_items;
+    platform::ResMut<ForceSpeedAcks> force_speed_acks;
+    platform::ResMut<SelfMoveQueue> self_moves;
     platform::Res<names::NameCache> names;
     platform::Res<GoTemplateCache> go_templates;
     platform::Res<CreateSplineSwitch> create_spline;
@@ -40,8 +46,14 @@ struct ObjectsParams {
                           platform::param_field("transforms", &P::transforms),
                           platform::param_field("stores", &P::stores),
                           platform::param_field("despawn_anims", &P::despawn_anims),
+                          platform::param_field("self_players", &P::self_players),
+                          platform::param_field("speeds", &P::speeds),
+                          platform::param_field("move_modes", &P::move_modes),
+                          platform::param_field("riders", &P::riders),
                           platform::param_field("own_corpse", &P::own_corpse),
                           platform::param_field("own_items", &P::own_items),
+                          platform::param_field("force_speed_acks", &P::force_speed_acks),
+                          platform::param_field("self_moves", &P::self_moves),
                           platform::param_field("names", &P::names),
                           platform::param_field("go_templates", &P::go_templates),
                           platform::param_field("create_spline", &P::create_spline)};

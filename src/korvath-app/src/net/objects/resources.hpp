@@ -44,6 +44,30 @@ struct OwnItemFeed {
     uint64_t next_sequence = 0;
 };
 
+// Forced speed changes of the own mover, for the movement code to acknowledge.
+struct ForceSpeedAck {
+    uint64_t sequence = 0;
+    protocol::Guid guid = 0;
+    uint32_t counter = 0;
+    float speed = 0;
+    protocol::SpeedKind kind = protocol::SpeedKind::Walk;
+};
+struct ForceSpeedAcks {
+    std::vector<ForceSpeedAck> acks;
+    uint64_t count = 0;
+};
+
+// Movement samples of the own mover, which the local movement code drives.
+struct SelfMoveSample {
+    protocol::MovementInfo movement;
+    uint8_t action = 2;  // 0 unroot, 1 root, 2 other, 3 heartbeat, 4 teleport
+    uint64_t sequence = 0;
+};
+struct SelfMoveQueue {
+    std::vector<SelfMoveSample> samples;
+    uint64_t count = 0;
+};
+
 // The set-active-mover announcements made, each with its sequence number.
 struct ActiveMoverAnnouncements {
     std::vector<std::pair<uint64_t, protocol::Guid>> sent;

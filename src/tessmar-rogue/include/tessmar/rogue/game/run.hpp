@@ -13,6 +13,7 @@
 #include "tessmar/rogue/content/heroes.hpp"
 #include "tessmar/rogue/content/translate.hpp"
 #include "tessmar/rogue/content/zones.hpp"
+#include "tessmar/rogue/game/auras.hpp"
 #include "tessmar/rogue/game/enemy.hpp"
 #include "tessmar/rogue/game/ground.hpp"
 #include "tessmar/rogue/game/hero_effects.hpp"
@@ -48,6 +49,14 @@ struct StartValues {
     std::vector<StatBonus> bonuses;   // from gear
 };
 
+// Something lying on the field for the hero to collect: 0 experience, 1 money, 2 cache,
+// 3 magnet.
+struct Pickup {
+    uint32_t kind = 0;
+    uint32_t amount = 0;
+    Position position;
+};
+
 // One entry of the healing or damage meter.
 struct MeterEntry {
     std::string name;
@@ -75,7 +84,8 @@ struct Run {
     const content::RaceDef* race = nullptr;
     Position position;
     float facing = 0;
-    float velocity_x = 0, velocity_y = 0;
+    float velocity_x = 0, velocity_y = 0;  // smoothed
+    Position last_position;
     uint32_t level = 1;
     uint32_t experience = 0;
     float health = 0;
@@ -91,14 +101,19 @@ struct Run {
     std::vector<AbilitySlot> slots;
     AbilitySlot racial;
     std::vector<StatBonus> bonuses;
+    std::vector<StatBonus> effect_bonuses;  // 14 leech, 18 to 21 and 28 conditional damage
     std::vector<StatUpgrade> upgrades;
     std::vector<HeroEffect> effects;
     std::vector<EffectStack> stacks;
     std::vector<HeroBuff> buffs;
     std::map<uint16_t, uint32_t> hero_fields;  // changed update fields for the client
+    AuraSlots aura_slots;
+    bool aura_slots_written = false;
+    float cheat_death_lockout_until = 0;
 
     // [SECTION] world objects
     std::vector<Enemy> enemies;
+    std::vector<Pickup> pickups;
 
     // [SECTION] queues read by the server tick
     std::vector<proto::WorldPacket> packets;
@@ -107,12 +122,16 @@ struct Run {
     // [SECTION] counters and meters
     uint32_t kills = 0, elites_killed = 0, bosses_killed = 0;
     double damage_dealt = 0, damage_taken = 0;
+    std::map<uint32_t, double> spell_damage;
+    uint32_t free_levels_owed = 0;
+    float kill_memory = 0;
+    float final_boss_down_at = 0;
     uint32_t pending_levelups = 0;
     uint64_t next_boss = 0;
     uint32_t chest_price = 20;
     uint32_t boss_meter_state = 2;
     std::vector<MeterEntry> healing_meter;
-    std::vector<MeterEntry> damage_meter;
+    std::map<uint32_t, double> damage_meter;  // damage enemies really lost, by spell
     std::vector<uint32_t> cast_spells;
     std::vector<uint32_t> cast_spells_seen;
     uint8_t damage_source = 0;
@@ -146,6 +165,12 @@ struct Run {
 
 // An amount as it reaches world messages: negative or NaN 0, saturated at 2^32 − 1, else truncated.
 [[nodiscard]] uint32_t saturate_u32(double v);
+
+// Sum of the effect bonuses of one kind.
+[[nodiscard]] float effect_bonus_sum(const Run& run, uint32_t kind);
+
+// The first enemy with this GUID (dead or alive), none when absent.
+[[nodiscard]] Enemy* find_enemy(Run& run, Guid guid);
 
 // Sets a hero update field for the client.
 void set_hero_field(Run& run, uint16_t index, uint32_t value);

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game_test_run.hpp"
+#include "tessmar/rogue/game/enemy_damage.hpp"
+#include "tessmar/rogue/game/enemy_spawn.hpp"
+#include "tessmar/rogue/game/simulation.hpp"
+
+namespace tessmar::rogue::game {
+namespace {
+
+size_t live(const game::Run& run) {
+    return static_cast<size_t>(std::count_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return e.alive(); }));
+}
+
+TEST(GameSimulation, ReadyRunOnlySyncsUntilStarted) {
+    testing::FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(), ground);
+    simulation_tick(run, 0.1f);
+    EXPECT_EQ(run.phase, RunPhase::ready);
+    EXPECT_EQ(run.clock, 0);
+    EXPECT_TRUE(run.enemies.empty());
+
+    run.start_pending = true;
+    simulation_tick(run, 0.1f);
+    EXPECT_EQ(run.phase, RunPhase::playing);
+    EXPECT_FALSE(run.start_pending);
+    ASSERT_FALSE(run.events.empty());
+    EXPECT_EQ(run.events[0], R"({"type":"start"})");
+    EXPECT_GE(run.enemies.size(), 4u);
+    EXPECT_EQ(std::count_if(run.pickups.begin(), run.pickups.end(), [](const Pickup& p) { return p.kind == 2; }), 2);
+    EXPECT_GE(run.magnet_schedule.size(), 2u);
+    EXPECT_LE(run.magnet_schedule.size(), 3u);
+    EXPECT_FLOAT_EQ(run.clock, 0.1f);
+}
+
+TEST(GameSimulation, DirectorAtMinuteZero) {
+    testing::FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(), ground);
+    run.phase = RunPhase::playing;
+    run.spawn_budget = 0;
+    director_step(run, 0.025f);
+    EXPECT_FLOAT_EQ(run.spawn_budget, 0.54f * 0.025f);
+    EXPECT_EQ(live(run), 3u);  // top-up wants 4, at most 3 a tick
+    director_step(run, 0.025f);
+    EXPECT_EQ(live(run), 4u);
+    director_step(run, 0.025f);
+    EXPECT_EQ(live(run), 4u);
+
+    // The elite timer at 240 s: one elite, one announcement, re-armed 45 s on.
+    run.clock = 240;
+    run.packets.clear();
+    const size_t before = run.enemies.size();
+    director_step(run, 0.025f);
+    ASSERT_GT(run.enemies.size(), before);
+    EXPECT_TRUE(std::any_of(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return e.elite; }));
+    EXPECT_FLOAT_EQ(run.next_elite_at, 285);
+}
+
+TEST(GameSimulation, DamageFloorsMetersAndRewards) {
+    testing::FlatGround ground(68);
+    StartValues s = testing::start_values();
+    s.options.density = 200;
+    game::Run run = zone_run_create(s, ground);
+    run.phase = RunPhase::playing;
+    const Guid a = spawn_enemy(run, 0, Position{1, 0, 68}).guid;
+    find_enemy(run, a)->health = 10;
+    damage_enemy(run, {a, 133, 2, false, false, 0});
+    EXPECT_FLOAT_EQ(find_enemy(run, a)->health, 9);  // a hit deals at least 1
+    damage_enemy(run, {a, 133, 2, false, false, 50});
+    EXPECT_DOUBLE_EQ(run.damage_dealt, 51);
+    EXPECT_DOUBLE_EQ(run.damage_meter[133], 10);
+    EXPECT_EQ(run.kills, 1u);
+    // Experience of kind value 1 at density 200 is 0.825: 0 or 1 after the draw.
+    ASSERT_FALSE(run.pickups.empty());
+    EXPECT_LE(run.pickups[0].amount, 1u);
+    damage_enemy(run, {a, 133, 2, false, false, 50});  // already dead: nothing changes
+    EXPECT_DOUBLE_EQ(run.damage_dealt, 51);
+}
+
+TEST(GameSimulation, FinalBossEndsTheRunOnceUnlessEndless) {
+    for (const bool endless : {false, true}) {
+        testing::FlatGround ground(68);
+        game::Run run = zone_run_create(testing::start_values(), ground);
+        run.phase = RunPhase::playing;
+        run.endless = endless;
+        run.director_disabled = true;
+        Enemy boss;
+        boss.boss = &run.zone->bosses[4];
+        boss.guid = 0xF130000000000001ull;
+        boss.health = boss.max_health = 5;
+        boss.elite = true;
+        run.enemies.push_back(boss);
+        damage_enemy(run, {boss.guid, 133, 2, false, false, 50});
+        EXPECT_TRUE(run.final_boss_down);
+        ASSERT_EQ(run.events.size(), 1u);
+        EXPECT_EQ(run.events[0], R"({"type":"bossdown","name":"Edwin VanCleef"})");
+        run.packets.clear();
+        simulation_tick(run, 0.05f);
+        simulation_tick(run, 0.05f);
+        EXPECT_EQ(run.phase, endless ? RunPhase::playing : RunPhase::victory);
+        const auto roots = std::count_if(run.packets.begin(), run.packets.end(),
+                                         [](const proto::WorldPacket& p) { return p.opcode == 0xE8; });
+        EXPECT_EQ(roots, endless ? 0 : 1);
+    }
+}
+
+// One scripted run: a sturdy hero walks a slow circle in steps of 25 ms; the queues are
+// folded into the hash and drained each tick as the server would.
+uint64_t scripted_run_hash(uint64_t seed, int ticks) {
+    testing::FlatGround ground(68);
+    StartValues start = testing::start_values(8, "elwynn", seed);
+    start.bonuses = {{2, 20}};
+    game::Run run = zone_run_create(start, ground);
+    run.start_pending = true;
+    const Position centre = run.position;
+    uint64_t acc = 0;
+    for (int i = 0; i < ticks; ++i) {
+        const float a = static_cast<float>(i) * 0.002f;
+        run.position = {centre.x + 10 * std::cos(a), centre.y + 10 * std::sin(a), centre.z};
+        simulation_tick(run, 0.025f);
+        acc = acc * 1099511628211ull ^ run_state_hash(run);
+        run.packets.clear();
+        run.events.clear();
+    }
+    EXPECT_EQ(run.phase, RunPhase::playing);
+    EXPECT_GT(run.kills, 30u);
+    EXPECT_GT(run.level, 3u);
+    return acc;
+}
+
+TEST(GameSimulation, SameSeedSameRun) {
+    const uint64_t first = scripted_run_hash(1234, 4000);
+    EXPECT_EQ(first, scripted_run_hash(1234, 4000));
+    EXPECT_NE(first, scripted_run_hash(1235, 4000));
+    EXPECT_EQ(first, 16487212449111514808ull);  // pinned: a change here is a change of behaviour
+}
+
+}  // namespace
+}  // namespace tessmar::rogue::game
