@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "korvath/protocol/transport.hpp"
 #include "realmd_test_requests.hpp"
 #include "server/rogue_server.hpp"
@@ -44,6 +47,23 @@ TEST(ServerThread, TicksUntilReleased) {
     std::lock_guard lock(built.server->lock);
     const auto last = built.server->server.last_tick_time;
     EXPECT_TRUE(last);
+}
+
+TEST(ServerThread, TickTimesComeFromTheInjectedClock) {
+    auto built = server_build(testing::recording_hooks(std::make_shared<testing::HookLog>()), {}, 1);
+    std::atomic<int> calls = 0;
+    {
+        // Each reading of the clock is three seconds after the one before.
+        ServerThread thread(built.server, {.clock = [&] {
+                                               return std::chrono::steady_clock::time_point{} +
+                                                      std::chrono::seconds(3 * calls++);
+                                           },
+                                           .random = {}});
+        while (calls < 4) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::lock_guard lock(built.server->lock);
+    const double last = built.server->server.last_tick_time.value();
+    EXPECT_EQ(last, 3.0 * (calls - 1));
 }
 
 // The realm challenge a fresh server thread sends, with the given random source.
