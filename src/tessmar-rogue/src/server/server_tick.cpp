@@ -127,8 +127,8 @@ void flush_run(RogueServer& server) {
 }
 
 void publish(RogueServer& server) {
-    // No run is kept yet: its HUD and add-on lines have nothing to say, and the aura and
-    // point lists are empty.
+    // The run's HUD, aura entries, points and add-on lines come with the simulation's
+    // writers; until then the lists stay empty and nothing is published.
     const std::vector<AuraEntry> auras;
     if (auras != server.last_auras) {
         server.hooks->publish_auras(auras);
@@ -146,7 +146,7 @@ void publish(RogueServer& server) {
 void server_tick(RogueServer& server, double t) {
     const double dt = server.last_tick_time ? std::clamp(t - *server.last_tick_time, 0.0, MAX_STEP)
                                             : 0.0;
-    (void)dt;  // the run's step, once a run is kept
+    (void)dt;  // the simulation's step, once the run is simulated
     server.last_tick_time = t;
 
     accept(server);
