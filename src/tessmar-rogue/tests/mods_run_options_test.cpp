@@ -56,5 +56,15 @@ TEST(RunOptions, ScoreIsCappedAtTwo) {
     EXPECT_EQ(runmods_score({500, 500, 300, 150}).score, 2.0f);
 }
 
+TEST(RunOptions, LabelsAreTranslatedByTheirEnglishText) {
+    const content::Translate german = [](std::string_view key) -> std::optional<std::string> {
+        if (key == "Enemy speed") return "Gegnertempo";
+        return std::nullopt;
+    };
+    EXPECT_EQ(run_option_label(RUN_OPTIONS[3], german), "Gegnertempo");
+    EXPECT_EQ(run_option_label(RUN_OPTIONS[0], german), "Enemy density");
+    EXPECT_EQ(run_option_description(RUN_OPTIONS[2], {}), "How hard every enemy hits");
+}
+
 }  // namespace
 }  // namespace tessmar::rogue::mods

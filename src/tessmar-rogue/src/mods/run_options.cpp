@@ -46,6 +46,14 @@ uint16_t run_option(const RunOptions& o, size_t index) {
     return run_option(const_cast<RunOptions&>(o), index);
 }
 
+std::string run_option_label(const RunOptionDef& row, const content::Translate& translate) {
+    return content::translated_or(translate, row.label, row.label);
+}
+
+std::string run_option_description(const RunOptionDef& row, const content::Translate& translate) {
+    return content::translated_or(translate, row.description, row.description);
+}
+
 std::optional<uint16_t> run_option_step(RunOptions& options, size_t index, int direction) {
     if (index >= RUN_OPTIONS.size()) return std::nullopt;
     const auto& row = RUN_OPTIONS[index];

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "tessmar/rogue/content/translate.hpp"
+
 namespace tessmar::rogue::mods {
 
 struct RunOptionDef {
@@ -40,6 +42,11 @@ inline constexpr RunOptions DEFAULT_RUN_OPTIONS{};
 // Option `index` (0 to 3) in table order.
 uint16_t run_option(const RunOptions& options, size_t index);
 uint16_t& run_option(RunOptions& options, size_t index);
+
+// The row's label and description in the current language; the English text is the key and
+// the fallback.
+std::string run_option_label(const RunOptionDef& row, const content::Translate& translate);
+std::string run_option_description(const RunOptionDef& row, const content::Translate& translate);
 
 // Moves option `index` (0 to 3) one step in the direction's sign, kept within 100 and the
 // option's maximum, and answers the new value; none for an index past the table.
