@@ -70,7 +70,9 @@ TEST(GameSimulation, DamageFloorsMetersAndRewards) {
     EXPECT_FLOAT_EQ(find_enemy(run, a)->health, 9);  // a hit deals at least 1
     damage_enemy(run, {a, 133, 2, false, false, 50});
     EXPECT_DOUBLE_EQ(run.damage_dealt, 51);
-    EXPECT_DOUBLE_EQ(run.damage_meter[133], 10);
+    ASSERT_EQ(run.damage_meter.size(), 1u);
+    EXPECT_EQ(run.damage_meter[0].name, "Other");  // a warrior owns no spell 133
+    EXPECT_DOUBLE_EQ(run.damage_meter[0].amount, 10);
     EXPECT_EQ(run.kills, 1u);
     // Experience of kind value 1 at density 200 is 0.825: 0 or 1 after the draw.
     ASSERT_FALSE(run.pickups.empty());

@@ -37,8 +37,8 @@ void heal_hero_by(Run& run, float amount, std::string_view name, std::string_vie
     const float before = run.health;
     run.health = std::min(run.health + amount, run.stats.max_health);
     if (run.health <= before) return;
-    run.healing_meter.push_back({content::translated_or(run.translate, name, name), std::string(icon),
-                                 static_cast<double>(run.health - before)});
+    meter_add(run.healing_meter, {content::translated_or(run.translate, name, name), std::string(icon), false},
+              static_cast<double>(run.health - before));
     set_hero_field(run, field_health, saturate_u32(std::ceil(std::max(run.health, 0.0f))));
     set_hero_field(run, field_max_health, saturate_u32(std::ceil(run.stats.max_health)));
 }
@@ -59,7 +59,10 @@ float damage_multiplier(const Run& run, const Enemy* e) {
 void boss_death(Run& run, Enemy& e, Position at) {
     const bool another_alive = std::any_of(run.enemies.begin(), run.enemies.end(),
                                            [&](const Enemy& o) { return &o != &e && o.boss && o.alive(); });
-    if (!another_alive && run.boss_meter_state == 0) run.boss_meter_state = 1;
+    if (!another_alive && run.boss_meter_state == 0) {
+        run.boss_meter_state = 1;
+        run.boss_fight_ended = run.clock;
+    }
     ++run.bosses_killed;
     const std::string name = content::boss_display_name(*e.boss, run.translate);
     run.packets.push_back(proto::build_chat_monster_yell(
@@ -120,8 +123,16 @@ void damage_enemy(Run& run, const Hit& hit) {
 
     run.damage_dealt += dealt;
     run.spell_damage[hit.spell] += dealt;
-    if (e.boss && run.boss_meter_state != 0) run.boss_meter_state = 0;
-    run.damage_meter[hit.spell] += effective;
+    const MeterSource source = meter_source_for_spell(run, hit.spell);
+    meter_add(run.damage_meter, source, effective);
+    if (e.boss) {
+        if (run.boss_meter_state != 0) {
+            run.boss_meter_state = 0;
+            run.boss_fight_started = run.clock;
+            run.boss_meter.clear();
+        }
+        meter_add(run.boss_meter, source, effective);
+    }
 
     if (!hit.silent && hit.spell != 0) {
         run.packets.push_back(proto::build_spell_damage_log(e.guid, run.hero_guid, shown_spell(hit.spell),

@@ -32,6 +32,7 @@ struct AbilityInstance {
     uint32_t extra_targets = 0;
     float area = 1;
     float duration = 1;
+    float rate = 1;  // how fast a special ability's own upkeep runs
     std::array<uint32_t, upgrade_dim_count> upgrades{};
     AbilityJewelryFactors jewelry;
 };

@@ -18,6 +18,7 @@
 #include "tessmar/rogue/game/ground.hpp"
 #include "tessmar/rogue/game/hero_effects.hpp"
 #include "tessmar/rogue/game/hero_stats.hpp"
+#include "tessmar/rogue/game/meters.hpp"
 #include "tessmar/rogue/game/run_random.hpp"
 #include "tessmar/rogue/proto/world_packet.hpp"
 
@@ -55,13 +56,6 @@ struct Pickup {
     uint32_t kind = 0;
     uint32_t amount = 0;
     Position position;
-};
-
-// One entry of the healing or damage meter.
-struct MeterEntry {
-    std::string name;
-    std::string icon;
-    double amount = 0;
 };
 
 struct Run {
@@ -129,9 +123,11 @@ struct Run {
     uint32_t pending_levelups = 0;
     uint64_t next_boss = 0;
     uint32_t chest_price = 20;
-    uint32_t boss_meter_state = 2;
+    uint32_t boss_meter_state = 2;  // 0 a fight is live, 1 ended, 2 none yet
+    float boss_fight_started = 0, boss_fight_ended = 0;
     std::vector<MeterEntry> healing_meter;
-    std::map<uint32_t, double> damage_meter;  // damage enemies really lost, by spell
+    std::vector<MeterEntry> damage_meter;  // damage enemies really lost, by source
+    std::vector<MeterEntry> boss_meter;
     std::vector<uint32_t> cast_spells;
     std::vector<uint32_t> cast_spells_seen;
     uint8_t damage_source = 0;
@@ -165,6 +161,9 @@ struct Run {
 
 // An amount as it reaches world messages: negative or NaN 0, saturated at 2^32 − 1, else truncated.
 [[nodiscard]] uint32_t saturate_u32(double v);
+
+// The meter source of a spell the hero cast: the ability's name and icon, else "Other".
+[[nodiscard]] MeterSource meter_source_for_spell(const Run& run, uint32_t spell);
 
 // Sum of the effect bonuses of one kind.
 [[nodiscard]] float effect_bonus_sum(const Run& run, uint32_t kind);
