@@ -25,17 +25,30 @@ TEST(RunClient, AnExtensionAddsToTheFrameworksApp) {
     EXPECT_TRUE(app.world().contains_resource<Marker>());
 }
 
-// The whole build, headless, in a child process (it installs process-wide hooks): the
-// extension sees the plugins in their order and the build information, then ends the main
-// loop with an error code that run_client returns.
+// A mini install the client finds, and no display.
+struct HeadlessInstall {
+    TempDir tmp;
+    std::string data = korvath::testing::write_mini_install(tmp.path()).value().string();
+    ScopedEnv zat_data{"ZAT_DATA", data.c_str()};
+    ScopedEnv display{"DISPLAY", nullptr}, wayland{"WAYLAND_DISPLAY", nullptr},
+        driver{"SDL_VIDEODRIVER", nullptr};
+};
+
+// Ends the main loop at the first frame with this exit.
+void exit_at_first_frame(platform::App& app, platform::AppExit exit) {
+    app.add_systems(platform::Update{},
+                    platform::system([exit](platform::MessageWriter<platform::AppExit> w) {
+                        w.write(exit);
+                    }));
+}
+
+// The whole build runs in a child process (it installs process-wide hooks): the extension sees
+// the plugins in their order and the build information, then ends the main loop with an error
+// code that run_client returns.
 TEST(RunClientDeathTest, BuildsThePluginsInOrderAndReturnsTheLoopsCode) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempDir tmp;
-    auto data = korvath::testing::write_mini_install(tmp.path());
-    ASSERT_TRUE(data.has_value());
-    ScopedEnv zat_data("ZAT_DATA", data->c_str());
-    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
-        driver("SDL_VIDEODRIVER", nullptr), unattended("ZAT_UNATTENDED", "1");
+    HeadlessInstall install;
+    ScopedEnv unattended("ZAT_UNATTENDED", "1");
     EXPECT_EXIT(
         {
             BuildInfo build;
@@ -47,16 +60,14 @@ TEST(RunClientDeathTest, BuildsThePluginsInOrderAndReturnsTheLoopsCode) {
                 for (const auto& n : app.plugin_names()) names += n + ",";
                 std::fprintf(stderr, "plugins: %s extended: %d\n", names.c_str(),
                              int(app.world().resource<BuildInfo>().extended));
-                app.add_systems(platform::Update{},
-                                platform::system([](platform::MessageWriter<platform::AppExit> e) {
-                                    e.write(platform::AppExit::error(3));
-                                }));
+                exit_at_first_frame(app, platform::AppExit::error(3));
             });
             std::exit(calls == 1 ? code : 100);
         },
         ::testing::ExitedWithCode(3),
         "plugins: [^\n]*TaskPoolPlugin,[^\n]*WindowPlugin,korvath_app::lib::QuitSignalPlugin,"
-        "korvath_world::bgwin::BgWinPlugin,korvath_world::mac_quit::MacQuitPlugin,"
+        "korvath_app::lib::FrameCapPlugin,korvath_world::bgwin::BgWinPlugin,"
+        "korvath_world::mac_quit::MacQuitPlugin,korvath_app::shutdown::AltF4Plugin,"
         "korvath_app::client_state::ClientStatePlugin, extended: 1");
 }
 
@@ -64,26 +75,19 @@ TEST(RunClientDeathTest, BuildsThePluginsInOrderAndReturnsTheLoopsCode) {
 // detail switch that is already set.
 TEST(RunClientDeathTest, ACaptureRunSetsItsSwitches) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempDir tmp;
-    auto data = korvath::testing::write_mini_install(tmp.path());
-    ASSERT_TRUE(data.has_value());
-    ScopedEnv zat_data("ZAT_DATA", data->c_str());
-    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
-        driver("SDL_VIDEODRIVER", nullptr), capture("ZAT_CAPTURE", "shot");
+    HeadlessInstall install;
+    ScopedEnv capture("ZAT_CAPTURE", "shot");
     for (const char* lod : {static_cast<const char*>(nullptr), "0"}) {
         ScopedEnv anim_lod("ZAT_NO_ANIM_LOD", lod);
         ScopedEnv clutter("ZAT_CLUTTER_DENSITY", "5");
-        const std::string expected =
-            std::string("clutter 0, animation lod ") + (lod ? lod : "1");
+        const std::string expected = std::string("clutter 0, animation lod ") + (lod ? lod : "1");
         EXPECT_EXIT(
             {
                 run_client(BuildInfo{}, [](platform::App& app) {
                     std::fprintf(stderr, "clutter %s, animation lod %s\n",
-                                 std::getenv("ZAT_CLUTTER_DENSITY"), std::getenv("ZAT_NO_ANIM_LOD"));
-                    app.add_systems(platform::Update{},
-                                    platform::system([](platform::MessageWriter<platform::AppExit> e) {
-                                        e.write(platform::AppExit::success());
-                                    }));
+                                 std::getenv("ZAT_CLUTTER_DENSITY"),
+                                 std::getenv("ZAT_NO_ANIM_LOD"));
+                    exit_at_first_frame(app, platform::AppExit::success());
                 });
                 std::exit(0);
             },

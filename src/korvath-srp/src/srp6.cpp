@@ -200,7 +200,13 @@ SaltVerifier srp6_make_verifier(const NormalizedString& account,
 
 Srp6ServerChallenge srp6_server_challenge(const NormalizedString& account,
                                           const NormalizedString& password) {
-    Srp6ServerChallenge out{account, srp6_make_verifier(account, password), {}, {}};
+    return srp6_server_challenge_for(account, srp6_make_verifier(account, password));
+}
+
+Srp6ServerChallenge srp6_server_challenge_for(const NormalizedString& account,
+                                              const SaltVerifier& salt_verifier,
+                                              bool any_top_byte) {
+    Srp6ServerChallenge out{account, salt_verifier, {}, {}};
     auto ctx = ctx_new();
     auto n = from_le(LARGE_SAFE_PRIME);
     auto g = bn_new();
@@ -214,7 +220,7 @@ Srp6ServerChallenge srp6_server_challenge(const NormalizedString& account,
         auto big_b = bn_new();
         if (BN_mod_add(big_b.get(), kv.get(), gb.get(), n.get(), ctx.get()) != 1) std::abort();
         out.server_public_key = to_le32(big_b.get());
-        if (out.server_public_key[31] != 0) return out;
+        if (any_top_byte || out.server_public_key[31] != 0) return out;
     }
 }
 

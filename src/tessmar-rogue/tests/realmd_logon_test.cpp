@@ -167,6 +167,17 @@ TEST(RealmLogon, LoneProofsAndUnknownCommands) {
     EXPECT_FALSE(c.pending);
 }
 
+TEST(RealmLogon, ManyRequestsInOneReadAreAnsweredInOrder) {
+    RealmConnection c;
+    constexpr size_t count = 100000;
+    ByteWriter w;
+    for (size_t i = 0; i < count; ++i) w.bytes(realm_list_request());
+    w.u8(0x10);  // the start of one more
+    auto answer = realm_handle_bytes(c, w.data());
+    EXPECT_EQ(answer.size(), count * 10);
+    EXPECT_EQ(c.receive, std::vector<uint8_t>{0x10});
+}
+
 TEST(RealmLogon, RealmListNumbersItsRealms) {
     RealmConnection c;
     for (int i = 0; i < 12; ++i)

@@ -139,7 +139,7 @@ TEST(WorldFraming, ManyPacketsInOneReadAreTakenInOrder) {
 TEST(WorldFraming, WritesHeadersThroughTheSendCipher) {
     ServerConnection c;
     std::vector<uint8_t> out;
-    ASSERT_TRUE(world_write_packet(c, {std::vector<uint8_t>(10, 0xAA), 0x1EE}, out));
+    ASSERT_TRUE(world_write_packet(c, {0x1EE, std::vector<uint8_t>(10, 0xAA)}, out));
     EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 4),
               (std::vector<uint8_t>{0x00, 0x0C, 0xEE, 0x01}));
     EXPECT_EQ(out.size(), 14u);
@@ -149,7 +149,7 @@ TEST(WorldFraming, WritesHeadersThroughTheSendCipher) {
     c.send_cipher = korvath::srp::HeaderCipher::from_key(test_key());
     auto reader = c.send_cipher;
     out.clear();
-    for (uint16_t i = 0; i < 11; ++i) ASSERT_TRUE(world_write_packet(c, {{}, uint16_t(0x100 + i)}, out));
+    for (uint16_t i = 0; i < 11; ++i) ASSERT_TRUE(world_write_packet(c, {uint16_t(0x100 + i), {}}, out));
     ASSERT_EQ(out.size(), 44u);
     const uint8_t expected41 = static_cast<uint8_t>((0x00 ^ test_key()[0]) + out[39]);
     EXPECT_EQ(out[40], expected41);
@@ -165,9 +165,9 @@ TEST(WorldFraming, RefusesBodiesTheSizeFieldCannotHold) {
     auto client = protocol::Connection::local(server_connect(server, 8085));
     server_tick(server, 0);
     protocol::pipe_take_all(*client.link().rx);
-    connection_send(server.world_connections, 0, {std::vector<uint8_t>(65534), 0x96});
+    connection_send(server.world_connections, 0, {0x96, std::vector<uint8_t>(65534)});
     EXPECT_TRUE(protocol::pipe_take_all(*client.link().rx).empty());
-    connection_send(server.world_connections, 0, {std::vector<uint8_t>(65533), 0x96});
+    connection_send(server.world_connections, 0, {0x96, std::vector<uint8_t>(65533)});
     auto sent = protocol::pipe_take_all(*client.link().rx);
     ASSERT_EQ(sent.size(), 65537u);
     EXPECT_EQ(sent[0], 0xFF);

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "korvath/protocol/transport.hpp"
+#include "korvath/testing/protocol/realm_requests.hpp"
 #include "server/rogue_server.hpp"
 #include "server_test_hooks.hpp"
+#include "server_test_link.hpp"
 #include "tessmar/rogue/server.hpp"
 #include "tessmar/rogue/server_host.hpp"
 
@@ -37,13 +36,7 @@ TEST(ServerThread, TicksUntilReleased) {
     std::optional<ServerThread> thread(server_spawn_thread(built.server));
     auto world = protocol::connect_local_host(SERVER_HOST_NAME, 8085);
     ASSERT_TRUE(world);
-    std::vector<uint8_t> challenge;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (challenge.size() < 8 && std::chrono::steady_clock::now() < deadline) {
-        auto bytes = protocol::pipe_take_all(*world->link().rx);
-        challenge.insert(challenge.end(), bytes.begin(), bytes.end());
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    auto challenge = testing::take_at_least(*world, 8);
     ASSERT_EQ(challenge.size(), 8u);
     EXPECT_EQ(challenge[2], 0xEC);
     thread.reset();
@@ -51,6 +44,28 @@ TEST(ServerThread, TicksUntilReleased) {
     std::lock_guard lock(built.server->lock);
     const auto last = built.server->server.last_tick_time;
     EXPECT_TRUE(last);
+}
+
+// The realm challenge a fresh server thread sends, with the given random source.
+std::vector<uint8_t> first_challenge(korvath::srp::RandomSource random) {
+    auto built = server_build(testing::recording_hooks(std::make_shared<testing::HookLog>()), {}, 1);
+    ServerThread thread(built.server, {.clock = {}, .random = std::move(random)});
+    auto realm = protocol::connect_local_host(SERVER_HOST_NAME, REALM_PORT);
+    const auto request = korvath::testing::protocol::logon_challenge_request("hero");
+    protocol::pipe_push(*realm->link().tx, request);
+    return testing::take_at_least(*realm, 119);
+}
+
+TEST(ServerThread, TheInjectedRandomSourceMakesTheLogonRepeatable) {
+    auto counting = [] {
+        return [n = uint8_t{1}](std::span<uint8_t> out) mutable {
+            for (auto& b : out) b = n++;
+        };
+    };
+    auto first = first_challenge(counting());
+    ASSERT_EQ(first.size(), 119u);
+    EXPECT_EQ(first_challenge(counting()), first);
+    EXPECT_NE(first_challenge({}), first);
 }
 
 }  // namespace

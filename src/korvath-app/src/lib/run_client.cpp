@@ -18,13 +18,15 @@
 #include "korvath/formats/terrain/ocean_depth.hpp"
 #include "korvath/platform/app.hpp"
 #include "korvath/platform/fatal.hpp"
-#include "korvath/platform/sdl/default_plugins.hpp"
 #include "lib/build_line.hpp"
 #include "lib/crash_hook.hpp"
+#include "lib/default_plugins_config.hpp"
 #include "lib/env_switch.hpp"
+#include "lib/frame_cap.hpp"
 #include "lib/game_archives.hpp"
-#include "lib/process_values.hpp"
 #include "lib/quit_signal.hpp"
+#include "local_state/state_root.hpp"
+#include "shutdown/alt_f4.hpp"
 #include "window_config/background_run.hpp"
 #include "window_config/primary_window.hpp"
 #include "world_plugins/mac_quit.hpp"
@@ -49,15 +51,6 @@ fs::path workspace_root(const BuildInfo& build) {
         built.parent_path() == built.parent_path().parent_path())
         return {};
     return built;
-}
-
-// The local state folder of this run as far as the notice needs it: none in a capture run,
-// the per-run folder in an unattended or rig run.
-std::optional<fs::path> local_state_root() {
-    if (lib::env_present("ZAT_CAPTURE")) return std::nullopt;
-    if (lib::env_present("ZAT_UNATTENDED") || lib::env_present("ZAT_RIG"))
-        return lib::run_state_folder();
-    return std::nullopt;
 }
 
 void print_line(std::FILE* to, const std::string& line) {
@@ -101,8 +94,8 @@ uint8_t run_client(const BuildInfo& build, Extension extension) {
 
     // 3. An unattended run says where it keeps its state.
     const bool unattended = unattended_run();
-    if (unattended && !lib::env_present("KORVATH_HOME"))
-        if (auto folder = local_state_root())
+    if (local_state::unattended_state_notice_due())
+        if (auto folder = local_state::local_state_root())
             print_line(stdout, fmt::format("state: an unattended run keeps its own state in {} "
                                            "(KORVATH_HOME pins one)",
                                            folder->string()));
@@ -142,19 +135,21 @@ uint8_t run_client(const BuildInfo& build, Extension extension) {
             report_startup_failure(unreadable_install(data_dir, opened.error()), unattended));
 
     // 15-18. The primary window (asks the background answer itself).
-    platform::sdl::DefaultPlugins defaults;
-    defaults.window.primary_window =
-        window_config::client_window(window_config::saved_window_settings());
+    const platform::Window primary = window_config::client_window(
+        window_config::saved_window_settings(!window_config::force_windowed_by_env()));
 
     // 19. The plugins, in order.
     require_adding(app);
-    app.add_plugins(std::move(defaults));
+    app.add_plugins(lib::default_plugins_config(primary));
     if (app.world().contains_resource<platform::Headless>()) {
         log().info("no display: the client runs headless (SIGTERM or SIGINT ends it)");
         app.add_plugins(lib::QuitSignalPlugin{});
     }
+    // No render world presents frames yet, so nothing else paces the main loop.
+    app.add_plugins(lib::FrameCapPlugin{});
     require_adding(app);
-    app.add_plugins(window_config::BgWinPlugin{}, world_plugins::MacQuitPlugin{});
+    app.add_plugins(window_config::BgWinPlugin{}, world_plugins::MacQuitPlugin{},
+                    shutdown::AltF4Plugin{});
     require_adding(app);
     app.add_plugins(game_plugins::game_plugins(!capture, client_state::ClientState::Login));
 

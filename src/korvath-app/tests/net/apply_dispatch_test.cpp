@@ -8,9 +8,8 @@
 #include "korvath/platform/app.hpp"
 #include "korvath/platform/query.hpp"
 #include "log_capture.hpp"
-#include "net/apply/apply_session_events.hpp"
 #include "net/handlers/register_handler.hpp"
-#include "net/io/event_inbox.hpp"
+#include "net_fixture.hpp"
 
 namespace korvath::app::net {
 namespace {
@@ -37,17 +36,8 @@ SessionEvent gone(std::vector<protocol::Guid> guids) {
 }
 SessionEvent pong(uint32_t sequence) { return SessionEvent(EventKind::Pong, protocol::Pong{sequence}); }
 
-struct Client {
-    platform::App app;
-    core::Sender<SessionEvent> server;
-
-    Client() : Client(core::channel<SessionEvent>()) {}
-    explicit Client(std::pair<core::Sender<SessionEvent>, core::Receiver<SessionEvent>> ends)
-        : server(std::move(ends.first)) {
-        app.insert_resource(NetEventInbox{std::move(ends.second)});
-        app.init_resource<Seen>();
-    }
-    void frame() { apply::apply_session_events(app.world()); }
+struct Client : testing::NetFixture {
+    Client() { app.init_resource<Seen>(); }
     std::vector<std::string>& seen() { return app.world().resource_mut<Seen>().lines; }
 };
 
@@ -98,9 +88,9 @@ TEST(ApplyStep, AFailingHandlerIsLoggedAndTheRestStillRun) {
     c.server.send(pong(6));
     c.frame();
     EXPECT_EQ(c.seen(), (std::vector<std::string>{"pong 5", "pong 6"}));
-    auto lines = log.lines();
+    auto lines = log.texts();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[0].starts_with("net: handler `korvath_app::t::needs_missing` did not run: "))
+    EXPECT_TRUE(lines[0].starts_with("error: net: handler `korvath_app::t::needs_missing` did not run: "))
         << lines[0];
     EXPECT_NE(lines[0].find("Resource does not exist"), std::string::npos) << lines[0];
 }

@@ -9,8 +9,6 @@
 
 namespace tessmar::rogue::server {
 
-inline constexpr uint16_t SMSG_AUTH_CHALLENGE = 0x1EC;
-
 void handle_client_message(RogueServer& server, size_t index, uint32_t opcode,
                            std::span<const uint8_t> body);
 

@@ -9,6 +9,7 @@
 
 #include "korvath/protocol/transport.hpp"
 #include "korvath/srp/header_cipher.hpp"
+#include "tessmar/rogue/proto/world_packet.hpp"
 
 namespace tessmar::rogue::server {
 
@@ -17,11 +18,7 @@ struct PendingConnection {
     korvath::protocol::Connection end;  // the server's end of the new link
 };
 
-// One outgoing world packet.
-struct WorldPacket {
-    std::vector<uint8_t> body;
-    uint16_t opcode = 0;
-};
+using proto::WorldPacket;
 
 struct ServerConnection {
     // A received header whose body has not fully arrived.

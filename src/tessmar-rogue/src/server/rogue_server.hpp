@@ -15,6 +15,7 @@
 #include "tessmar/rogue/hero_entry.hpp"
 #include "tessmar/rogue/server.hpp"
 #include "tessmar/rogue/server_hooks.hpp"
+#include "tessmar/rogue/server_host.hpp"
 
 namespace tessmar::rogue::server {
 
@@ -29,9 +30,6 @@ struct HeroSelection {
 
 // The add-on lines, in the order their last payloads are kept.
 inline constexpr size_t ADDON_LINE_COUNT = 15;
-
-// The value of the 4-byte seed of every world authentication challenge.
-inline constexpr uint32_t AUTH_SEED = 0x4D495245;
 
 struct RogueServer {
     std::optional<double> last_tick_time;

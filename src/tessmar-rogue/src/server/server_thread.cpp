@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -25,13 +26,16 @@ namespace {
 
 constexpr auto TICK_SLEEP = std::chrono::milliseconds(25);
 
-void server_thread_main(std::stop_token stop, SharedServer server, std::mutex& sleep_lock,
-                        std::condition_variable_any& wake) {
-    const auto start = std::chrono::steady_clock::now();
+void server_thread_main(std::stop_token stop, SharedServer server, ServerThreadOptions options,
+                        std::mutex& sleep_lock, std::condition_variable_any& wake) {
+    std::optional<korvath::srp::ScopedRandomSource> random;
+    if (options.random) random.emplace(std::move(options.random));
+    if (!options.clock) options.clock = [] { return std::chrono::steady_clock::now(); };
+    const auto start = options.clock();
     while (!stop.stop_requested()) {
         {
             std::lock_guard lock(server->lock);
-            const std::chrono::duration<double> t = std::chrono::steady_clock::now() - start;
+            const std::chrono::duration<double> t = options.clock() - start;
             server::server_tick_guarded(server->server, t.count());
         }
         std::unique_lock lock(sleep_lock);
@@ -41,8 +45,10 @@ void server_thread_main(std::stop_token stop, SharedServer server, std::mutex& s
 
 }  // namespace
 
-ServerThread::ServerThread(SharedServer server) : state_(std::make_unique<State>()) {
-    state_->thread = std::jthread(server_thread_main, std::move(server), std::ref(state_->sleep_lock),
+ServerThread::ServerThread(SharedServer server, ServerThreadOptions options)
+    : state_(std::make_unique<State>()) {
+    state_->thread = std::jthread(server_thread_main, std::move(server), std::move(options),
+                                 std::ref(state_->sleep_lock),
                                  std::ref(state_->wake));
     pthread_setname_np(state_->thread.native_handle(), "rogue-server");
 }
@@ -55,9 +61,9 @@ ServerThread::~ServerThread() {
     state_->thread.join();
 }
 
-ServerThread server_spawn_thread(SharedServer server) {
+ServerThread server_spawn_thread(SharedServer server, ServerThreadOptions options) {
     try {
-        return ServerThread(std::move(server));
+        return ServerThread(std::move(server), std::move(options));
     } catch (const std::system_error& e) {
         std::fprintf(stderr, "spawn the rogue server thread: %s\n", e.what());
         std::abort();

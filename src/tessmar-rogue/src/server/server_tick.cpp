@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "korvath/core/log.hpp"
+#include "korvath/protocol/opcodes.hpp"
 #include "realmd/realm_logon.hpp"
 #include "server/client_messages.hpp"
 #include "server/player_actions.hpp"
@@ -46,9 +47,9 @@ void accept(RogueServer& server) {
         world.end.emplace(std::move(p.end));
         world.zone_key = std::string(ZONES[zone].key);
         const uint32_t seed = AUTH_SEED;
-        WorldPacket challenge{{static_cast<uint8_t>(seed), static_cast<uint8_t>(seed >> 8),
-                               static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed >> 24)},
-                              SMSG_AUTH_CHALLENGE};
+        WorldPacket challenge{protocol::SMSG_AUTH_CHALLENGE,
+                              {static_cast<uint8_t>(seed), static_cast<uint8_t>(seed >> 8),
+                               static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed >> 24)}};
         std::vector<uint8_t> out;
         world_write_packet(world, challenge, out);
         connection_write(world, out);

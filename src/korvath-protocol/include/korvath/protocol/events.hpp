@@ -87,6 +87,14 @@ struct CharacterRenamedEvent {
 };
 struct WorldConnectedEvent {
     LoginContextEvent context;
+    // The character that entered the world (its name empty when the list did not hold it),
+    // the optional text world entry carries, the add-on reply list and the account values.
+    Guid guid = 0;
+    std::string name;
+    std::optional<std::string> text;
+    std::vector<NamedAddonInfo> addons;
+    uint64_t billing_value = 0;
+    uint32_t billing_word = 0;
 };
 struct SessionEndedEvent {
     std::string reason;

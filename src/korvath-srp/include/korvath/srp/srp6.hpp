@@ -71,6 +71,11 @@ struct Srp6ServerChallenge {
 // most significant byte is 0.
 Srp6ServerChallenge srp6_server_challenge(const NormalizedString& account,
                                           const NormalizedString& password);
+// The same for a kept salt and verifier; `any_top_byte` takes the first B drawn, also one
+// whose most significant byte is 0 (a server that tests a client's handling of short keys).
+Srp6ServerChallenge srp6_server_challenge_for(const NormalizedString& account,
+                                              const SaltVerifier& salt_verifier,
+                                              bool any_top_byte = false);
 
 struct Srp6ServerLogon {
     SessionKey session_key;  // K
