@@ -22,7 +22,16 @@ TEST(GameSimulation, ReadyRunOnlySyncsUntilStarted) {
     EXPECT_EQ(run.clock, 0);
     EXPECT_TRUE(run.enemies.empty());
 
+    // Timers of a new run.
+    EXPECT_EQ(run.next_shrine_at, 40);
+    EXPECT_EQ(run.next_cache_at, 60);
+    EXPECT_EQ(run.next_event_at, 60);
+    EXPECT_EQ(run.next_elite_at, 240);
+
+    // A step that is no time at all moves nothing, however it is written.
     run.start_pending = true;
+    simulation_tick(run, std::nanf(""));
+    EXPECT_EQ(run.clock, 0);
     simulation_tick(run, 0.1f);
     EXPECT_EQ(run.phase, RunPhase::playing);
     EXPECT_FALSE(run.start_pending);

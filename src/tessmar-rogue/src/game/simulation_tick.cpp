@@ -73,6 +73,7 @@ void client_sync(Run& run) {
 }  // namespace
 
 void simulation_tick(Run& run, float step) {
+    step = std::isfinite(step) ? std::clamp(step, 0.0f, 0.1f) : 0.0f;
     if (run.phase == RunPhase::ready && run.start_pending) {
         run.start_pending = false;
         run_start(run);
