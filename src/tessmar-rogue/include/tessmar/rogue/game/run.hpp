@@ -87,6 +87,7 @@ struct Run {
     uint32_t gold = 0;
     HeroStats stats;
     uint32_t lives_left = 0;
+    float rarity_bonus = 0;  // raises the odds of rarer level-up cards
     uint32_t free_rerolls = 3;
     uint32_t rerolls_bought = 0;
     uint32_t hero_move_counter = 1;
