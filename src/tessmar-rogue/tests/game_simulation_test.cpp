@@ -103,8 +103,15 @@ TEST(GameSimulation, FinalBossEndsTheRunOnceUnlessEndless) {
         boss.health = boss.max_health = 5;
         boss.elite = true;
         run.enemies.push_back(boss);
+        run.magnet_schedule = {{0, 100}};
         damage_enemy(run, {boss.guid, 133, 2, false, false, 50});
         EXPECT_TRUE(run.final_boss_down);
+        // Experience 80 and money 60 for the first boss, and the magnet that was due.
+        ASSERT_EQ(run.pickups.size(), 3u);
+        EXPECT_EQ(run.pickups[0].amount, 80u);
+        EXPECT_EQ(run.pickups[1].amount, 60u);
+        EXPECT_EQ(run.pickups[2].kind, 3u);
+        EXPECT_TRUE(run.magnet_schedule.empty());
         ASSERT_EQ(run.events.size(), 1u);
         EXPECT_EQ(run.events[0], R"({"type":"bossdown","name":"Edwin VanCleef"})");
         run.packets.clear();

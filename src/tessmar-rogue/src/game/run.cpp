@@ -38,6 +38,11 @@ MeterSource meter_source_for_spell(const Run& run, uint32_t spell) {
     return {content::ability_display_name(*slot->def, run.translate), std::string(slot->def->icon), false};
 }
 
+float overtime_minutes(const Run& run) {
+    if (!run.endless || !run.final_boss_down) return 0;
+    return std::max((run.clock - run.final_boss_down_at) / 60, 0.0f);
+}
+
 float effect_bonus_sum(const Run& run, uint32_t kind) {
     float sum = 0;
     for (const StatBonus& b : run.effect_bonuses) {

@@ -70,6 +70,10 @@ void boss_death(Run& run, Enemy& e, Position at) {
     run.events.push_back(fmt::format(R"({{"type":"bossdown","name":{}}})", proto::json_quote(name)));
     drop_pickup(run, 0, 20 * run.bosses_killed + 60, at);
     drop_pickup(run, 1, 20 * run.bosses_killed + 40, {at.x + 2, at.y, at.z});
+    if (!run.magnet_schedule.empty() && run.magnet_schedule.front().first <= run.clock) {
+        run.magnet_schedule.erase(run.magnet_schedule.begin());
+        drop_pickup(run, 3, 1, {at.x - 2, at.y + 1.5f, at.z});
+    }
     if (e.boss->final && !run.final_boss_down) {
         run.final_boss_down = true;
         run.final_boss_down_at = run.clock;

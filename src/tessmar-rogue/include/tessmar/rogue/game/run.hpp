@@ -137,7 +137,6 @@ struct Run {
     // [SECTION] clock, timers and schedules
     float clock = 0;
     float difficulty_multiplier = 1;
-    float overtime_minutes = 0;
     float spawn_budget = 3;
     float next_event_at = 60;
     float next_elite_at = 240;
@@ -165,6 +164,9 @@ struct Run {
 
 // The meter source of a spell the hero cast: the ability's name and icon, else "Other".
 [[nodiscard]] MeterSource meter_source_for_spell(const Run& run, uint32_t spell);
+
+// Minutes played past the final boss in endless play, else 0.
+[[nodiscard]] float overtime_minutes(const Run& run);
 
 // Sum of the effect bonuses of one kind.
 [[nodiscard]] float effect_bonus_sum(const Run& run, uint32_t kind);
