@@ -24,8 +24,10 @@ TEST(GameRunSummary, TotalsAndStacks) {
     run.upgrades = {{11, 1}, {11, 2}, {2, 150}, {2, 1.25f}};
     run.effect_bonuses = {{22, 0.25f}, {14, 0.1f}};
     run.stats.dot_stacks = 5;
+    run.effects = {{15, 14, 0.01f, 0, {}, "Bloodthirst", "", 0}};
+    run.stacks = {{0, 3, 10}, {0, 9, 0}};  // the second has run out
     const std::string line = run_summary_line(run);
-    for (std::string_view piece : {";gcnt=3;", ";ghp=151.25;", ";thn=0.250;", "lch=0.1150;", ";dots=4;"}) {
+    for (std::string_view piece : {";gcnt=3;", ";ghp=151.25;", ";thn=0.250;", "lch=0.1450;", ";dots=4;"}) {
         EXPECT_NE(line.find(piece), std::string::npos) << piece << " in " << line;
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "game_test_run.hpp"
 #include "tessmar/rogue/game/enemy_damage.hpp"
@@ -42,6 +43,25 @@ TEST(GameSimulation, ReadyRunOnlySyncsUntilStarted) {
     EXPECT_GE(run.magnet_schedule.size(), 2u);
     EXPECT_LE(run.magnet_schedule.size(), 3u);
     EXPECT_FLOAT_EQ(run.clock, 0.1f);
+}
+
+TEST(GameSimulation, CompanionsStandInFormation) {
+    FlatGround ground(68);
+    const CompanionDef dog{3000, 1234, 0.8f};
+    StartValues start = testing::start_values();
+    start.companions = {{&dog, 1}, {&dog, 2}};
+    game::Run run = zone_run_create(start, ground);
+    run_start(run);
+    ASSERT_EQ(run.companions.size(), 2u);
+    const Companion& second = run.companions[1];
+    EXPECT_FLOAT_EQ(second.formation_angle, 1.5f * std::numbers::pi_v<float>);
+    const Position p = second.move.at(run.clock);
+    EXPECT_NEAR(std::sqrt(distance2_xy(p, run.position)), 2, 1e-3);  // f32 far from the origin
+    EXPECT_NEAR(std::atan2(p.y - run.position.y, p.x - run.position.x),
+                std::remainder(run.facing + 1.5f * std::numbers::pi_v<float>, 2 * std::numbers::pi_v<float>), 1e-3);
+    EXPECT_EQ(second.guid >> 24 & 0xFFFFFF, 3000u);
+    EXPECT_EQ(second.instinct, 2);
+    EXPECT_FLOAT_EQ(second.next_think_at, 1);
 }
 
 TEST(GameSimulation, DirectorAtMinuteZero) {

@@ -106,7 +106,15 @@ void kind_death(Run& run, const Enemy& e, Position at) {
 
 }  // namespace
 
-float hero_leech(const Run& run) { return run.cls->leech + effect_bonus_sum(run, 14); }
+float hero_leech(const Run& run) {
+    float leech = run.cls->leech + effect_bonus_sum(run, 14);
+    for (const EffectStack& st : run.stacks) {
+        if (st.ends_at <= run.clock || st.effect >= run.effects.size()) continue;
+        const HeroEffect& e = run.effects[st.effect];
+        if (e.kind == 15 && e.sub_kind == 14) leech += static_cast<float>(st.stacks) * e.a;
+    }
+    return leech;
+}
 
 void drop_pickup(Run& run, uint32_t kind, uint32_t amount, Position at) {
     run.pickups.push_back({kind, amount, at});

@@ -14,6 +14,7 @@
 #include "tessmar/rogue/content/translate.hpp"
 #include "tessmar/rogue/content/zones.hpp"
 #include "tessmar/rogue/game/auras.hpp"
+#include "tessmar/rogue/game/companion.hpp"
 #include "tessmar/rogue/game/enemy.hpp"
 #include "tessmar/rogue/game/ground.hpp"
 #include "tessmar/rogue/game/hero_effects.hpp"
@@ -48,6 +49,8 @@ struct StartValues {
     uint32_t reroll_perk = 0;
     std::vector<HeroEffect> effects;  // from worn jewelry and talents
     std::vector<StatBonus> bonuses;   // from gear
+    std::vector<CompanionChoice> companions;
+    uint8_t companion_speed_level = 0;
 };
 
 // Something lying on the field for the hero to collect: 0 experience, 1 money, 2 cache,
@@ -108,6 +111,7 @@ struct Run {
 
     // [SECTION] world objects
     std::vector<Enemy> enemies;
+    std::vector<Companion> companions;
     std::vector<Pickup> pickups;
 
     // [SECTION] queues read by the server tick
