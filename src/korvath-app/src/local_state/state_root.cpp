@@ -107,7 +107,8 @@ fs::path local_state_run_folder(const fs::path& base, long pid) {
 }
 
 bool unattended_state_notice_due() {
-    return (env_present("ZAT_UNATTENDED") || env_present("ZAT_CAPTURE") || env_present("ZAT_RIG")) &&
+    return (env_present("ZAT_UNATTENDED") || env_present("ZAT_CAPTURE") ||
+            env_present("ZAT_RIG")) &&
            !env_present("KORVATH_HOME");
 }
 

@@ -112,15 +112,20 @@ TEST(StatePaths, NoFolderNoPaths) {
 }
 
 TEST(StatePaths, LuaExtension) {
-    for (auto [path, lua] : std::initializer_list<std::pair<const char*, bool>>{
-             {"a/b.lua", true}, {"X\\Y.LuA", true}, {"b.luac", false}, {"lua", false},
-             {"dir.lua/file", false}, {".lua", true}, {"a.lu", false}})
+    for (auto [path, lua] :
+         std::initializer_list<std::pair<const char*, bool>>{{"a/b.lua", true},
+                                                             {"X\\Y.LuA", true},
+                                                             {"b.luac", false},
+                                                             {"lua", false},
+                                                             {"dir.lua/file", false},
+                                                             {".lua", true},
+                                                             {"a.lu", false}})
         EXPECT_EQ(path_has_lua_extension(path), lua) << path;
 }
 
 TEST(StatePaths, ArchiveLocaleText) {
     formats::GameData data;
-    data.locale_code = 0x656E5553;  // enUS
+    data.locale_code = 0x656E5553;             // enUS
     EXPECT_EQ(archive_locale_text(data), "");  // no archives open
     data.archives.resize(1);
     EXPECT_EQ(archive_locale_text(data), "enUS");
@@ -156,9 +161,13 @@ TEST(AtomicWrite, FailuresAreReturned) {
 TEST(CharacterMove, MovesEveryKindOrNothing) {
     TempDir tmp;
     const fs::path root = tmp.path();
-    auto path = [&](StateFileKind k, const char* c) { return state_file_path_under(root, k, "Acc", c); };
+    auto path = [&](StateFileKind k, const char* c) {
+        return state_file_path_under(root, k, "Acc", c);
+    };
     tmp.write(path(StateFileKind::Macros, "Old").lexically_relative(root).string(), "m");
-    tmp.write((path(StateFileKind::SavedVariables, "Old") / "A.lua").lexically_relative(root).string(), "s");
+    tmp.write(
+        (path(StateFileKind::SavedVariables, "Old") / "A.lua").lexically_relative(root).string(),
+        "s");
 
     // A taken new name holds everything back, also the kinds that would be free.
     tmp.write(path(StateFileKind::Layout, "New").lexically_relative(root).string(), "l");
