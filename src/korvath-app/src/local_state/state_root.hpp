@@ -15,6 +15,11 @@ namespace korvath::app::local_state {
 // "korvath-config".
 std::optional<std::filesystem::path> local_state_root();
 
+// The base of the state folder for a source checkout: the checkout, or the main checkout that
+// owns it when it is a linked work tree (its ".git" file says "gitdir: <main>/.git/worktrees/
+// <name>") and no ".probe-identity" entry is there. Any failure keeps the checkout.
+std::filesystem::path state_checkout_base(const std::filesystem::path& checkout);
+
 // base / ("korvath-run-" + pid) / "korvath-config".
 std::filesystem::path local_state_run_folder(const std::filesystem::path& base, long pid);
 

@@ -76,6 +76,24 @@ TEST(LocalStateRoot, PrivateFolderRefusesLinksAndOpenFolders) {
     EXPECT_FALSE(make_private_folder(tmp.path() / "file"));
 }
 
+TEST(LocalStateRoot, LinkedWorkTreeKeepsItsStateInTheMainCheckout) {
+    TempDir tmp;
+    const fs::path main = tmp.path() / "main";
+    fs::create_directories(main / ".git" / "worktrees" / "wt");
+    const fs::path wt = tmp.path() / "wt";
+    tmp.write("wt/.git", "  gitdir: " + (main / ".git" / "worktrees" / "wt").string() + "\n");
+    EXPECT_EQ(state_checkout_base(wt), main);
+
+    tmp.write("wt/.probe-identity", "");
+    EXPECT_EQ(state_checkout_base(wt), wt);
+    fs::remove(wt / ".probe-identity");
+    for (const char* text : {"gitdir: /", "gitdir: relative", "nothing", "gitdir: /no/such/a/b/c"}) {
+        tmp.write("wt/.git", text);
+        EXPECT_EQ(state_checkout_base(wt), wt) << text;
+    }
+    EXPECT_EQ(state_checkout_base(main), main);  // a real .git folder
+}
+
 TEST(LocalStateRoot, RunFolderJoinsBaseAndProcessId) {
     EXPECT_EQ(local_state_run_folder("/tmp", 42), fs::path("/tmp/korvath-run-42/korvath-config"));
 }
