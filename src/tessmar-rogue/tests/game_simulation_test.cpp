@@ -64,6 +64,16 @@ TEST(GameSimulation, CompanionsStandInFormation) {
     EXPECT_FLOAT_EQ(second.next_think_at, 1);
 }
 
+TEST(GameSimulation, ShowcaseBringsEveryAbilityAndAllBosses) {
+    FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(8), ground);
+    run.showcase = true;
+    run_start(run);
+    EXPECT_EQ(run.slots.size(), content::class_info(8).abilities.size());
+    EXPECT_EQ(std::count_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return e.boss; }), 5);
+    EXPECT_EQ(run.next_boss, 5u);
+}
+
 TEST(GameSimulation, DirectorAtMinuteZero) {
     testing::FlatGround ground(68);
     game::Run run = zone_run_create(testing::start_values(), ground);
