@@ -20,6 +20,7 @@
 #include "korvath/binding/state.hpp"
 #include "korvath/ui/event_arg.hpp"
 #include "korvath/ui/events/model_areas.hpp"
+#include "korvath/ui/units/unit_snapshot.hpp"
 #include "korvath/ui/widgets/widget_tree.hpp"
 
 namespace korvath::ui {
@@ -43,8 +44,11 @@ struct AddonTables {
     std::vector<AddonRecord> addons;  // in discovery order
 };
 
+// The unit feeds' snapshots and the GUIDs behind the unit tokens.
 struct UnitArea {
-    uint64_t player_guid = 0;  // the player's own GUID, 0 before the client knows it
+    TextKeyMap<UnitSnapshot> units_by_token;  // lower-case token -> snapshot
+    std::unordered_map<uint64_t, UnitSnapshot> units_by_guid;  // units reached through "target" chains
+    UnitRoster roster;
 };
 
 // A member of a group roster.
@@ -103,6 +107,7 @@ struct UiModel {
     std::vector<std::string> script_warnings;
     // Domain feeds.
     UnitArea units;
+    PlayerIdentity player_identity;  // outlives the "player" snapshot
     GroupArea group;
     SettingsArea settings;
     std::vector<SystemMessage> system_messages;
