@@ -78,6 +78,18 @@ struct CharCreateArea {
     uint64_t seed = 0;  // the name and appearance generator's seed
 };
 
+// The server's game clock, as GetGameTime answers it.
+struct GameTime {
+    uint32_t hours = 0;
+    uint32_t minutes = 0;
+};
+
+// A point in UI units: 768 high, x to the right and y upwards from the bottom-left corner.
+struct UiPoint {
+    float x = 0;
+    float y = 0;
+};
+
 // The generator seed for a wall-clock reading: nanoseconds since the Unix epoch with the lowest
 // bit set; 0x9e3779b97f4a7c15 for a clock that reads earlier than the epoch.
 uint64_t char_create_seed(std::chrono::system_clock::time_point now);
@@ -122,6 +134,13 @@ struct UiModel {
     // Scalar state.
     uint8_t mode = kModeGame;
     double clock = 0.0;  // UI time in seconds
+    GameTime game_time;
+    // The interface's screen rectangle in UI units.
+    float screen_bottom = 0.0f;
+    float screen_left = 0.0f;
+    float screen_top = 768.0f;
+    float screen_right = 1024.0f;
+    UiPoint cursor_position;  // the last pointer position
     std::optional<FrameHandle> focus_frame;
     bool shift_down = false;
     bool control_down = false;
