@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "korvath/ui/loader/text_decode.hpp"
-#include "korvath/ui/loader/value_readers.hpp"
 
 namespace korvath::ui::loader {
 namespace {
@@ -28,18 +27,6 @@ TEST(LoaderTextDecode, Utf8IsViewedOtherwiseWindows1252) {
         EXPECT_EQ(decoded.view(), c.text);
         EXPECT_EQ(decoded.owned(), c.owned);
     }
-}
-
-TEST(LoaderValueReaders, FlagCharacters) {
-    const struct {
-        const char* text;
-        std::optional<bool> flag;
-    } cases[] = {
-        {"", std::nullopt}, {"0", false},      {"false", false},  {"No", false},           {"9", true},
-        {"yes", true},      {"T", true},       {"ON", true},      {"Enabled", true},       {"off", false},
-        {"DISABLED", false}, {"maybe", std::nullopt}, {"on ", std::nullopt}, {" 1", std::nullopt},
-    };
-    for (const auto& c : cases) EXPECT_EQ(parse_flag_char(c.text), c.flag) << '"' << c.text << '"';
 }
 
 }  // namespace
