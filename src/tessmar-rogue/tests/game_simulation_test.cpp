@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "game_test_run.hpp"
 #include "tessmar/rogue/game/enemy_damage.hpp"
@@ -22,7 +23,16 @@ TEST(GameSimulation, ReadyRunOnlySyncsUntilStarted) {
     EXPECT_EQ(run.clock, 0);
     EXPECT_TRUE(run.enemies.empty());
 
+    // Timers of a new run.
+    EXPECT_EQ(run.next_shrine_at, 40);
+    EXPECT_EQ(run.next_cache_at, 60);
+    EXPECT_EQ(run.next_event_at, 60);
+    EXPECT_EQ(run.next_elite_at, 240);
+
+    // A step that is no time at all moves nothing, however it is written.
     run.start_pending = true;
+    simulation_tick(run, std::nanf(""));
+    EXPECT_EQ(run.clock, 0);
     simulation_tick(run, 0.1f);
     EXPECT_EQ(run.phase, RunPhase::playing);
     EXPECT_FALSE(run.start_pending);
@@ -33,6 +43,25 @@ TEST(GameSimulation, ReadyRunOnlySyncsUntilStarted) {
     EXPECT_GE(run.magnet_schedule.size(), 2u);
     EXPECT_LE(run.magnet_schedule.size(), 3u);
     EXPECT_FLOAT_EQ(run.clock, 0.1f);
+}
+
+TEST(GameSimulation, CompanionsStandInFormation) {
+    FlatGround ground(68);
+    const CompanionDef dog{3000, 1234, 0.8f};
+    StartValues start = testing::start_values();
+    start.companions = {{&dog, 1}, {&dog, 2}};
+    game::Run run = zone_run_create(start, ground);
+    run_start(run);
+    ASSERT_EQ(run.companions.size(), 2u);
+    const Companion& second = run.companions[1];
+    EXPECT_FLOAT_EQ(second.formation_angle, 1.5f * std::numbers::pi_v<float>);
+    const Position p = second.move.at(run.clock);
+    EXPECT_NEAR(std::sqrt(distance2_xy(p, run.position)), 2, 1e-3);  // f32 far from the origin
+    EXPECT_NEAR(std::atan2(p.y - run.position.y, p.x - run.position.x),
+                std::remainder(run.facing + 1.5f * std::numbers::pi_v<float>, 2 * std::numbers::pi_v<float>), 1e-3);
+    EXPECT_EQ(second.guid >> 24 & 0xFFFFFF, 3000u);
+    EXPECT_EQ(second.instinct, 2);
+    EXPECT_FLOAT_EQ(second.next_think_at, 1);
 }
 
 TEST(GameSimulation, DirectorAtMinuteZero) {
@@ -70,7 +99,9 @@ TEST(GameSimulation, DamageFloorsMetersAndRewards) {
     EXPECT_FLOAT_EQ(find_enemy(run, a)->health, 9);  // a hit deals at least 1
     damage_enemy(run, {a, 133, 2, false, false, 50});
     EXPECT_DOUBLE_EQ(run.damage_dealt, 51);
-    EXPECT_DOUBLE_EQ(run.damage_meter[133], 10);
+    ASSERT_EQ(run.damage_meter.size(), 1u);
+    EXPECT_EQ(run.damage_meter[0].name, "Other");  // a warrior owns no spell 133
+    EXPECT_DOUBLE_EQ(run.damage_meter[0].amount, 10);
     EXPECT_EQ(run.kills, 1u);
     // Experience of kind value 1 at density 200 is 0.825: 0 or 1 after the draw.
     ASSERT_FALSE(run.pickups.empty());
@@ -92,8 +123,15 @@ TEST(GameSimulation, FinalBossEndsTheRunOnceUnlessEndless) {
         boss.health = boss.max_health = 5;
         boss.elite = true;
         run.enemies.push_back(boss);
+        run.magnet_schedule = {{0, 100}};
         damage_enemy(run, {boss.guid, 133, 2, false, false, 50});
         EXPECT_TRUE(run.final_boss_down);
+        // Experience 80 and money 60 for the first boss, and the magnet that was due.
+        ASSERT_EQ(run.pickups.size(), 3u);
+        EXPECT_EQ(run.pickups[0].amount, 80u);
+        EXPECT_EQ(run.pickups[1].amount, 60u);
+        EXPECT_EQ(run.pickups[2].kind, 3u);
+        EXPECT_TRUE(run.magnet_schedule.empty());
         ASSERT_EQ(run.events.size(), 1u);
         EXPECT_EQ(run.events[0], R"({"type":"bossdown","name":"Edwin VanCleef"})");
         run.packets.clear();

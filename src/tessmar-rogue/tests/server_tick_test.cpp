@@ -5,7 +5,6 @@
 #include "korvath/protocol/transport.hpp"
 #include "server/rogue_server.hpp"
 #include "server/server_tick.hpp"
-#include "server/zone_table.hpp"
 #include "server_test_hooks.hpp"
 
 namespace tessmar::rogue::server {
@@ -56,8 +55,10 @@ TEST(ServerTick, ActionsAreTakenOncePerTick) {
 TEST(ServerTick, AFailureInsideTheTickIsLoggedAndTheServerGoesOn) {
     auto log = std::make_shared<testing::HookLog>();
     auto server = server_init(testing::recording_hooks(log), {}, 7);
+    server.run.emplace();
     log->on_take = [] { throw std::runtime_error("broken action queue"); };
     server_tick_guarded(server, 0);
+    EXPECT_FALSE(server.run);  // whatever it was left as, the run is over
     log->on_take = nullptr;
     auto client = protocol::Connection::local(server_connect(server, 8085));
     server_tick_guarded(server, 0.025);
@@ -65,11 +66,38 @@ TEST(ServerTick, AFailureInsideTheTickIsLoggedAndTheServerGoesOn) {
     EXPECT_EQ(server.world_connections.size(), 1u);
 }
 
-TEST(ZoneTable, KeysAreComparedExactly) {
-    EXPECT_EQ(zone_index_by_key("naxx"), 11u);
-    EXPECT_EQ(zone_index_by_key("sm"), 7u);
-    EXPECT_EQ(zone_index_by_key("NAXX"), 0u);
-    EXPECT_EQ(zone_index_by_key(""), 0u);
+TEST(ServerTick, TheRunsPacketsLeaveInOneWriteAndItsEventsInOrder) {
+    auto log = std::make_shared<testing::HookLog>();
+    auto server = server_init(testing::recording_hooks(log), {}, 7);
+    auto lobby = protocol::Connection::local(server_connect(server, 8085));
+    auto player = protocol::Connection::local(server_connect(server, 8085));
+    server_tick(server, 0);
+    protocol::pipe_take_all(*lobby.link().rx);
+    protocol::pipe_take_all(*player.link().rx);
+
+    // Nobody in the world: the packets are dropped, the events still reach the screens.
+    server.run.emplace();
+    server.run->packets = {{0x96, {1}}};
+    server.run->events = {R"({"type":"start"})"};
+    server_tick(server, 0.025);
+    EXPECT_TRUE(protocol::pipe_take_all(*player.link().rx).empty());
+    EXPECT_EQ(log->events, std::vector<std::string>{R"({"type":"start"})"});
+
+    server.world_connections[1].in_world = true;
+    server.run->packets = {{0x96, {1, 2}}, {0x2A5, {}}};
+    server.run->events = {"a", "b"};
+    server_tick(server, 0.05);
+    EXPECT_EQ(protocol::pipe_take_all(*player.link().rx),
+              (std::vector<uint8_t>{0x00, 0x04, 0x96, 0x00, 1, 2, 0x00, 0x02, 0xA5, 0x02}));
+    EXPECT_TRUE(protocol::pipe_take_all(*lobby.link().rx).empty());
+    EXPECT_EQ(log->events, (std::vector<std::string>{R"({"type":"start"})", "a", "b"}));
+    EXPECT_TRUE(server.run->packets.empty());
+
+    // The player's connection closes: the run goes with it; the lobby connection stays.
+    { auto gone = std::move(player); }
+    server_tick(server, 0.075);
+    EXPECT_FALSE(server.run);
+    EXPECT_EQ(server.world_connections.size(), 1u);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -57,20 +56,16 @@ bool make_private_folder(const fs::path& folder) {
 
 namespace {
 
-// The run folder of this process, made private once; none when that failed.
-std::optional<fs::path> make_run_folder() {
-    const char* tmp = std::getenv("TMPDIR");
-    const fs::path base = tmp && *tmp ? fs::path(tmp) : fs::path("/tmp");
-    const fs::path folder = local_state_run_folder(base, static_cast<long>(::getpid()));
+// The run folder of this process: the path is fixed at the first call; the folders are made
+// (private) again whenever they are missing, and refused when someone else's entry holds them.
+std::optional<fs::path> run_folder() {
+    static const fs::path folder = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        const fs::path base = tmp && *tmp ? fs::path(tmp) : fs::path("/tmp");
+        return local_state_run_folder(base, static_cast<long>(::getpid()));
+    }();
     if (!make_private_folder(folder.parent_path()) || !make_private_folder(folder))
         return std::nullopt;
-    return folder;
-}
-
-const std::optional<fs::path>& run_folder_once() {
-    static std::once_flag once;
-    static std::optional<fs::path> folder;
-    std::call_once(once, [] { folder = make_run_folder(); });
     return folder;
 }
 
@@ -119,7 +114,7 @@ bool unattended_state_notice_due() {
 std::optional<fs::path> local_state_root() {
     if (env_present("ZAT_CAPTURE")) return std::nullopt;
     if (const char* home = std::getenv("KORVATH_HOME")) return fs::path(home);
-    if (env_present("ZAT_UNATTENDED") || env_present("ZAT_RIG")) return run_folder_once();
+    if (env_present("ZAT_UNATTENDED") || env_present("ZAT_RIG")) return run_folder();
     if (auto checkout = korvath::formats::game_data_root())
         return checkout_base(*checkout) / "korvath-config";
     if (auto folder = program_folder()) return *folder / "korvath-config";

@@ -9,8 +9,8 @@ namespace korvath::app::local_state {
 
 // The local state folder, or none when this run keeps no state on disk. First match wins:
 // ZAT_CAPTURE set: none; KORVATH_HOME set: its value as is (empty too); ZAT_UNATTENDED or
-// ZAT_RIG set: this process's run folder (made 0700 once, none when it cannot be made
-// safely); the workspace root (with a linked work tree's main checkout in its place) joined
+// ZAT_RIG set: this process's run folder (its path fixed at the first call, made 0700
+// when missing, none when it cannot be made safely); the workspace root (with a linked work tree's main checkout in its place) joined
 // with "korvath-config"; else the program's folder joined with "korvath-config".
 std::optional<std::filesystem::path> local_state_root();
 

@@ -104,7 +104,7 @@ TEST_F(CvarStartup, OverridesWinOverTheFileAndAreNeverWritten) {
 
 TEST_F(CvarStartup, PluginSavesASecondLaterAndAtExit) {
     platform::App app;
-    app.add_plugins(CvarPlugin{});
+    app.add_plugins(CvarPlugin{0});
     app.update();
     auto& store = app.world().resource_mut<CvarStore>();
     cvar_set(store, "farclip", "500", false);

@@ -6,6 +6,7 @@
 #include "host_controls/binding_keys.hpp"
 #include "host_controls/host_cvars.hpp"
 #include "host_controls/host_files.hpp"
+#include "host_controls/host_saved.hpp"
 #include "korvath/platform/ecs.hpp"
 #include "korvath/testing/temp_dir.hpp"
 #include "local_state/state_env.hpp"
@@ -58,6 +59,35 @@ TEST(HostFiles, StepRunsOncePerStateFolder) {
     ScopedEnv capture("ZAT_CAPTURE", "1");
     EXPECT_FALSE(host_step_once("another"));
     EXPECT_EQ(host_addons_folder(), std::nullopt);
+}
+
+// Runs chunks by recording them; a chunk holding "error" fails.
+struct ChunkVm : ui_saved::SavedVariablesVm {
+    std::vector<std::string> ran;
+    std::vector<std::string> saved_variable_names() override { return {}; }
+    std::string serialize_globals(const std::vector<std::string>&, std::vector<std::string>&) override {
+        return {};
+    }
+    std::optional<std::string> exec_text(std::string_view text) override {
+        ran.emplace_back(text);
+        if (text.find("error") != std::string_view::npos) return "boom";
+        return std::nullopt;
+    }
+    std::optional<std::string> set_carried_global(std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+    bool file_failed(const fs::path&) override { return false; }
+    void mark_failed(const fs::path&) override {}
+    void fire_variables_loaded() override {}
+};
+
+TEST(HostSaved, LiveSetRunsOnlyPlainAssignments) {
+    ChunkVm vm;
+    EXPECT_FALSE(saved_variable_set_live(nullptr, "Foo", "1"));
+    EXPECT_TRUE(saved_variable_set_live(&vm, "SHOW_BUFF_DURATIONS", "\"1\""));
+    EXPECT_FALSE(saved_variable_set_live(&vm, "os.exit()  --", "1"));
+    EXPECT_FALSE(saved_variable_set_live(&vm, "Foo", "error()"));
+    EXPECT_EQ(vm.ran, (std::vector<std::string>{"SHOW_BUFF_DURATIONS = \"1\"", "Foo = error()"}));
 }
 
 TEST(BindingKeys, MouseKeyNames) {

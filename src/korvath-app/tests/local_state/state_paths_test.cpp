@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/testing/temp_dir.hpp"
+#include "local_state/archive_locale.hpp"
 #include "local_state/atomic_write.hpp"
 #include "local_state/character_move.hpp"
 #include "local_state/state_env.hpp"
@@ -53,6 +54,11 @@ TEST(LocalStateRoot, UnattendedRunKeepsOnePrivateRunFolder) {
         EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
     }
     EXPECT_TRUE(unattended_state_notice_due());
+    // Removed while the client runs: made again at the next call.
+    fs::remove_all(first->parent_path());
+    EXPECT_EQ(local_state_root(), first);
+    EXPECT_TRUE(fs::is_directory(*first));
+    fs::remove_all(first->parent_path());
 }
 
 TEST(LocalStateRoot, PrivateFolderRefusesLinksAndOpenFolders) {
@@ -110,6 +116,16 @@ TEST(StatePaths, LuaExtension) {
              {"a/b.lua", true}, {"X\\Y.LuA", true}, {"b.luac", false}, {"lua", false},
              {"dir.lua/file", false}, {".lua", true}, {"a.lu", false}})
         EXPECT_EQ(path_has_lua_extension(path), lua) << path;
+}
+
+TEST(StatePaths, ArchiveLocaleText) {
+    formats::GameData data;
+    data.locale_code = 0x656E5553;  // enUS
+    EXPECT_EQ(archive_locale_text(data), "");  // no archives open
+    data.archives.resize(1);
+    EXPECT_EQ(archive_locale_text(data), "enUS");
+    data.locale_code = 0x00006B6F;
+    EXPECT_EQ(archive_locale_text(data), "ko");
 }
 
 std::string read(const fs::path& p) {

@@ -38,6 +38,9 @@ void run_start(Run& run) {
     run.packets.push_back(proto::build_chat_boss_emote(content::zone_display_name(*run.zone, run.translate),
                                                        banner_text(run)));
     run.events.emplace_back(R"({"type":"start"})");
+    if (!run.showcase) {
+        for (size_t i = 0; i < run.start.companions.size(); ++i) spawn_companion(run, run.start.companions[i], i);
+    }
     for (int i = 0; i < 4; ++i) (void)spawn_enemy(run, 0, std::nullopt);
     for (int i = 0; i < 2; ++i) drop_pickup(run, 2, 1, ring_point_near_hero(run, 18, 50));
     schedule_magnets(run);

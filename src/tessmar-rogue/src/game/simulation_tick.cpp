@@ -35,10 +35,9 @@ void ability_slots(Run& run, float step) {
 }
 
 void expire_buffs(Run& run) {
-    const size_t before = run.buffs.size();
-    std::erase_if(run.buffs, [&](const HeroBuff& b) { return b.ends_at <= run.clock; });
-    std::erase_if(run.stacks, [&](const EffectStack& s) { return s.ends_at <= run.clock; });
-    if (run.buffs.size() != before) hero_stats_recalc(run);
+    const size_t removed = std::erase_if(run.buffs, [&](const HeroBuff& b) { return b.ends_at <= run.clock; }) +
+                           std::erase_if(run.stacks, [&](const EffectStack& s) { return s.ends_at <= run.clock; });
+    if (removed > 0) hero_stats_recalc(run);
 }
 
 void victory_test(Run& run) {
@@ -73,6 +72,7 @@ void client_sync(Run& run) {
 }  // namespace
 
 void simulation_tick(Run& run, float step) {
+    step = std::isfinite(step) ? std::clamp(step, 0.0f, 0.1f) : 0.0f;
     if (run.phase == RunPhase::ready && run.start_pending) {
         run.start_pending = false;
         run_start(run);

@@ -68,6 +68,17 @@ struct SelfMoveQueue {
     uint64_t count = 0;
 };
 
+// Custom animations of game objects for the animation module to play.
+struct GoCustomAnim {
+    protocol::Guid guid = 0;
+    uint32_t animation = 0;
+    uint64_t sequence = 0;
+};
+struct GoCustomAnims {
+    std::vector<GoCustomAnim> anims;
+    uint64_t count = 0;
+};
+
 // The set-active-mover announcements made, each with its sequence number.
 struct ActiveMoverAnnouncements {
     std::vector<std::pair<uint64_t, protocol::Guid>> sent;

@@ -14,10 +14,12 @@
 #include "tessmar/rogue/content/translate.hpp"
 #include "tessmar/rogue/content/zones.hpp"
 #include "tessmar/rogue/game/auras.hpp"
+#include "tessmar/rogue/game/companion.hpp"
 #include "tessmar/rogue/game/enemy.hpp"
 #include "tessmar/rogue/game/ground.hpp"
 #include "tessmar/rogue/game/hero_effects.hpp"
 #include "tessmar/rogue/game/hero_stats.hpp"
+#include "tessmar/rogue/game/meters.hpp"
 #include "tessmar/rogue/game/run_random.hpp"
 #include "tessmar/rogue/proto/world_packet.hpp"
 
@@ -47,6 +49,8 @@ struct StartValues {
     uint32_t reroll_perk = 0;
     std::vector<HeroEffect> effects;  // from worn jewelry and talents
     std::vector<StatBonus> bonuses;   // from gear
+    std::vector<CompanionChoice> companions;
+    uint8_t companion_speed_level = 0;
 };
 
 // Something lying on the field for the hero to collect: 0 experience, 1 money, 2 cache,
@@ -55,13 +59,6 @@ struct Pickup {
     uint32_t kind = 0;
     uint32_t amount = 0;
     Position position;
-};
-
-// One entry of the healing or damage meter.
-struct MeterEntry {
-    std::string name;
-    std::string icon;
-    double amount = 0;
 };
 
 struct Run {
@@ -93,6 +90,7 @@ struct Run {
     uint32_t gold = 0;
     HeroStats stats;
     uint32_t lives_left = 0;
+    float rarity_bonus = 0;  // raises the odds of rarer level-up cards
     uint32_t free_rerolls = 3;
     uint32_t rerolls_bought = 0;
     uint32_t hero_move_counter = 1;
@@ -113,6 +111,7 @@ struct Run {
 
     // [SECTION] world objects
     std::vector<Enemy> enemies;
+    std::vector<Companion> companions;
     std::vector<Pickup> pickups;
 
     // [SECTION] queues read by the server tick
@@ -129,9 +128,11 @@ struct Run {
     uint32_t pending_levelups = 0;
     uint64_t next_boss = 0;
     uint32_t chest_price = 20;
-    uint32_t boss_meter_state = 2;
+    uint32_t boss_meter_state = 2;  // 0 a fight is live, 1 ended, 2 none yet
+    float boss_fight_started = 0, boss_fight_ended = 0;
     std::vector<MeterEntry> healing_meter;
-    std::map<uint32_t, double> damage_meter;  // damage enemies really lost, by spell
+    std::vector<MeterEntry> damage_meter;  // damage enemies really lost, by source
+    std::vector<MeterEntry> boss_meter;
     std::vector<uint32_t> cast_spells;
     std::vector<uint32_t> cast_spells_seen;
     uint8_t damage_source = 0;
@@ -140,7 +141,6 @@ struct Run {
     // [SECTION] clock, timers and schedules
     float clock = 0;
     float difficulty_multiplier = 1;
-    float overtime_minutes = 0;
     float spawn_budget = 3;
     float next_event_at = 60;
     float next_elite_at = 240;
@@ -165,6 +165,12 @@ struct Run {
 
 // An amount as it reaches world messages: negative or NaN 0, saturated at 2^32 − 1, else truncated.
 [[nodiscard]] uint32_t saturate_u32(double v);
+
+// The meter source of a spell the hero cast: the ability's name and icon, else "Other".
+[[nodiscard]] MeterSource meter_source_for_spell(const Run& run, uint32_t spell);
+
+// Minutes played past the final boss in endless play, else 0.
+[[nodiscard]] float overtime_minutes(const Run& run);
 
 // Sum of the effect bonuses of one kind.
 [[nodiscard]] float effect_bonus_sum(const Run& run, uint32_t kind);

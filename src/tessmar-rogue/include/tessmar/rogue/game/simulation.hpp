@@ -13,6 +13,9 @@ void run_start(Run& run);
 // Advances the run by `step` seconds (0 < step ≤ 0.1); the only place the run clock moves.
 void simulation_tick(Run& run, float step);
 
+// Places the i-th companion of the start values beside the hero and shows it to the client.
+void spawn_companion(Run& run, const CompanionChoice& choice, size_t index);
+
 // [SECTION] phases of a step
 void director_step(Run& run, float step);
 void enemies_step(Run& run, float step);
