@@ -14,6 +14,8 @@ constexpr float two_pi = 2 * std::numbers::pi_v<float>;
 
 float health_curve(float t, float base, float k) { return base * (1 + 0.1f * t + 0.036f * t * t + k * t * t * t); }
 
+}  // namespace
+
 void spawn_creature_object(Run& run, Guid guid, uint32_t entry, uint32_t display, bool elite, Position at,
                            float scale, float max_health) {
     proto::FieldValues f;
@@ -43,8 +45,6 @@ void spawn_creature_object(Run& run, Guid guid, uint32_t entry, uint32_t display
     proto::update_create_unit(batch, guid, 3, 0, at, speeds, towards_hero, f);
     run.packets.push_back(proto::update_batch_finish(batch));
 }
-
-}  // namespace
 
 uint32_t live_enemy_cap(const Run& run) {
     const uint32_t cap = static_cast<uint32_t>(run.start.options.density) * 50 / 100;
