@@ -3,7 +3,9 @@
 #include "frame_phase.hpp"
 #include "items/item_query_cache.hpp"
 #include "korvath/platform/app.hpp"
+#include "korvath/core/channel.hpp"
 #include "net/apply/apply_session_events.hpp"
+#include "net/io/event_inbox.hpp"
 #include "net/apply/replication_handlers.hpp"
 #include "net/objects/self_player.hpp"
 
@@ -23,6 +25,9 @@ void NetPlugin::build(platform::App& app) {
                         .in_set(FramePhase::Net)
                         .after(&apply::apply_session_events));
     if (!spawn_net_threads) app.insert_resource(NetOffline{});
+    // The session-event channel; its far end belongs to the network reader thread.
+    if (!app.world().contains_resource<NetEventInbox>())
+        app.insert_resource(NetEventInbox{core::channel<protocol::SessionEvent>().second});
     apply::register_replication_handlers(app);
     app.add_systems(platform::Update{},
                     platform::group(system<apply::apply_session_events>(),
