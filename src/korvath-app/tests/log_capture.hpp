@@ -36,6 +36,17 @@ public:
         std::lock_guard lock(sink_->mutex_ref());
         return sink_->lines;
     }
+    // The texts alone, without their levels.
+    std::vector<std::string> texts() const {
+        std::lock_guard lock(sink_->mutex_ref());
+        return sink_->texts;
+    }
+    // Whether any text holds `part`.
+    bool mentions(std::string_view part) const {
+        for (const auto& t : texts())
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
     bool contains(std::string_view line) const {
         for (const auto& l : lines())
             if (l == line) return true;
@@ -44,18 +55,20 @@ public:
     void clear() {
         std::lock_guard lock(sink_->mutex_ref());
         sink_->lines.clear();
+        sink_->texts.clear();
     }
 
 private:
     struct Sink : spdlog::sinks::base_sink<std::mutex> {
         std::vector<std::string> lines;
+        std::vector<std::string> texts;
         std::mutex& mutex_ref() { return mutex_; }
 
     protected:
         void sink_it_(const spdlog::details::log_msg& msg) override {
             const auto level = spdlog::level::to_string_view(msg.level);
-            lines.push_back(std::string(level.data(), level.size()) + ": " +
-                            std::string(msg.payload.data(), msg.payload.size()));
+            texts.emplace_back(msg.payload.data(), msg.payload.size());
+            lines.push_back(std::string(level.data(), level.size()) + ": " + texts.back());
         }
         void flush_() override {}
     };

@@ -66,7 +66,8 @@ TEST(RunClientDeathTest, BuildsThePluginsInOrderAndReturnsTheLoopsCode) {
         },
         ::testing::ExitedWithCode(3),
         "plugins: [^\n]*TaskPoolPlugin,[^\n]*WindowPlugin,korvath_app::lib::QuitSignalPlugin,"
-        "korvath_app::lib::FrameCapPlugin,korvath_world::bgwin::BgWinPlugin,korvath_world::mac_quit::MacQuitPlugin,"
+        "korvath_app::lib::FrameCapPlugin,korvath_world::bgwin::BgWinPlugin,"
+        "korvath_world::mac_quit::MacQuitPlugin,korvath_app::shutdown::AltF4Plugin,"
         "korvath_app::client_state::ClientStatePlugin, extended: 1");
 }
 

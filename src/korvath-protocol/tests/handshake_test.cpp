@@ -268,6 +268,36 @@ TEST(WorldHandshake, SplitWithoutAFreeDescriptor) {
     EXPECT_EQ(::fcntl(fd, F_GETFD), -1);  // released
 }
 
+// An undecodable message is dropped by the tolerant read; an add-on list replaces the
+// session's records; the end of the stream is an error for both reads.
+TEST(WorldSessionMessages, TolerantReadDropsOnlyUndecodableMessages) {
+    LocalPair pair;
+    auto key = test_session_key();
+    HeaderCipher server = HeaderCipher::from_key(key);
+    auto push = [&](uint16_t opcode, std::vector<uint8_t> body) {
+        ASSERT_TRUE(connection_write_all(pair.server, frame_server_packet(&server, opcode, body)));
+    };
+    push(SMSG_AUTH_RESPONSE, {});
+    push(SMSG_ADDON_INFO, ByteWriter().u8(2).u8(0).u8(0).take());
+    push(SMSG_AUTH_RESPONSE, {});
+    { Connection closed = std::move(pair.server); }
+    WorldSession s{std::nullopt, {}, {}, std::nullopt, std::move(pair.client), HeaderCipher::from_key(key),
+                   HeaderCipher::from_key(key), 7, {}};
+    auto dropped = try_read_session_message(s);
+    ASSERT_TRUE(dropped);
+    EXPECT_FALSE(*dropped);
+    auto addons = try_read_session_message(s);
+    ASSERT_TRUE(addons && *addons);
+    ASSERT_TRUE(s.addon_info);
+    EXPECT_EQ(s.addon_info->size(), 1u);
+    auto strict = read_session_message(s);
+    ASSERT_FALSE(strict);
+    EXPECT_EQ(strict.error().message(), "parsing opcode 0x1ee: failed to fill whole buffer");
+    auto end = try_read_session_message(s);
+    ASSERT_FALSE(end);
+    EXPECT_EQ(end.error().message(), "reading world header: local server closed the connection");
+}
+
 TEST(WorldHandshake, DeadConnectionRefusesLaterSends) {
     LocalPair pair;
     pipe_close(*pair.client.link().tx);  // the server closes its side

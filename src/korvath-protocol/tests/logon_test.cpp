@@ -121,6 +121,18 @@ TEST(RealmLogon, FailuresGiveTheirChain) {
          "reading logon challenge reply: server sent an empty generator", std::nullopt},
         {"long prime", "player", "secret", 0, 0, reply_with([](ChallengeReply& r) { r.modulus.resize(64); }),
          "reading logon challenge reply: large safe prime was 64 bytes, expected 32", std::nullopt},
+        {"empty prime", "player", "secret", 0, 0, reply_with([](ChallengeReply& r) { r.modulus.clear(); }),
+         "reading logon challenge reply: large safe prime was 0 bytes, expected 32", std::nullopt},
+        {"longest prime", "player", "secret", 0, 0, reply_with([](ChallengeReply& r) { r.modulus.resize(255); }),
+         "reading logon challenge reply: large safe prime was 255 bytes, expected 32", std::nullopt},
+        {"prime cut short", "player", "secret", 0, 0,
+         [](ChallengeReply r) {
+             r.modulus.resize(64);
+             auto bytes = korvath::testing::protocol::challenge_reply_bytes(r);
+             bytes.resize(bytes.size() - 100);  // inside the prime
+             return bytes;
+         },
+         "reading logon challenge reply: local server closed the connection", std::nullopt},
         {"other generator", "player", "secret", 0, 0, reply_with([](ChallengeReply& r) { r.generator = {3}; }),
          "reading logon challenge reply: server sent an unexpected SRP6 group", std::nullopt},
         {"other prime", "player", "secret", 0, 0, reply_with([](ChallengeReply& r) { r.modulus[0] ^= 2; }),

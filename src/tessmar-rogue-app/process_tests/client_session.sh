@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# client_session.sh PROGRAM MAKE_MINI_INSTALL MODE [NAME=VALUE | +REGEX | -REGEX ...]
+# client_session.sh PROGRAM MAKE_MINI_INSTALL MODE [NAME=VALUE | @FILE=TEXT | +REGEX | -REGEX ...]
 # Runs the client headless with the given variables (values may hold printf escapes, such as
 # \xff for a byte that is not UTF-8) and checks its exit code and what it wrote (standard
 # output, then standard error): each +REGEX must match a line, no -REGEX may (grep -E).
+# @FILE=TEXT writes TEXT (with escapes) to FILE in a state folder that KORVATH_HOME names.
 # Modes:
 #   login        a fresh mini install; waits (60 s at most) until the log says the client
 #                reached Login, then sends SIGTERM; exit code 0.
@@ -32,12 +33,20 @@ for arg in "$@"; do
     case "$arg" in
         +*) expect+=("${arg#+}") ;;
         -*) refuse+=("${arg#-}") ;;
-        *) vars+=("${arg%%=*}=$(printf '%b' "${arg#*=}")") ;;
+        @*)
+            file=${arg#@}
+            mkdir -p "$work/home"
+            printf '%b' "${file#*=}" >"$work/home/${file%%=*}"
+            vars+=("KORVATH_HOME=$work/home")
+            ;;
+        *=*) vars+=("${arg%%=*}=$(printf '%b' "${arg#*=}")") ;;
+        *) echo "not NAME=VALUE, @FILE=TEXT, +REGEX or -REGEX: $arg"; exit 2 ;;
     esac
 done
 cd "$work"
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u KORVATH_HOME ZAT_DATA="$data" \
-    SPDLOG_LEVEL=korvath_app=info,korvath_world=info "${vars[@]}" "$program" >"$work/out" 2>"$work/err" &
+    SPDLOG_LEVEL=korvath_app=info,korvath_world=info "${vars[@]}" "$program" \
+    >"$work/out" 2>"$work/err" &
 pid=$!
 
 status=0

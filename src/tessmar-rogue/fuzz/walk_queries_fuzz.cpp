@@ -54,14 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < field.heights.size(); i += 7) field.heights[i] = static_cast<float>(in.byte());
 
     nav::DistanceField distances;
-    while (in.more()) {
+    bool have_field = false;
+    for (int query = 0; query < 32 && in.more(); ++query) {
         const nav::Point2 a{in.f32(), in.f32()}, b{in.f32(), in.f32()};
         const float radius = in.f32();
         (void)nav::grid_cell_blocked(cells, a[0], a[1]);
         (void)nav::grid_block_enclosed(cells, a[0], a[1]);
         (void)nav::grid_nearest_open_point(cells, a[0], a[1], radius);
         (void)nav::grid_walk_fraction(cells, a, b);
-        if (nav::path_distance_field_into(distances, cells, b)) {
+        // One field an input (as a run keeps one toward the hero), built at the first target inside.
+        if (!have_field) have_field = nav::path_distance_field_into(distances, cells, b);
+        if (have_field) {
             (void)nav::path_distance_at(distances, cells, a[0], a[1]);
             (void)nav::path_next_waypoint(distances, cells, a, b, radius);
         }

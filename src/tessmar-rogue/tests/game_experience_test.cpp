@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game_test_ground.hpp"
+#include "game_test_run.hpp"
 #include "tessmar/rogue/game/experience.hpp"
 
 namespace tessmar::rogue::game {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game_test_ground.hpp"
+#include "game_test_run.hpp"
 #include "tessmar/rogue/game/hero_stats.hpp"
 
 namespace tessmar::rogue::game {

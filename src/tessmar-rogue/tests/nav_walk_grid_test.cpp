@@ -7,6 +7,7 @@
 #include "korvath/testing/adt/adt_writer.hpp"
 #include "tessmar/rogue/nav/walk_grid.hpp"
 #include "tessmar/rogue/nav/walk_grid_build.hpp"
+#include "tessmar/rogue/nav/zone_ground.hpp"
 
 namespace tessmar::rogue::nav {
 namespace {
@@ -14,24 +15,11 @@ namespace {
 namespace kf = korvath::formats;
 using terrain::Vec3;
 
-constexpr float kChunk = 533.33333f / 16;
 constexpr Vec3 kCentre{1000, 2000, 50};
 
 // A flat tile of n × n chunks at `height` whose highest corner is (x_max, y_max).
-LoadedTerrainTile flat_tile(float x_max, float y_max, int n, float height) {
-    std::vector<uint8_t> bytes;
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            korvath::testing::McnkSpec s;
-            s.index_x = static_cast<uint32_t>(j);
-            s.index_y = static_cast<uint32_t>(i);
-            s.position = {x_max - kChunk * static_cast<float>(i), y_max - kChunk * static_cast<float>(j), 0};
-            s.heights = std::vector<float>(145, height);
-            auto c = korvath::testing::mcnk(s);
-            bytes.insert(bytes.end(), c.begin(), c.end());
-        }
-    }
-    auto built = kf::adt_terrain_build(bytes);
+LoadedTerrainTile flat_tile(float x_max, float y_max, uint32_t n, float height) {
+    auto built = kf::adt_terrain_build(korvath::testing::flat_chunks(x_max, y_max, n, height));
     EXPECT_TRUE(built.has_value());
     LoadedTerrainTile tile;
     if (built) tile.terrain = std::move(*built);
@@ -247,6 +235,37 @@ TEST(NavWalkGrid, GroundPointKeepsItsMargin) {
     EXPECT_FALSE(grid_find_ground_point(grid, PlayArea{{0, 0}, 1, std::nullopt}, {1006, 2000}, 10, 0));
     EXPECT_FALSE(grid_find_ground_point(grid, area, {1006, 2000}, 0.5f, 0));
     EXPECT_FALSE(grid_find_ground_point(grid, area, {1006, 2000}, std::nanf(""), 0));
+}
+
+TEST(NavWalkGrid, RunGroundAndZonePlayArea) {
+    Scene scene;
+    scene.wall("wall.wmo", kCentre, 1005.5f, 1995, 1005.5f, 2005, 50.2f, 53.0f);
+    LoadedTerrainTile tile = ground();
+    tile.terrain.wmos = {world_model("wall.wmo", kCentre, 1)};
+    auto shared = std::make_shared<const WalkGrid>(walk_grid_assemble({tile}, scene.loaders(), request(20)));
+    const WalkGridGround ground_face(shared);
+    EXPECT_TRUE(ground_face.has_walk_cells());
+    EXPECT_TRUE(ground_face.blocked(1005.5f, 2000.5f));
+    EXPECT_FALSE(ground_face.blocked(1003.5f, 2000.5f));
+    EXPECT_FALSE(ground_face.blocked(1e30f, 2000.5f));
+    EXPECT_EQ(ground_face.height_at(1003.5f, 2000.5f), 50.0f);
+    EXPECT_EQ(ground_face.height_or_default(-1e30f, 0), 50.0f);
+
+    content::ZoneDef zone;
+    zone.key = "duskwood";
+    zone.start_x = 100;
+    zone.start_y = -100;
+    zone.radius = 100;
+    const std::vector<content::WorldPoint2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    zone.outline = square;
+    // An outline counts only for the outlined zones.
+    EXPECT_TRUE(play_area_point_outside(zone_play_area(zone), 5, 5));
+    EXPECT_FALSE(play_area_point_outside(zone_play_area(zone), 209.9f, -100));
+    zone.key = "wsg";
+    EXPECT_FALSE(play_area_point_outside(zone_play_area(zone), 5, 5));
+    EXPECT_TRUE(play_area_point_outside(zone_play_area(zone), 105, -100));
+    zone.outline = {};
+    EXPECT_FALSE(play_area_point_outside(zone_play_area(zone), 105, -100));
 }
 
 }  // namespace

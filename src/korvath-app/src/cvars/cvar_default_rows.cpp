@@ -36,7 +36,7 @@ constexpr CvarDefault locale_variants(std::string_view name, std::string_view va
 }
 
 // The curated rows first, then the rest of the reference's settings in name order.
-constexpr std::array kRows{
+constexpr CvarDefault kRows[] = {
     same("realmName", "", false, nullptr),
     diverges("realmList", "localhost", false, nullptr, "the outside game's public logon host, port 3724", "that host no longer resolves, so this client dials the machine it runs on"),
     same("autoClearAFK", "1", false, nullptr),
@@ -59,7 +59,7 @@ constexpr std::array kRows{
     same("deselectOnClick", "1", false, nullptr),
     locale_variants("AutoInteract", "0", false, nullptr, kAutoInteractVariants),
     same("BlockTrades", "0", false, nullptr),
-    same("autoSelfCast", "1", false, nullptr),
+    same("autoSelfCast", "0", false, nullptr),
     same("cameraView", "1", false, &validators::camera_view),
     same("cameraDistance", "0.0", false, &validators::camera_distance),
     same("cameraPitch", "0.0", false, &validators::pitch),
@@ -425,7 +425,7 @@ constexpr std::array kRows{
     same("waterLOD", "1", false, nullptr),
     same("widescreen", "1", false, nullptr),
 };
-static_assert(kRows.size() == 386);
+static_assert(std::size(kRows) == 386);
 
 }  // namespace
 

@@ -1,18 +1,11 @@
 #include "cvars/local_config.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <sstream>
-
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
 #include "cvars/cvar_store.hpp"
 #include "korvath/core/utf8.hpp"
+#include "local_state/state_file_read.hpp"
 #include "local_state/state_root.hpp"
 
 namespace korvath::app::cvars {
@@ -67,35 +60,6 @@ void append_basic_string(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
-// Reads a whole file of at most kLocalConfigMaxBytes; ENOENT is none.
-std::expected<std::optional<std::string>, std::string> read_file(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        return std::unexpected(std::string(std::strerror(errno)));
-    }
-    std::string text;
-    std::string error;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            break;
-        }
-        if (n == 0) break;
-        if (text.size() + static_cast<size_t>(n) > kLocalConfigMaxBytes) {
-            error = fmt::format("larger than {} bytes", kLocalConfigMaxBytes);
-            break;
-        }
-        text.append(chunk, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    if (!error.empty()) return std::unexpected(std::move(error));
-    return text;
-}
-
 }  // namespace
 
 std::optional<fs::path> local_config_path() {
@@ -111,8 +75,8 @@ std::expected<LocalConfigMap, std::string> local_config_parse(std::string_view t
         doc = toml::parse(text);
     } catch (const toml::parse_error& e) {
         const auto& at = e.source().begin;
-        return std::unexpected(fmt::format("{} at line {}, column {}", e.description(), at.line,
-                                           at.column));
+        return std::unexpected(
+            fmt::format("{} at line {}, column {}", e.description(), at.line, at.column));
     }
     LocalConfigMap cvars;
     const toml::node* node = doc.get("cvars");
@@ -124,8 +88,8 @@ std::expected<LocalConfigMap, std::string> local_config_parse(std::string_view t
     for (const auto& [key, value] : *table) {
         const auto* text_value = value.as_string();
         if (!text_value)
-            return std::unexpected(fmt::format("cvars.{}: expected a string, found {}",
-                                               key.str(), toml_type_name(value.type())));
+            return std::unexpected(fmt::format("cvars.{}: expected a string, found {}", key.str(),
+                                               toml_type_name(value.type())));
         cvars.emplace(std::string(key.str()), text_value->get());
     }
     return cvars;
@@ -147,17 +111,17 @@ std::string local_config_text(const LocalConfigMap& cvars) {
 }
 
 LocalConfigLoad local_config_load_from(const fs::path& path) {
-    auto text = read_file(path);
+    auto text = local_state::read_state_file(path);
     if (!text)
         return std::unexpected(LocalConfigError{
             fmt::format("config: cannot read {}: {}", path.string(), text.error()), false, path});
     if (!*text) return std::nullopt;
     auto cvars = local_config_parse(**text);
     if (!cvars)
-        return std::unexpected(LocalConfigError{
-            fmt::format("config: {} is malformed ({}) — running on defaults", path.string(),
-                        cvars.error()),
-            true, path});
+        return std::unexpected(
+            LocalConfigError{fmt::format("config: {} is malformed ({}) — running on defaults",
+                                         path.string(), cvars.error()),
+                             true, path});
     return std::move(*cvars);
 }
 

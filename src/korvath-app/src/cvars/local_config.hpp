@@ -15,7 +15,7 @@ namespace korvath::app::cvars {
 using LocalConfigMap = std::map<std::string, std::string>;
 
 struct LocalConfigError {
-    std::string message;  // the text to log, exactly
+    std::string message;     // the text to log, exactly
     bool malformed = false;  // the file was read but is not a valid document
     std::filesystem::path path;
 };
@@ -27,8 +27,6 @@ inline constexpr std::string_view kLocalConfigFile = "config.toml";
 inline constexpr std::string_view kLocalConfigHeader =
     "# korvath local config — CVar values that moved off their defaults.\n"
     "# Managed by the client; hand edits are read on next launch and preserved on save.\n";
-// Larger files are refused unread.
-inline constexpr size_t kLocalConfigMaxBytes = 16u << 20;
 
 // The path of "config.toml", none without a state folder.
 std::optional<std::filesystem::path> local_config_path();

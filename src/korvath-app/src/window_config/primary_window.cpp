@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "cvars/early_settings.hpp"
+#include "cvars/local_config.hpp"
 #include "korvath/core/log.hpp"
 #include "korvath/core/utf8.hpp"
 #include "lib/env_switch.hpp"
@@ -66,9 +68,19 @@ std::optional<float> dpi_override() {
     return std::nullopt;
 }
 
-WindowSettings saved_window_settings() {
-    // The saved configuration is not read yet: every window setting counts as not found.
-    return {};
+WindowSettings saved_window_settings(bool with_mode) {
+    WindowSettings saved;
+    if (with_mode) {
+        saved.gx_window = cvars::settings_number_early("gxWindow");
+        saved.gx_maximize = cvars::settings_number_early("gxMaximize");
+    }
+    const auto resolution = cvars::saved_resolution();
+    saved.resolution = WindowSize{resolution.width, resolution.height};
+    if (auto text = cvars::local_config_read_key("gxResolution");
+        text && !window_size_parse(*text))
+        log().warn("gxResolution \"{}\" is not a window size; the window opens at {}x{}",
+                   utf8::lossy(*text), resolution.width, resolution.height);
+    return saved;
 }
 
 platform::Window client_window(const WindowSettings& saved) {

@@ -35,7 +35,9 @@ struct WindowSettings {
     std::optional<double> gx_maximize;
     std::optional<WindowSize> resolution;  // gxResolution
 };
-WindowSettings saved_window_settings();
+// The saved settings; gxWindow and gxMaximize only `with_mode` (they are not read while the
+// environment forces a window). A gxResolution that is not a size is logged.
+WindowSettings saved_window_settings(bool with_mode);
 
 // The primary window: title "korvath"; windowed when forced by the environment or asked by
 // gxWindow without gxMaximize, else borderless fullscreen; 640 x 360 in a small-window run,

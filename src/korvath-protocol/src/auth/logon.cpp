@@ -2,6 +2,7 @@
 
 #include "korvath/protocol/auth/logon_messages.hpp"
 #include "korvath/srp/normalized_string.hpp"
+#include "transport/tcp_dial.hpp"
 
 namespace korvath::protocol {
 namespace {

@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "korvath/protocol/transport.hpp"
+#include "transport/tcp_dial.hpp"
 
 namespace korvath::protocol {
 namespace {

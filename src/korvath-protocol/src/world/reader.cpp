@@ -1,5 +1,7 @@
 #include "korvath/protocol/world/reader.hpp"
 
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 
@@ -16,11 +18,13 @@ std::atomic<uint64_t> last_packet_ms{0};
 
 spdlog::logger& reader_log() { return log::logger("korvath_protocol::world::reader"); }
 
+// The coarse clock is enough for a liveness stamp in milliseconds and costs far less per packet.
 void count_packet() {
     packets_received.fetch_add(1, std::memory_order_relaxed);
-    auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count();
-    last_packet_ms.store(ms < 0 ? 0 : static_cast<uint64_t>(ms), std::memory_order_relaxed);
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    uint64_t ms = now.tv_sec < 0 ? 0 : static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1000000;
+    last_packet_ms.store(ms, std::memory_order_relaxed);
 }
 
 bool tracing(const WorldReadContext& c, std::string_view tag) {
@@ -33,17 +37,16 @@ Result<void> read_stream(Connection& link, std::span<uint8_t> out) {
     return {};
 }
 
-// One packet off the stream: the header deciphered, the body read whole.
-Result<RawPacket> next_packet(WorldReader& reader) {
+// One packet off the stream: the header deciphered, the body read whole into `packet`, whose
+// buffer is reused from packet to packet.
+Result<void> next_packet(WorldReader& reader, RawPacket& packet) {
     std::array<uint8_t, 4> header{};
     KORVATH_TRY(read_stream(reader.connection, header));
     srp::header_decrypt(reader.read_cipher, header);
     auto size = static_cast<uint16_t>(header[0] << 8 | header[1]);
-    RawPacket p;
-    p.opcode = static_cast<uint16_t>(header[2] | header[3] << 8);
-    p.body.resize(size < 2 ? 0 : size - 2u);
-    KORVATH_TRY(read_stream(reader.connection, p.body));
-    return p;
+    packet.opcode = static_cast<uint16_t>(header[2] | header[3] << 8);
+    packet.body.resize(size < 2 ? 0 : size - 2u);
+    return read_stream(reader.connection, packet.body);
 }
 
 struct LoopCounts {
@@ -92,8 +95,10 @@ uint64_t world_last_packet_ms() { return last_packet_ms.load(std::memory_order_r
 
 Result<ReadLoopExit> world_read_loop(WorldReader& reader, const WorldReadContext& c) {
     LoopCounts counts;
+    RawPacket packet;
+    packet.body.reserve(MAX_SERVER_BODY);
     for (;;) {
-        auto packet = KORVATH_TRY(next_packet(reader));
+        KORVATH_TRY(next_packet(reader, packet));
         auto decoded = server_message_decode_counted(packet.opcode, packet.body);
         count_packet();
         if (!decoded) {

@@ -32,7 +32,7 @@ std::span<const uint8_t> bytes_of(std::string_view s) {
 
 Result<ServerMessage> decode_world_packet(const RawPacket& p) {
     auto m = server_message_decode(p.opcode, p.body);
-    if (!m) return fail(ErrorKind{WORLD_ERROR, p.opcode}, "parsing opcode {:#x}: {}", p.opcode, m.error().message);
+    if (!m) return fail(ErrorKind{UNPARSED, p.opcode}, "parsing opcode {:#x}: {}", p.opcode, m.error().message);
     return std::move(*m);
 }
 
@@ -132,6 +132,20 @@ Result<RawPacket> world_session_read(WorldSession& s) {
     return read_world_packet(s.connection, &s.read_cipher);
 }
 
+Result<ServerMessage> read_session_message(WorldSession& s) {
+    auto packet = KORVATH_TRY(world_session_read(s));
+    auto message = KORVATH_TRY(decode_world_packet(packet));
+    world_session_keep_addon_info(s, message);
+    return message;
+}
+
+Result<std::optional<ServerMessage>> try_read_session_message(WorldSession& s) {
+    auto message = read_session_message(s);
+    if (message) return std::optional<ServerMessage>(std::move(*message));
+    if (message.error().is(UNPARSED)) return std::optional<ServerMessage>{};
+    return fail(std::move(message.error()));
+}
+
 Result<void> world_session_set_read_timeout(WorldSession& s, uint64_t seconds, uint32_t nanoseconds) {
     if (!s.connection.is_tcp()) return {};
     auto r = connection_set_read_timeout(
@@ -174,11 +188,9 @@ Result<WorldSession> world_session_open(Connection connection, std::string_view 
     bool queued = false;
     auto waiting_since = std::chrono::steady_clock::now();
     for (;;) {
-        auto packet = KORVATH_TRY(world_session_read(s));
-        auto msg = KORVATH_TRY(decode_world_packet(packet));
+        auto msg = KORVATH_TRY(read_session_message(s));
         auto* resp = msg.get_if<AuthResponse>();
         if (!resp) {
-            world_session_keep_addon_info(s, msg);
             if (std::chrono::steady_clock::now() - waiting_since >= reply_wait_limit)
                 return fail(kWorldError, "no answer to the session proof after {} s of other messages",
                             std::chrono::duration_cast<std::chrono::seconds>(reply_wait_limit).count());

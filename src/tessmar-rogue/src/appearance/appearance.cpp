@@ -102,4 +102,24 @@ AppearanceLabels appearance_labels(const CharCreateCatalog* catalog, uint8_t rac
     return labels;
 }
 
+std::optional<AppearanceCounts> appearance_counts(uint8_t race, uint8_t gender) {
+    return appearance_counts(appearance_catalog(), race, gender);
+}
+
+Appearance appearance_clamp(Appearance looks, uint8_t race, uint8_t gender) {
+    return appearance_clamp(appearance_catalog(), looks, race, gender);
+}
+
+Appearance appearance_cycle(Appearance looks, uint8_t race, uint8_t gender, uint8_t component, int32_t step) {
+    return appearance_cycle(appearance_catalog(), looks, race, gender, component, step);
+}
+
+Appearance appearance_random(uint8_t race, uint8_t gender, uint64_t seed) {
+    return appearance_random(appearance_catalog(), race, gender, seed);
+}
+
+AppearanceLabels appearance_labels(uint8_t race, uint8_t gender, const Translate& translate) {
+    return appearance_labels(appearance_catalog(), race, gender, translate);
+}
+
 }  // namespace tessmar::rogue::appearance

@@ -35,7 +35,7 @@ struct Named {
 };
 
 // Slots of a 12-kind roster: nine ordinary kinds unlocking over the first ten minutes, then
-// three named elites that only the elite timer brings.
+// three named elites that only the elite timer brings (from their unlock minute on).
 inline constexpr std::array<SlotPattern, 12> standard_slots{{
     {false, 0, 0, 1.0f, 7, 1.0f, 1.0f, 1.6f, 5.0f, 1, 1.0f, 0, false},
     {false, 0, 0, 0.9f, 1, 0.8f, 0.9f, 1.3f, 6.2f, 1, 1.0f, 0, false},
@@ -46,12 +46,13 @@ inline constexpr std::array<SlotPattern, 12> standard_slots{{
     {false, 0, 0, 1.0f, 1, 1.2f, 1.1f, 1.4f, 6.5f, 3, 1.4f, 6, false},
     {true, 133, 2.0f, 1.0f, 7, 1.3f, 1.3f, 2.8f, 4.5f, 4, 2.0f, 8, false},
     {false, 0, 0, 1.3f, 7, 3.0f, 1.8f, 3.2f, 4.4f, 6, 3.0f, 10, false},
-    {false, 0, 0, 1.4f, 7, 6.0f, 2.0f, 2.2f, 5.2f, 25, 12.0f, never, true},
-    {false, 0, 0, 1.5f, 7, 7.0f, 2.2f, 2.2f, 5.2f, 30, 13.0f, never, true},
-    {false, 0, 0, 1.6f, 7, 8.0f, 2.5f, 2.4f, 5.0f, 40, 15.0f, never, true},
+    {false, 0, 0, 1.4f, 7, 6.0f, 2.0f, 2.2f, 5.2f, 25, 12.0f, 4, true},
+    {false, 0, 0, 1.5f, 7, 7.0f, 2.2f, 2.2f, 5.2f, 30, 13.0f, 8, true},
+    {false, 0, 0, 1.6f, 7, 8.0f, 2.5f, 2.4f, 5.0f, 40, 15.0f, 12, true},
 }};
 
-// The last zone adds four heavy kinds; its last three are its named elites.
+// The last zone adds four heavy kinds and a lieutenant placed by the zone (never weighted);
+// its last three are its named elites.
 inline constexpr std::array<SlotPattern, 16> naxx_slots{{
     standard_slots[0], standard_slots[1], standard_slots[2], standard_slots[3], standard_slots[4],
     standard_slots[5], standard_slots[6], standard_slots[7], standard_slots[8],
@@ -59,9 +60,9 @@ inline constexpr std::array<SlotPattern, 16> naxx_slots{{
     {false, 0, 0, 1.5f, 6, 3.8f, 2.0f, 3.2f, 4.2f, 8, 3.0f, 12, false},
     {false, 0, 0, 1.6f, 6, 4.2f, 2.1f, 3.2f, 4.2f, 9, 3.0f, 14, false},
     {false, 0, 0, 1.4f, 7, 6.0f, 2.0f, 2.2f, 5.2f, 25, 12.0f, never, false},
-    {false, 0, 0, 1.4f, 7, 6.5f, 2.1f, 2.2f, 5.2f, 28, 12.0f, never, true},
-    {false, 0, 0, 1.5f, 7, 7.0f, 2.2f, 2.2f, 5.2f, 30, 13.0f, never, true},
-    {false, 0, 0, 1.6f, 7, 8.0f, 2.5f, 2.4f, 5.0f, 40, 15.0f, never, true},
+    {false, 0, 0, 1.4f, 7, 6.5f, 2.1f, 2.2f, 5.2f, 28, 12.0f, 4, true},
+    {false, 0, 0, 1.5f, 7, 7.0f, 2.2f, 2.2f, 5.2f, 30, 13.0f, 8, true},
+    {false, 0, 0, 1.6f, 7, 8.0f, 2.5f, 2.4f, 5.0f, 40, 15.0f, 12, true},
 }};
 
 constexpr EnemyKindDef kind_of(const SlotPattern& p, Named n) {
@@ -90,28 +91,30 @@ constexpr std::array<EnemyKindDef, N> roster(const std::array<SlotPattern, N>& s
     return out;
 }
 
-// Boss slots: entry minute, health, damage, speed, scale; the fifth is the final boss.
+// Boss slots: entry minute, health, damage, speed, scale and entry yell; the fifth is the
+// final boss.
 struct BossPattern {
     float minute;
     float health_factor;
     float damage_factor;
     float speed;
     float scale;
+    std::string_view yell;
 };
 
 inline constexpr std::array<BossPattern, 5> boss_slots{{
-    {3, 60, 2.5f, 5.0f, 1.6f},
-    {6, 90, 2.8f, 5.0f, 1.7f},
-    {9, 130, 3.1f, 5.2f, 1.8f},
-    {12, 180, 3.4f, 5.2f, 1.9f},
-    {16, 300, 4.0f, 5.4f, 2.2f},
+    {3, 60, 2.5f, 5.0f, 1.6f, "You picked the wrong field to stand in!"},
+    {6, 90, 2.8f, 5.0f, 1.7f, "Nobody leaves this place alive."},
+    {9, 130, 3.1f, 5.2f, 1.8f, "So you are the one who has been thinning my ranks."},
+    {12, 180, 3.4f, 5.2f, 1.9f, "Enough! I will finish this myself."},
+    {16, 300, 4.0f, 5.4f, 2.2f, "You have come far. This is where it ends."},
 }};
 
 constexpr std::array<BossDef, 5> bosses(const std::array<Named, 5>& names) {
     std::array<BossDef, 5> out{};
     for (size_t i = 0; i < 5; ++i) {
         const BossPattern& p = boss_slots[i];
-        out[i] = BossDef{names[i].name, {}, names[i].entry, names[i].display, p.scale, 7, p.minute,
+        out[i] = BossDef{names[i].name, p.yell, names[i].entry, names[i].display, p.scale, 7, p.minute,
                          p.health_factor, p.damage_factor, p.speed, i == 4};
     }
     return out;

@@ -8,8 +8,6 @@
 namespace tessmar::rogue::nav {
 namespace {
 
-constexpr double kMaxSamples = 1 << 20;
-
 bool blocked_at(const WalkCells& cells, size_t index) { return cells.cells[index] != 0; }
 
 bool column_row_inside(const WalkCells& cells, int64_t c, int64_t r) {
@@ -114,9 +112,10 @@ float grid_walk_fraction(const WalkCells& cells, Point2 from, Point2 to) {
     const double k_last = std::min(steps, std::ceil(t_hi * steps));
     if (k_last < k_first) return 1.0f;
     if (k_first > 1) stuck = false;
-    // At most about (side + 2) × 1.5 / 0.3 samples fall in the span; the cap only matters where
-    // float steps no longer tell samples apart.
-    const auto count = static_cast<uint64_t>(std::min(k_last - k_first, kMaxSamples));
+    // At most (side + 2) × √2 / 0.3 samples fall in the span; the cap only matters where float
+    // steps no longer tell samples apart.
+    const double most = (static_cast<double>(cells.side) + 2) * 5 + 2;
+    const auto count = static_cast<uint64_t>(std::min(k_last - k_first, most));
     for (uint64_t i = 0; i <= count; ++i) {
         const double k = k_first + static_cast<double>(i);
         const auto t = static_cast<float>(k / steps);

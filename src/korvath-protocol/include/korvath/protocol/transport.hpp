@@ -6,8 +6,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <expected>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,13 +28,20 @@ Error io_error(IoErrorKind kind, std::string message);
 // An error from an errno value, with the system's text and "(os error N)".
 Error os_error(int err);
 
-// One direction of an in-process link.
+// One direction of an in-process link. Unread bytes run from `head` to the end of `bytes`;
+// reads move `head`, and the consumed front is dropped once it is the larger part.
 class PipeQueue {
 public:
     std::mutex mutex;
     std::condition_variable waker;  // wakes a reader waiting for bytes or the close
-    std::deque<uint8_t> bytes;
+    std::vector<uint8_t> bytes;
+    size_t head = 0;
     bool closed = false;
+
+    size_t unread() const { return bytes.size() - head; }
+    // Copies the first out.size() unread bytes out and consumes them; the caller has checked
+    // that there are that many.
+    void take(std::span<uint8_t> out);
 };
 using PipeRef = std::shared_ptr<PipeQueue>;
 
@@ -147,13 +152,6 @@ std::optional<DialFailure> dial_failure_of(const Error& error);
 
 // Every TCP connect gives up after this long.
 inline constexpr std::chrono::seconds CONNECT_TIMEOUT{10};
-// The resolver's answer for a host: its error text, or the first IPv4 address (none when the
-// answer holds IPv6 addresses only).
-std::expected<std::optional<std::array<uint8_t, 4>>, std::string> resolve_ipv4(std::string_view host);
-// A blocking TCP connection to one address; the system's error on failure (ETIMEDOUT after
-// `limit`).
-Result<Connection> connect_ipv4(const std::array<uint8_t, 4>& address, uint16_t port,
-                                std::chrono::milliseconds limit);
 Result<Connection> connect_tcp(std::string_view host, uint16_t port);
 // Dials an address text: the registered local host through its connector, else TCP.
 Result<Connection> connection_dial(std::string_view address, uint16_t default_port);

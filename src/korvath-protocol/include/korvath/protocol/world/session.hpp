@@ -85,8 +85,9 @@ struct NamedAddonInfo {
 std::vector<NamedAddonInfo> merge_addon_info(std::span<const AddonInfoEntry> server,
                                              std::span<const std::string_view> builtin);
 
-// Decodes a read packet: "parsing opcode {:#x}: {}" on a body the decoder rejects, with the
-// opcode as the error's code.
+// Decodes a read packet: "parsing opcode {:#x}: {}" on a body the decoder rejects, of kind
+// "Unparsed" with the opcode as the error's code.
+inline constexpr std::string_view UNPARSED = "Unparsed";
 Result<ServerMessage> decode_world_packet(const RawPacket& packet);
 
 // The handshake steps a caller can watch: the dialled connection before anything is sent,
@@ -133,6 +134,11 @@ Result<WorldSession> world_handshake(std::string_view address, std::string_view 
 
 Result<void> world_session_send(WorldSession& session, uint16_t opcode, std::span<const uint8_t> body);
 Result<RawPacket> world_session_read(WorldSession& session);
+// One message read and decoded; an SMSG_ADDON_INFO also replaces the session's add-on records.
+Result<ServerMessage> read_session_message(WorldSession& session);
+// As above, but a message that arrived whole and did not decode is dropped (nothing);
+// every other error, a read time-out included, is returned.
+Result<std::optional<ServerMessage>> try_read_session_message(WorldSession& session);
 Result<void> world_session_set_read_timeout(WorldSession& session, uint64_t seconds, uint32_t nanoseconds);
 Result<void> world_session_enter(WorldSession& session, Guid character);
 void world_session_keep_tutorial_flags(WorldSession& session, const ServerMessage& message);

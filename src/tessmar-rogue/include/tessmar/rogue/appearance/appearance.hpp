@@ -42,4 +42,11 @@ Appearance appearance_random(const CharCreateCatalog* catalog, uint8_t race, uin
 AppearanceLabels appearance_labels(const CharCreateCatalog* catalog, uint8_t race, uint8_t gender,
                                    const Translate& translate = {});
 
+// The same against the process-wide catalog.
+std::optional<AppearanceCounts> appearance_counts(uint8_t race, uint8_t gender);
+Appearance appearance_clamp(Appearance looks, uint8_t race, uint8_t gender);
+Appearance appearance_cycle(Appearance looks, uint8_t race, uint8_t gender, uint8_t component, int32_t step);
+Appearance appearance_random(uint8_t race, uint8_t gender, uint64_t seed);
+AppearanceLabels appearance_labels(uint8_t race, uint8_t gender, const Translate& translate = {});
+
 }  // namespace tessmar::rogue::appearance

@@ -2,6 +2,7 @@
 // What the run asks of the zone's walk grid: ground heights and walkable cells. The zone run
 // setup hands the run the zone's grid behind this face.
 
+#include <functional>
 #include <optional>
 
 namespace tessmar::rogue::game {
@@ -34,6 +35,21 @@ public:
 
 private:
     float height_;
+};
+
+// Level ground at one height everywhere, with optional walls: for test rigs and benchmarks.
+class FlatGround final : public Ground {
+public:
+    explicit FlatGround(float height, std::function<bool(float, float)> wall = {})
+        : height_(height), wall_(std::move(wall)) {}
+    std::optional<float> height_at(float, float) const override { return height_; }
+    bool has_walk_cells() const override { return true; }
+    bool blocked(float x, float y) const override { return wall_ && wall_(x, y); }
+    float default_height() const override { return height_; }
+
+private:
+    float height_;
+    std::function<bool(float, float)> wall_;
 };
 
 }  // namespace tessmar::rogue::game
