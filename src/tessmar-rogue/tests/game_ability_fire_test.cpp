@@ -114,5 +114,28 @@ TEST_F(GameAbilityFire, CriticalHitsMultiply) {
     EXPECT_FLOAT_EQ(run.damage_dealt, 60 * 1.4f * run.stats.damage * run.stats.crit_multiplier);
 }
 
+TEST_F(GameAbilityFire, EffectScaling) {
+    struct Case {
+        std::string_view key;
+        ScaledEffect want;
+    };
+    const Case cases[] = {
+        {"thunder_clap", {1, 0.5f, 3 * 1.5f}},      // slow: duration scaled
+        {"frost_nova", {2, 3 * 2.0f, 0}},           // root: strength scaled
+        {"demo_shout", {10, 0.7f, 6 * 1.5f}},       // weaken: strength scaled, duration too
+        {"insect_swarm", {10, 0.3f, 12 * 1.5f}},
+        {"fear", {4, 4, 0}},                        // fear: unchanged
+    };
+    for (const Case& c : cases) {
+        AbilitySlot s = slot(c.key);
+        s.power = 2;
+        s.duration = 1.5f;
+        EXPECT_EQ(ability_effect_scaled(s), c.want) << c.key;
+    }
+    AbilitySlot strong = slot("demo_shout");
+    strong.power = 5;
+    EXPECT_FLOAT_EQ(ability_effect_scaled(strong).a, 0.9f);
+}
+
 }  // namespace
 }  // namespace tessmar::rogue::game

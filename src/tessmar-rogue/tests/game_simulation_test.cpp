@@ -64,6 +64,16 @@ TEST(GameSimulation, CompanionsStandInFormation) {
     EXPECT_FLOAT_EQ(second.next_think_at, 1);
 }
 
+TEST(GameSimulation, ShowcaseBringsEveryAbilityAndAllBosses) {
+    FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(8), ground);
+    run.showcase = true;
+    run_start(run);
+    EXPECT_EQ(run.slots.size(), content::class_info(8).abilities.size());
+    EXPECT_EQ(std::count_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return e.boss; }), 5);
+    EXPECT_EQ(run.next_boss, 5u);
+}
+
 TEST(GameSimulation, DirectorAtMinuteZero) {
     testing::FlatGround ground(68);
     game::Run run = zone_run_create(testing::start_values(), ground);
@@ -87,10 +97,39 @@ TEST(GameSimulation, DirectorAtMinuteZero) {
     EXPECT_FLOAT_EQ(run.next_elite_at, 285);
 }
 
+TEST(GameSimulation, BossesEnterAtTheirMinute) {
+    FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(), ground);
+    run.phase = RunPhase::playing;
+    run.clock = 179.9f;
+    director_step(run, 0.025f);
+    EXPECT_EQ(run.next_boss, 0u);
+    run.clock = 180;
+    run.packets.clear();
+    director_step(run, 0.025f);
+    ASSERT_EQ(run.next_boss, 1u);
+    ASSERT_EQ(run.events.size(), 1u);
+    EXPECT_EQ(run.events[0], R"({"type":"boss","name":"Hogger","final":false})");
+    const auto boss = std::find_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return e.boss; });
+    ASSERT_NE(boss, run.enemies.end());
+    EXPECT_FLOAT_EQ(boss->max_health, run.zone->bosses[0].health_factor * 5.75f * 0.82f);  // no time curve
+    EXPECT_FLOAT_EQ(boss->stunned_until, 181.5f);
+    const auto sound = std::find_if(run.packets.begin(), run.packets.end(),
+                                    [](const proto::WorldPacket& p) { return p.opcode == 0x2D2; });
+    EXPECT_NE(sound, run.packets.end());
+
+    run.clock = 16 * 60;
+    run.events.clear();
+    director_step(run, 0.025f);
+    EXPECT_EQ(run.next_boss, 5u);
+    ASSERT_EQ(run.events.size(), 4u);
+    EXPECT_EQ(run.events.back(), R"({"type":"boss","name":"Edwin VanCleef","final":true})");
+}
+
 TEST(GameSimulation, DamageFloorsMetersAndRewards) {
     testing::FlatGround ground(68);
     StartValues s = testing::start_values();
-    s.options.density = 200;
+    s.options[option_density] = 200;
     game::Run run = zone_run_create(s, ground);
     run.phase = RunPhase::playing;
     const Guid a = spawn_enemy(run, 0, Position{1, 0, 68}).guid;

@@ -57,7 +57,7 @@ std::vector<size_t> normal_pool(const Run& run, float minutes) {
 
 void spend_budget(Run& run, float step, float minutes, std::span<const size_t> pool) {
     run.kill_memory *= std::exp(-step / 12);
-    const float density = static_cast<float>(run.start.options.density) / 100;
+    const float density = static_cast<float>(run.start.options[option_density]) / 100;
     const float base_rate = (0.32f * minutes + 0.9f + 0.025f * minutes * minutes) * 0.6f * density;
     float endless = 1;
     if (run.endless) {
@@ -81,7 +81,7 @@ void spend_budget(Run& run, float step, float minutes, std::span<const size_t> p
 
 void top_up(Run& run, float minutes, std::span<const size_t> pool) {
     if (pool.empty()) return;
-    const float density = static_cast<float>(run.start.options.density) / 100;
+    const float density = static_cast<float>(run.start.options[option_density]) / 100;
     const auto wanted = static_cast<int64_t>(std::min(density * (1.6f * minutes + 4) * boss_factor(run), density * 36));
     const auto present = std::count_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) {
         return e.alive() && e.kind && !e.kind->elite && !e.boss;
@@ -111,6 +111,15 @@ void elite_timer(Run& run, float minutes) {
     run.next_elite_at = run.clock + std::max(55 - 2.5f * minutes, 25.0f);
 }
 
+// Each of the zone's bosses enters at its minute, in order.
+void boss_timer(Run& run) {
+    const auto bosses = run.zone->bosses;
+    while (run.next_boss < bosses.size() && run.clock >= bosses[run.next_boss].entry_minute * 60) {
+        spawn_boss(run, bosses[run.next_boss]);
+        ++run.next_boss;
+    }
+}
+
 }  // namespace
 
 void director_step(Run& run, float step) {
@@ -121,6 +130,7 @@ void director_step(Run& run, float step) {
     spend_budget(run, step, minutes, pool);
     top_up(run, minutes, pool);
     elite_timer(run, minutes);
+    boss_timer(run);
 }
 
 }  // namespace tessmar::rogue::game

@@ -31,10 +31,19 @@ void schedule_magnets(Run& run) {
     }
 }
 
+// A showcase hero owns every ability of its class, and all five bosses stand at once.
+void showcase_start(Run& run) {
+    run.slots.clear();
+    content::ability_instances_from_keys(run.cls->abilities, run.slots);
+    for (const content::BossDef& boss : run.zone->bosses) spawn_boss(run, boss);
+    run.next_boss = run.zone->bosses.size();
+}
+
 }  // namespace
 
 void run_start(Run& run) {
     run.phase = RunPhase::playing;
+    if (run.showcase) showcase_start(run);
     run.packets.push_back(proto::build_chat_boss_emote(content::zone_display_name(*run.zone, run.translate),
                                                        banner_text(run)));
     run.events.emplace_back(R"({"type":"start"})");

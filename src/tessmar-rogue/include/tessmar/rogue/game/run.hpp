@@ -21,6 +21,7 @@
 #include "tessmar/rogue/game/hero_stats.hpp"
 #include "tessmar/rogue/game/meters.hpp"
 #include "tessmar/rogue/game/run_random.hpp"
+#include "tessmar/rogue/mods/run_options.hpp"
 #include "tessmar/rogue/proto/world_packet.hpp"
 
 namespace tessmar::rogue::game {
@@ -29,13 +30,12 @@ using AbilitySlot = content::AbilityInstance;
 
 enum class RunPhase : uint8_t { ready = 0, playing = 1, choosing = 2, paused = 3, dead = 4, victory = 5 };
 
-// Enemy density, health, damage and speed in percent (100 = normal).
-struct RunOptions {
-    uint16_t density = 100;
-    uint16_t health = 100;
-    uint16_t damage = 100;
-    uint16_t speed = 100;
-};
+// Enemy density, health, damage and speed in percent (100 = normal), by these indices.
+using mods::RunOptions;
+inline constexpr size_t option_density = 0;
+inline constexpr size_t option_health = 1;
+inline constexpr size_t option_damage = 2;
+inline constexpr size_t option_speed = 3;
 
 // What the player brings into a run.
 struct StartValues {
@@ -44,7 +44,7 @@ struct StartValues {
     uint8_t class_id = 1;
     uint8_t race_id = 1;
     std::string zone_key = "elwynn";
-    RunOptions options;
+    RunOptions options = mods::DEFAULT_RUN_OPTIONS;
     uint64_t seed = 0;
     uint32_t reroll_perk = 0;
     std::vector<HeroEffect> effects;  // from worn jewelry and talents
