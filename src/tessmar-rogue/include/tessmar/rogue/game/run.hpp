@@ -112,6 +112,7 @@ struct Run {
     // [SECTION] world objects
     std::vector<Enemy> enemies;
     std::vector<Companion> companions;
+    std::vector<Summon> summons;
     std::vector<Pickup> pickups;
 
     // [SECTION] queues read by the server tick
