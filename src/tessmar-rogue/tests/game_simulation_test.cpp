@@ -200,6 +200,9 @@ TEST(GameSimulation, FinalBossEndsTheRunOnceUnlessEndless) {
         const auto roots = std::count_if(run.packets.begin(), run.packets.end(),
                                          [](const proto::WorldPacket& p) { return p.opcode == 0xE8; });
         EXPECT_EQ(roots, endless ? 0 : 1);
+        const auto victories = std::count_if(run.events.begin(), run.events.end(),
+                                             [](const std::string& e) { return e.starts_with(R"({"type":"victory",)"); });
+        EXPECT_EQ(victories, endless ? 0 : 1);
     }
 }
 

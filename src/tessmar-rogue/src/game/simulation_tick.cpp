@@ -4,6 +4,7 @@
 
 #include "tessmar/rogue/game/ability_fire.hpp"
 #include "tessmar/rogue/game/experience.hpp"
+#include "tessmar/rogue/game/hud.hpp"
 #include "tessmar/rogue/game/simulation.hpp"
 #include "tessmar/rogue/proto/movement.hpp"
 #include "tessmar/rogue/proto/update_object.hpp"
@@ -48,6 +49,7 @@ void victory_test(Run& run) {
         e.move = {here, here, run.clock, 0};
     }
     run.packets.push_back(proto::build_force_move_root(run.hero_guid, run.hero_move_counter++));
+    run.events.push_back(run_results_json(run, "victory"));
 }
 
 void free_levels(Run& run) {

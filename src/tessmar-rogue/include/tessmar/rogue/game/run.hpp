@@ -120,7 +120,9 @@ struct Run {
     std::vector<std::string> events;
 
     // [SECTION] counters and meters
-    uint32_t kills = 0, elites_killed = 0, bosses_killed = 0;
+    uint32_t kills = 0, elites_killed = 0, guardians_killed = 0, bosses_killed = 0;
+    uint32_t gold_earned = 0, caches_opened = 0;
+    bool left = false;  // ended by leaving
     double damage_dealt = 0, damage_taken = 0;
     std::map<uint32_t, double> spell_damage;
     uint32_t free_levels_owed = 0;
