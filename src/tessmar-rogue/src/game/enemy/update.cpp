@@ -6,6 +6,7 @@
 
 #include "tessmar/rogue/game/enemy_damage.hpp"
 #include "tessmar/rogue/game/hud.hpp"
+#include "tessmar/rogue/game/run_control.hpp"
 #include "tessmar/rogue/game/simulation.hpp"
 #include "tessmar/rogue/proto/movement.hpp"
 #include "tessmar/rogue/proto/objects.hpp"
@@ -49,6 +50,8 @@ void strike_hero(Run& run, Enemy& e) {
     set_hero_field(run, 22, saturate_u32(std::ceil(std::max(run.health, 0.0f))));
     if (run.health <= 0) {
         run.phase = RunPhase::dead;
+        run.died_at = run.clock;
+        units_halt(run);
         run.events.push_back(run_results_json(run, "defeat"));
     }
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct Pickup {
     uint32_t kind = 0;
     uint32_t amount = 0;
     Position position;
+    Guid guid = 0;  // 0 while the pickup is not shown to the client
 };
 
 struct Run {
@@ -70,6 +72,7 @@ struct Run {
     bool director_disabled = false;
     bool bank_levels = false;
     bool spend_stored_levels = false;
+    uint8_t open_choice = 255;  // 255: none
     StartValues start;
     const content::ZoneDef* zone = nullptr;
     size_t zone_index = 0;
@@ -123,6 +126,7 @@ struct Run {
     uint32_t kills = 0, elites_killed = 0, guardians_killed = 0, bosses_killed = 0;
     uint32_t gold_earned = 0, caches_opened = 0;
     bool left = false;  // ended by leaving
+    std::optional<float> died_at;
     double damage_dealt = 0, damage_taken = 0;
     std::map<uint32_t, double> spell_damage;
     uint32_t free_levels_owed = 0;
