@@ -23,7 +23,7 @@ void BM_simulation_tick(benchmark::State& state) {
     start.hero_guid = 0x10;
     start.class_id = 8;  // mage
     start.seed = 99;
-    start.options[option_density] = 240;
+    start.options.density = 240;
     start.bonuses = {{2, 1000}};  // the hero outlives the benchmark
     Run run = zone_run_create(start, ground);
     run.phase = RunPhase::playing;

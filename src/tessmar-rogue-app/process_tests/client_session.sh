@@ -45,7 +45,8 @@ for arg in "$@"; do
 done
 cd "$work"
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u KORVATH_HOME ZAT_DATA="$data" \
-    SPDLOG_LEVEL=korvath_app=info,korvath_world=info "${vars[@]}" "$program" >"$work/out" 2>"$work/err" &
+    SPDLOG_LEVEL=korvath_app=info,korvath_world=info "${vars[@]}" "$program" \
+    >"$work/out" 2>"$work/err" &
 pid=$!
 
 status=0

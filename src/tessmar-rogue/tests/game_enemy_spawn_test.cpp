@@ -14,7 +14,7 @@ TEST(GameEnemySpawn, LiveCapFollowsDensity) {
     const std::pair<uint16_t, uint32_t> cases[] = {{50, 50}, {100, 50}, {150, 75}, {200, 100}, {240, 120}, {500, 120}};
     for (auto [density, cap] : cases) {
         StartValues s = testing::start_values();
-        s.options[option_density] = density;
+        s.options.density = density;
         game::Run run = zone_run_create(s, ground);
         EXPECT_EQ(live_enemy_cap(run), cap) << density;
         for (uint32_t i = 0; i < cap; ++i) ASSERT_TRUE(spawn_enemy(run, 0, std::nullopt).spawned);

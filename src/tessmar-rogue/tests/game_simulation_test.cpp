@@ -149,7 +149,7 @@ TEST(GameSimulation, BossesEnterAtTheirMinute) {
 TEST(GameSimulation, DamageFloorsMetersAndRewards) {
     testing::FlatGround ground(68);
     StartValues s = testing::start_values();
-    s.options[option_density] = 200;
+    s.options.density = 200;
     game::Run run = zone_run_create(s, ground);
     run.phase = RunPhase::playing;
     const Guid a = spawn_enemy(run, 0, Position{1, 0, 68}).guid;

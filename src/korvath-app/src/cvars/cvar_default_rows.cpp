@@ -59,7 +59,7 @@ constexpr CvarDefault kRows[] = {
     same("deselectOnClick", "1", false, nullptr),
     locale_variants("AutoInteract", "0", false, nullptr, kAutoInteractVariants),
     same("BlockTrades", "0", false, nullptr),
-    same("autoSelfCast", "1", false, nullptr),
+    same("autoSelfCast", "0", false, nullptr),
     same("cameraView", "1", false, &validators::camera_view),
     same("cameraDistance", "0.0", false, &validators::camera_distance),
     same("cameraPitch", "0.0", false, &validators::pitch),

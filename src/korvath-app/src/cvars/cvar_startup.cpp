@@ -1,7 +1,5 @@
 #include "cvars/cvar_startup.hpp"
 
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 
 #include <fmt/format.h>
@@ -12,20 +10,22 @@
 #include "cvars/number_text.hpp"
 #include "cvars/override_sources.hpp"
 #include "korvath/platform/world.hpp"
+#include "lib/env_switch.hpp"
+#include "window_config/background_run.hpp"
 
 namespace korvath::app::cvars {
 
 namespace {
 
-bool present(const char* name) { return std::getenv(name) != nullptr; }
+using lib::env_present;
 
 std::string flag(bool on) { return on ? "1" : "0"; }
 
 // Adds one pair per CVar, the value read from resource R when the world holds it.
 template <typename R>
-void add_from(CvarOverrides& out, platform::World& world,
-              std::initializer_list<std::pair<const char*, std::function<std::string(const R&)>>>
-                  cvars) {
+void add_from(
+    CvarOverrides& out, platform::World& world,
+    std::initializer_list<std::pair<const char*, std::function<std::string(const R&)>>> cvars) {
     const R* source = world.get_resource<R>();
     for (const auto& [name, value] : cvars)
         out.emplace_back(name, source ? std::optional(value(*source)) : std::nullopt);
@@ -33,37 +33,31 @@ void add_from(CvarOverrides& out, platform::World& world,
 
 }  // namespace
 
-bool windowed_run_forced() {
-    return present("ZAT_WIN") || present("ZAT_CAPTURE") || present("ZAT_CAPTURE_UI");
-}
-
 CvarOverrides collect_cvar_overrides(platform::World& world, bool windowed_forced) {
     CvarOverrides out;
-    if (present("ZAT_UI_SCALE"))
-        add_from<UiScaleSetting>(out, world, {{"uiScale", [](const UiScaleSetting& s) {
-                                                   return shortest_decimal(s.scale);
-                                               }}});
-    if (present("ZAT_FARCLIP"))
-        add_from<ViewFarClip>(out, world, {{"farclip", [](const ViewFarClip& s) {
-                                                return shortest_decimal(s.far_clip);
-                                            }}});
-    if (present("ZAT_CLUTTER_DENSITY"))
+    if (env_present("ZAT_UI_SCALE"))
+        add_from<UiScaleSetting>(
+            out, world,
+            {{"uiScale", [](const UiScaleSetting& s) { return shortest_decimal(s.scale); }}});
+    if (env_present("ZAT_FARCLIP"))
+        add_from<ViewFarClip>(
+            out, world,
+            {{"farclip", [](const ViewFarClip& s) { return shortest_decimal(s.far_clip); }}});
+    if (env_present("ZAT_CLUTTER_DENSITY"))
         add_from<ClutterSettings>(
             out, world,
-            {{"WorldDetail", [](const ClutterSettings& s) { return shortest_decimal(s.density - 1); }},
+            {{"WorldDetail",
+              [](const ClutterSettings& s) { return shortest_decimal(s.density - 1); }},
              {"frillDensity",
               [](const ClutterSettings& s) { return shortest_decimal(s.density * 16); }}});
-    const char* novsync = std::getenv("ZAT_NOVSYNC");
-    if (novsync && std::strcmp(novsync, "1") == 0)
-        add_from<WindowSettings>(out, world, {{"gxVSync", [](const WindowSettings& s) {
-                                                   return flag(s.vsync);
-                                               }}});
-    if (present("ZAT_TRILINEAR"))
-        add_from<TextureFilterSettings>(out, world,
-                                        {{"trilinear", [](const TextureFilterSettings& s) {
-                                              return flag(s.trilinear);
-                                          }}});
-    if (present("ZAT_ANISO"))
+    if (lib::env_is("ZAT_NOVSYNC", "1"))
+        add_from<WindowSettings>(
+            out, world, {{"gxVSync", [](const WindowSettings& s) { return flag(s.vsync); }}});
+    if (env_present("ZAT_TRILINEAR"))
+        add_from<TextureFilterSettings>(
+            out, world,
+            {{"trilinear", [](const TextureFilterSettings& s) { return flag(s.trilinear); }}});
+    if (env_present("ZAT_ANISO"))
         add_from<TextureFilterSettings>(out, world,
                                         {{"anisotropic", [](const TextureFilterSettings& s) {
                                               return std::to_string(s.anisotropy);
@@ -75,22 +69,23 @@ CvarOverrides collect_cvar_overrides(platform::World& world, bool windowed_force
              {"gxMaximize", [](const WindowSettings& s) { return flag(s.maximized); }},
              {"gxResolution",
               [](const WindowSettings& s) { return fmt::format("{}x{}", s.width, s.height); }}});
-    if (present("ZAT_MSAA"))
-        add_from<MsaaSamples>(out, world, {{"gxMultisample", [](const MsaaSamples& s) {
-                                                return std::to_string(s.samples);
-                                            }}});
-    if (present("ZAT_RENDER_SCALE"))
+    if (env_present("ZAT_MSAA"))
+        add_from<MsaaSamples>(
+            out, world,
+            {{"gxMultisample", [](const MsaaSamples& s) { return std::to_string(s.samples); }}});
+    if (env_present("ZAT_RENDER_SCALE"))
         add_from<RenderScaleSetting>(out, world, {{"renderScale", [](const RenderScaleSetting& s) {
                                                        return shortest_decimal(s.scale);
                                                    }}});
-    if (present("ZAT_HOST"))
+    if (env_present("ZAT_HOST"))
         add_from<HostSetting>(out, world,
                               {{"realmList", [](const HostSetting& s) { return s.host; }}});
     return out;
 }
 
 void cvars_startup(platform::World& world) {
-    const CvarOverrides overrides = collect_cvar_overrides(world, windowed_run_forced());
+    const CvarOverrides overrides =
+        collect_cvar_overrides(world, window_config::force_windowed_by_env());
     const LocalConfigLoad loaded = local_config_load();
     CvarStore& store = world.resource_mut<CvarStore>();
     for (const auto& [name, value] : overrides)

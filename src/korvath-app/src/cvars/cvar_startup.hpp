@@ -15,9 +15,6 @@ namespace korvath::app::cvars {
 // owned by the session (its setting resource is missing).
 using CvarOverrides = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-// A windowed run is forced by ZAT_WIN, ZAT_CAPTURE or ZAT_CAPTURE_UI.
-bool windowed_run_forced();
-
 // The pairs the environment forces, from the effective settings kept in the world.
 CvarOverrides collect_cvar_overrides(platform::World& world, bool windowed_forced);
 

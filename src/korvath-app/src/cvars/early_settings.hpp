@@ -6,22 +6,16 @@
 #include <optional>
 #include <string_view>
 
+#include "window_config/primary_window.hpp"
+
 namespace korvath::app::cvars {
 
 // The saved value of a setting (names compared without case) read as a number, else its
 // built-in default for the locale read as a number; none when neither reads.
 std::optional<double> settings_number_early(std::string_view name, uint32_t locale_key = 0);
 
-struct Resolution {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    bool operator==(const Resolution&) const = default;
-};
-inline constexpr Resolution kDefaultResolution{1600, 900};
-
-// The saved gxResolution ("<width>x<height>", both unsigned decimal and not 0); 1600 x 900
-// when absent or malformed.
-Resolution saved_resolution();
-std::optional<Resolution> parse_resolution(std::string_view text);
+// The saved gxResolution as a window size (window_config::window_size_parse); 1600 x 900 when
+// absent or malformed.
+window_config::WindowSize saved_resolution();
 
 }  // namespace korvath::app::cvars

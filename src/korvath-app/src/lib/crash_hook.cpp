@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -52,7 +53,8 @@ void write_report(const char* what) {
     const std::string text = crash_report_text(installed->build, after, what);
     std::error_code ec;
     fs::create_directories("Diagnostics", ec);
-    const fs::path file = fs::path("Diagnostics") / fmt::format("crash-{}.txt", std::time(nullptr));
+    const fs::path file =
+        fs::path("Diagnostics") / fmt::format("crash-{}.txt", std::time(nullptr));
     std::ofstream out(file);
     out << text;
     if (out) std::fprintf(stderr, "crash report written to %s\n", file.c_str());

@@ -3,7 +3,7 @@
 // abort or an uncaught exception) it writes a report into the "Diagnostics" folder, then hands
 // on to the hook that was installed before it.
 
-#include <filesystem>
+#include <string>
 
 #include "korvath/app/run_client.hpp"
 

@@ -1,6 +1,8 @@
 #pragma once
 // A headless client has no window to close: SIGTERM and SIGINT end it through AppExit.
 
+#include <string>
+
 #include "korvath/platform/plugin.hpp"
 
 namespace korvath::app::lib {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include <fmt/format.h>
@@ -82,17 +83,17 @@ StartupFailure unreadable_install(const fs::path& folder, const Error& error) {
 }  // namespace
 
 uint8_t run_client(const BuildInfo& build, Extension extension) {
-    // 1. Early exits: nothing is printed, built or registered.
+    // Early exits: nothing is printed, built or registered.
     if (lib::env_set("ZAT_HOVER_LOG_REPORT")) return 0;
     if (lib::env_is("ZAT_CAPTURE", "list") || lib::env_is("ZAT_PROBE", "list")) return 0;
 
-    // 2. The workspace root of the data search and the state folder.
+    // The workspace root of the data search and the state folder.
     formats::set_game_data_root(workspace_root(build));
     // Handed to terrain loading (adt_terrain_load and its kin) once the client streams terrain.
     [[maybe_unused]] const float ocean_depth_divisor =
         formats::ocean_depth_divisor_parse(std::getenv("ZAT_OCEAN_DEPTH_DIV"));
 
-    // 3. An unattended run says where it keeps its state.
+    // An unattended run says where it keeps its state.
     const bool unattended = unattended_run();
     if (local_state::unattended_state_notice_due())
         if (auto folder = local_state::local_state_root())
@@ -102,14 +103,14 @@ uint8_t run_client(const BuildInfo& build, Extension extension) {
 
     BuildInfo info = build;
     info.extended = static_cast<bool>(extension);
-    // 4. Crash hook, 5. the install.
+    // The crash hook, then the install.
     lib::install_crash_hook(info);
     auto found = find_install();
     if (auto* failure = std::get_if<StartupFailure>(&found))
         return static_cast<uint8_t>(report_startup_failure(*failure, unattended));
     const fs::path data_dir = std::get<fs::path>(found);
 
-    // 6-11. The application, its build information, the executors, the build line.
+    // The application, its build information, the executors, the build line.
     platform::App app;
     app.insert_resource(info);
     if (!lib::env_present("ZAT_MT_UPDATE"))
@@ -122,23 +123,23 @@ uint8_t run_client(const BuildInfo& build, Extension extension) {
     }
     app.add_systems(platform::Startup{}, platform::system<lib::log_build_line>());
 
-    // 12-13. A capture run: no ground clutter and no animation level of detail.
+    // A capture run: no ground clutter and no animation level of detail.
     const bool capture = lib::env_set("ZAT_CAPTURE");
     if (capture) {
         set_env("ZAT_CLUTTER_DENSITY", "0");
         if (!lib::env_set("ZAT_NO_ANIM_LOD")) set_env("ZAT_NO_ANIM_LOD", "1");
     }
 
-    // 14. The install's archives.
+    // The install's archives.
     if (auto opened = lib::open_game_archives(app, data_dir); !opened)
         return static_cast<uint8_t>(
             report_startup_failure(unreadable_install(data_dir, opened.error()), unattended));
 
-    // 15-18. The primary window (asks the background answer itself).
+    // The primary window.
     const platform::Window primary = window_config::client_window(
         window_config::saved_window_settings(!window_config::force_windowed_by_env()));
 
-    // 19. The plugins, in order.
+    // The plugins, in order.
     require_adding(app);
     app.add_plugins(lib::default_plugins_config(primary));
     if (app.world().contains_resource<platform::Headless>()) {
@@ -153,14 +154,14 @@ uint8_t run_client(const BuildInfo& build, Extension extension) {
     require_adding(app);
     app.add_plugins(game_plugins::game_plugins(!capture, client_state::ClientState::Login));
 
-    // 22. No render world exists in this client yet: the extraction schedule stays as it is.
+    // No render world exists in this client yet: the extraction schedule stays as it is.
     if (!lib::env_present("ZAT_MT_EXTRACT"))
         print_line(stderr, "executor: no render app — ExtractSchedule flip NOT applied");
 
-    // 23. The game layer's plugins.
+    // The game layer's plugins.
     if (extension) std::exchange(extension, {})(app);
 
-    // 25. The main loop.
+    // The main loop.
     return static_cast<uint8_t>(app.run());
 }
 

@@ -3,7 +3,7 @@
 // background: unfocused, and for measuring runs small. Both answers read the environment
 // afresh on each call.
 
-#include <string_view>
+#include <string>
 
 #include "korvath/platform/plugin.hpp"
 

@@ -77,7 +77,7 @@ WindowSettings saved_window_settings(bool with_mode) {
     const auto resolution = cvars::saved_resolution();
     saved.resolution = WindowSize{resolution.width, resolution.height};
     if (auto text = cvars::local_config_read_key("gxResolution");
-        text && !cvars::parse_resolution(*text))
+        text && !window_size_parse(*text))
         log().warn("gxResolution \"{}\" is not a window size; the window opens at {}x{}",
                    utf8::lossy(*text), resolution.width, resolution.height);
     return saved;

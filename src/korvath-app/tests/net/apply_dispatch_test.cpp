@@ -88,7 +88,7 @@ TEST(ApplyStep, AFailingHandlerIsLoggedAndTheRestStillRun) {
     c.server.send(pong(6));
     c.frame();
     EXPECT_EQ(c.seen(), (std::vector<std::string>{"pong 5", "pong 6"}));
-    auto lines = log.texts();
+    auto lines = log.lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].starts_with("error: net: handler `korvath_app::t::needs_missing` did not run: "))
         << lines[0];

@@ -57,7 +57,7 @@ std::vector<size_t> normal_pool(const Run& run, float minutes) {
 
 void spend_budget(Run& run, float step, float minutes, std::span<const size_t> pool) {
     run.kill_memory *= std::exp(-step / 12);
-    const float density = static_cast<float>(run.start.options[option_density]) / 100;
+    const float density = static_cast<float>(run.start.options.density) / 100;
     const float base_rate = (0.32f * minutes + 0.9f + 0.025f * minutes * minutes) * 0.6f * density;
     float endless = 1;
     if (run.endless) {
@@ -81,7 +81,7 @@ void spend_budget(Run& run, float step, float minutes, std::span<const size_t> p
 
 void top_up(Run& run, float minutes, std::span<const size_t> pool) {
     if (pool.empty()) return;
-    const float density = static_cast<float>(run.start.options[option_density]) / 100;
+    const float density = static_cast<float>(run.start.options.density) / 100;
     const auto wanted = static_cast<int64_t>(std::min(density * (1.6f * minutes + 4) * boss_factor(run), density * 36));
     const auto present = std::count_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) {
         return e.alive() && e.kind && !e.kind->elite && !e.boss;

@@ -51,9 +51,9 @@ void spawn_boss(Run& run, const content::BossDef& boss) {
     Enemy e;
     e.boss = &boss;
     e.health = e.max_health =
-        static_cast<float>(o[option_health]) / 100 * std::pow(1.22f, overtime) * (boss.health_factor * 5.75f * base);
-    e.damage = static_cast<float>(o[option_damage]) / 100 * std::sqrt(base) * boss.damage_factor * std::pow(1.096f, overtime);
-    e.speed = static_cast<float>(o[option_speed]) / 100 * boss.speed;
+        static_cast<float>(o.health) / 100 * std::pow(1.22f, overtime) * (boss.health_factor * 5.75f * base);
+    e.damage = static_cast<float>(o.damage) / 100 * std::sqrt(base) * boss.damage_factor * std::pow(1.096f, overtime);
+    e.speed = static_cast<float>(o.speed) / 100 * boss.speed;
     e.attack_interval = 2;
     e.attack_timer = 2;
     e.reach = std::min(1.5f * boss.scale + 3.5f, 9.0f);

@@ -82,7 +82,7 @@ void boss_death(Run& run, Enemy& e, Position at) {
 
 void kind_death(Run& run, const Enemy& e, Position at) {
     const content::EnemyKindDef& kind = *e.kind;
-    const float g = 1.65f / (static_cast<float>(std::max<uint16_t>(run.start.options[option_density], 1)) / 100);
+    const float g = 1.65f / (static_cast<float>(std::max<uint16_t>(run.start.options.density, 1)) / 100);
     uint32_t xp = kind.experience;
     if (!kind.elite) {
         run.kill_memory += kind.spawn_cost;

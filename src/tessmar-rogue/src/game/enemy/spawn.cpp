@@ -42,7 +42,7 @@ void spawn_creature_object(Run& run, Guid guid, uint32_t entry, uint32_t display
 }
 
 uint32_t live_enemy_cap(const Run& run) {
-    const uint32_t cap = static_cast<uint32_t>(run.start.options[option_density]) * 50 / 100;
+    const uint32_t cap = static_cast<uint32_t>(run.start.options.density) * 50 / 100;
     return std::clamp(cap, 50u, 120u);
 }
 
@@ -98,7 +98,7 @@ float enemy_spawn_health(const Run& run, const content::EnemyKindDef& kind) {
     const float k = kind.elite ? 0.00594f : 0.00704f;
     const float h = kind.elite ? 4.8f : 4.95f;
     const float late = std::clamp(t / 20, 0.0f, 1.0f);
-    return static_cast<float>(run.start.options[option_health]) / 100 * std::pow(1.22f, overtime_minutes(run)) *
+    return static_cast<float>(run.start.options.health) / 100 * std::pow(1.22f, overtime_minutes(run)) *
            health_curve(t, base, k) * h * kind.health_factor * (1 + run.zone->second_scaling * late * late);
 }
 
@@ -106,7 +106,7 @@ float enemy_spawn_damage(const Run& run, const content::EnemyKindDef& kind) {
     const float t = run.clock / 60;
     const float base = run.zone->scaling * run.difficulty_multiplier;
     const float d = kind.elite ? 1.0f : 1.25f;
-    return static_cast<float>(run.start.options[option_damage]) / 100 * std::pow(1.096f, overtime_minutes(run)) *
+    return static_cast<float>(run.start.options.damage) / 100 * std::pow(1.096f, overtime_minutes(run)) *
            std::sqrt(base) * (1 + 0.07f * t + 0.015f * t * t + 0.0002f * t * t * t) * d * kind.damage_factor;
 }
 
@@ -122,7 +122,7 @@ Spawned spawn_enemy(Run& run, size_t kind_index, std::optional<Position> at) {
     e.kind = &kind;
     e.health = e.max_health = enemy_spawn_health(run, kind);
     e.damage = enemy_spawn_damage(run, kind);
-    e.speed = static_cast<float>(run.start.options[option_speed]) / 100 * 1.05f * kind.speed;
+    e.speed = static_cast<float>(run.start.options.speed) / 100 * 1.05f * kind.speed;
     e.reach = 1.2f * kind.scale + 2.2f;
     e.scale = kind.scale;
     e.attack_interval = kind.attack_interval;

@@ -31,12 +31,8 @@ using AbilitySlot = content::AbilityInstance;
 
 enum class RunPhase : uint8_t { ready = 0, playing = 1, choosing = 2, paused = 3, dead = 4, victory = 5 };
 
-// Enemy density, health, damage and speed in percent (100 = normal), by these indices.
+// Enemy density, health, damage and speed in percent (100 = normal).
 using mods::RunOptions;
-inline constexpr size_t option_density = 0;
-inline constexpr size_t option_health = 1;
-inline constexpr size_t option_damage = 2;
-inline constexpr size_t option_speed = 3;
 
 // What the player brings into a run.
 struct StartValues {
