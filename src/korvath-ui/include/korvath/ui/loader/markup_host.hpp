@@ -1,0 +1,74 @@
+#pragma once
+// What a markup load needs from outside: the files it reads, and the UI script state it runs
+// scripts in and makes frames through. The script host provides both; tests use fakes.
+
+#include <cstdint>
+#include <expected>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "korvath/ui/loader/value_readers.hpp"
+
+namespace korvath::ui::loader {
+
+struct XmlLoadState;
+
+// Gives the bytes of an interface file by its normalised path, or nothing. A provider
+// refuses any path that is absolute or climbs out of its root.
+class MarkupFileProvider {
+public:
+    virtual ~MarkupFileProvider() = default;
+    virtual std::optional<std::string> read(std::string_view path) const = 0;
+};
+
+// Files held in memory (the built-in add-ons, tests).
+class MemoryFileProvider final : public MarkupFileProvider {
+public:
+    void add(std::string path, std::string bytes) { files_.insert_or_assign(std::move(path), std::move(bytes)); }
+    std::optional<std::string> read(std::string_view path) const override;
+
+private:
+    std::map<std::string, std::string, std::less<>> files_;
+};
+
+// Whether a path stays inside a provider's root: not absolute, no ".." segment.
+bool provider_path_allowed(std::string_view path);
+
+// A UI object held on the script side (a frame made by CreateFrame, or a parent global).
+using FrameRef = uint64_t;
+
+struct ParentNames {
+    std::optional<std::string> own;  // GetName(), none when it fails or gives nil
+    std::string ancestor = "Top";    // the nearest named ancestor through GetParent()
+};
+
+struct CreateFrameError {
+    bool global_missing = false;  // the global CreateFrame could not be looked up
+    std::string text;
+};
+
+class MarkupScriptHost {
+public:
+    virtual ~MarkupScriptHost() = default;
+    // Compiles and runs a chunk with no arguments in the global environment; the error text.
+    virtual std::optional<std::string> run_chunk(std::string_view chunk_name, std::string_view code) = 0;
+    // The frame kind of a tag when the current UI mode offers it.
+    virtual std::optional<WidgetKind> frame_kind(std::string_view tag) { return widget_kind_from_tag(tag); }
+    // The global of that name when it is a UI object.
+    virtual std::optional<FrameRef> find_ui_object(std::string_view global_name) = 0;
+    virtual ParentNames parent_names(FrameRef object) = 0;
+    virtual std::expected<FrameRef, CreateFrameError> create_frame(std::string_view tag,
+                                                                   const std::optional<std::string>& name,
+                                                                   std::optional<FrameRef> parent) = 0;
+    // Replays the element's attributes and children on the new frame, makes its children and
+    // regions, runs its scripts and finally its OnLoad.
+    virtual void build_widget(XmlLoadState& state, const XmlElement& element, FrameRef frame,
+                              std::string_view children_parent_name, std::string_view parent_name,
+                              std::string_view label) = 0;
+    // Defines a font object from a Font element.
+    virtual void load_font(XmlLoadState& state, const XmlElement& font) = 0;
+};
+
+}  // namespace korvath::ui::loader
