@@ -62,6 +62,9 @@ struct QuietHost final : MarkupScriptHost {
         benchmark::DoNotOptimize(element.children.size());
     }
     void load_font(XmlLoadState&, const XmlElement&) override {}
+    std::optional<std::string> call_method(FrameRef, std::string_view, std::span<const ReplayArg>) override {
+        return std::nullopt;
+    }
     FrameRef frames = 0;
 };
 
@@ -89,7 +92,7 @@ void BM_MarkupWalk(benchmark::State& state) {
     const MemoryFileProvider files;
     for (auto _ : state) {
         MarkupShared shared;
-        XmlLoadState load{"Interface/Synthetic.xml", {}, {}, host, files, shared, "", {}};
+        XmlLoadState load{"Interface/Synthetic.xml", {}, {}, host, files, shared, "", {}, {}, 0};
         xml_load_document(load, document);
         benchmark::DoNotOptimize(load.report.frames_created);
     }

@@ -7,15 +7,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Walk {
-    FakeMarkupHost host;
-    MemoryFileProvider files;
-    MarkupShared shared;
-
-    XmlLoadReport load(std::string_view path, std::string_view prefix = "") {
-        return xml_load_file(path, host, files, shared, prefix);
-    }
-};
+using Walk = MarkupLoadFixture;
 
 TEST(LoaderDocumentWalk, IncludesScriptsAndMissingFiles) {
     Walk walk;
@@ -155,7 +147,7 @@ TEST(LoaderDocumentWalk, FontsAndCompletionOfRegions) {
     EXPECT_EQ(walk.host.fonts, (Texts{"GameFont", ""}));
     EXPECT_EQ(report.warnings, Texts{"<Font> without a name attribute"});
 
-    XmlLoadState state{"F.xml", {}, {}, walk.host, walk.files, walk.shared, "", {}};
+    XmlLoadState state = walk.state("F.xml");
     walk.shared.fonts["GameFont"] = XmlElement{"Font", {}, {}, ""};
     const XmlElement by_font{"FontString", {{"inherits", "GameFont"}}, {}, ""};
     EXPECT_EQ(xml_complete_if_template(state, by_font), by_font);

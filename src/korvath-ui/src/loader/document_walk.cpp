@@ -155,7 +155,7 @@ void xml_load_document(XmlLoadState& state, const UiDocument& document) {
 
 XmlLoadReport xml_load_file(std::string_view path, MarkupScriptHost& host, const MarkupFileProvider& provider,
                             MarkupShared& shared, std::string_view display_prefix) {
-    XmlLoadState state{std::string(path), {}, {}, host, provider, shared, std::string(display_prefix), {}};
+    XmlLoadState state{std::string(path), {}, {}, host, provider, shared, std::string(display_prefix), {}, {}, 0};
     const std::optional<std::string> bytes = provider.read(path);
     if (!bytes) {
         state.report.log.push_back(xml_log_missing_line(state.display_path(path), false));

@@ -6,14 +6,17 @@
 #include <expected>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "korvath/ui/loader/value_readers.hpp"
 
 namespace korvath::ui::loader {
 
 struct XmlLoadState;
+struct XmlAnchorRecord;
 
 // Gives the bytes of an interface file by its normalised path, or nothing. A provider
 // refuses any path that is absolute or climbs out of its root.
@@ -44,6 +47,9 @@ struct ParentNames {
     std::string ancestor = "Top";    // the nearest named ancestor through GetParent()
 };
 
+// An argument of a replayed method call: a text, a number, an integer or a flag.
+using ReplayArg = std::variant<std::string, double, int64_t, bool>;
+
 struct CreateFrameError {
     bool global_missing = false;  // the global CreateFrame could not be looked up
     std::string text;
@@ -69,6 +75,22 @@ public:
                               std::string_view label) = 0;
     // Defines a font object from a Font element.
     virtual void load_font(XmlLoadState& state, const XmlElement& font) = 0;
+
+    // What the widget builder (xml_build_widget) asks of the script state.
+    // Calls object:method(args...); the display text of the error when the call fails.
+    virtual std::optional<std::string> call_method(FrameRef object, std::string_view method,
+                                                   std::span<const ReplayArg> args) = 0;
+    // The frame's loading flag: layout waits while it is set.
+    virtual void set_loading(FrameRef, bool) {}
+    // Applies an anchor; when its relative frame is missing and deferring is allowed, answers
+    // false and leaves the record to be retried.
+    virtual bool apply_anchor(XmlLoadState&, const XmlAnchorRecord&, bool /*allow_defer*/) { return true; }
+    // The builder's steps that still live with the script runtime: backdrop, layers, font
+    // strings, title region, the kind's own parts and the Scripts children.
+    virtual void build_kind_parts(XmlLoadState&, const XmlElement&, FrameRef, std::string_view /*children_parent_name*/,
+                                  std::string_view /*label*/) {}
+    // Runs the frame's OnLoad, then OnShow when it is shown.
+    virtual void finish_load(XmlLoadState&, FrameRef, std::string_view /*label*/) {}
 };
 
 }  // namespace korvath::ui::loader

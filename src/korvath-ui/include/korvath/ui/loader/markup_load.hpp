@@ -19,6 +19,8 @@ namespace korvath::ui::loader {
 
 // Deepest include nesting followed.
 inline constexpr size_t kMaxIncludeDepth = 64;
+// Deepest nesting of child frames built (templates may name themselves through children).
+inline constexpr size_t kMaxFrameDepth = 256;
 
 // What outlives one load and is shared by all loads of a script state.
 struct MarkupShared {
@@ -41,6 +43,18 @@ struct XmlLoadReport {
     uint64_t frames_created = 0;
 };
 
+// An anchor from markup waiting to be applied (its relative frame may not exist yet).
+struct XmlAnchorRecord {
+    std::string point;
+    std::string relative_point;
+    std::optional<std::string> relative_to;  // none: the frame's parent
+    float x = 0.0f;
+    float y = 0.0f;
+    FrameRef frame = 0;
+    std::string label;
+    friend bool operator==(const XmlAnchorRecord&, const XmlAnchorRecord&) = default;
+};
+
 struct XmlLoadState {
     std::string path;  // of the document being walked; follows includes
     XmlLoadReport report;
@@ -50,6 +64,8 @@ struct XmlLoadState {
     MarkupShared& shared;
     std::string display_prefix;
     std::vector<std::string> walking;  // the paths of the documents being walked, outermost first
+    std::vector<XmlAnchorRecord> pending_anchors;
+    size_t frame_depth = 0;  // child frames being built inside each other
 
     void raise_severity(uint8_t at_least) { report.severity = std::max(report.severity, at_least); }
     std::string display_path(std::string_view of) const;
