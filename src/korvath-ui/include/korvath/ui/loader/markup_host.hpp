@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
@@ -34,6 +35,18 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> files_;
+};
+
+// Files under a folder on disk (the AddOns folder), read-only. A path whose canonical form
+// leaves the folder (through "..", or a link) is refused, and so is a file past the size cap.
+class FolderFileProvider final : public MarkupFileProvider {
+public:
+    static constexpr uintmax_t kMaxFileBytes = 64u << 20;
+    explicit FolderFileProvider(std::filesystem::path root);
+    std::optional<std::string> read(std::string_view path) const override;
+
+private:
+    std::filesystem::path root_;  // canonical, or empty when the folder does not exist
 };
 
 // Whether a path stays inside a provider's root: not absolute, no ".." segment.
