@@ -9,26 +9,14 @@
 #include "korvath/protocol/opcodes.hpp"
 #include "korvath/testing/protocol/server_bodies.hpp"
 #include "korvath/testing/protocol/update_builder.hpp"
+#include "packet_mix.hpp"
 
 namespace {
 
 using namespace korvath::protocol;
 using namespace korvath::testing::protocol;
 
-struct Packet {
-    uint16_t opcode;
-    std::vector<uint8_t> body;
-};
-
-std::vector<Packet> packet_mix() {
-    std::vector<Packet> mix;
-    for (int i = 0; i < 4; ++i) mix.push_back({MSG_MOVE_HEARTBEAT, movement_relay_body()});
-    mix.push_back({SMSG_MONSTER_MOVE, monster_move_body()});
-    mix.push_back({SMSG_SPELL_GO, spell_go_body()});
-    mix.push_back({SMSG_MESSAGECHAT, chat_body("hello there")});
-    mix.push_back({SMSG_PARTY_MEMBER_STATS, party_member_stats_body()});
-    return mix;
-}
+using korvath::bench::packet_mix;
 
 void BM_DecodePacketMixToEvents(benchmark::State& state) {
     auto mix = packet_mix();

@@ -10,7 +10,7 @@ int main() {
     build.describe = KORVATH_DESCRIBE;
     build.commit = KORVATH_COMMIT;
     build.short_commit = build.commit.substr(0, 8);
-    build.date = __DATE__;
+    build.date = KORVATH_BUILD_DATE;
     build.profile = KORVATH_PROFILE;
     return korvath::app::run_client(build);
 }

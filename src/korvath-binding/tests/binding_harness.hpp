@@ -2,9 +2,13 @@
 // A binding state with out(...) (tab-separated values, one line per call) for scripts in,
 // exact output out.
 
+#include <span>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "korvath/binding/calls.hpp"
+#include "korvath/binding/create_function.hpp"
 #include "korvath/binding/lists.hpp"
 #include "korvath/binding/tables.hpp"
 #include "korvath/lua/stdlib/number_text.hpp"
@@ -16,7 +20,7 @@ struct Harness {
     std::string out;
 
     Harness() {
-        auto f = lua_create_host_function(lua, [this](const Lua& l, ArgSlots args) -> HostResult {
+        auto f = create_function(lua, [this](const Lua& l, ArgSlots args) -> HostResult {
             for (uint32_t i = 1; i <= args.count(); ++i) {
                 if (i > 1) out.push_back('\t');
                 const VmValue w = args[i];
@@ -41,9 +45,19 @@ struct Harness {
 
     template <typename Body>
     void define(const char* name, Body body) {
-        auto f = lua_create_host_function(lua, std::move(body));
+        auto f = create_function(lua, std::move(body));
         (void)lua_table_set_function(lua_globals(lua), name, std::move(*f));
     }
 };
+
+// One script and its exact output (as Harness::run gives it).
+struct ScriptCase {
+    const char* source;
+    const char* expected;
+};
+
+inline void expect_outputs(Harness& h, std::span<const ScriptCase> cases) {
+    for (const ScriptCase& c : cases) EXPECT_EQ(h.run(c.source), c.expected) << c.source;
+}
 
 }  // namespace korvath::binding::testing

@@ -75,21 +75,21 @@ TEST(HostCallbacks, NestedCallbacksRestoreTheLend) {
     Harness h;
     Harness other;
     h.define("Outer", [&](const Lua& l, ArgSlots) -> HostResult {
-        EXPECT_EQ(current_state().id, l->id);
+        EXPECT_EQ(callback_context().id, l->id);
         auto r = lua_chunk_exec(lua_chunk(l, "Inner()", "=inner"));
         EXPECT_TRUE(r);
-        EXPECT_EQ(current_state().id, l->id);
+        EXPECT_EQ(callback_context().id, l->id);
         auto o = lua_chunk_eval(lua_chunk(other.lua, "1 + 1"));
         EXPECT_EQ(o->front().as_integer(), 2);
         return 0u;
     });
     h.define("Inner", [&](const Lua& l, ArgSlots) -> HostResult {
-        EXPECT_EQ(current_state().id, l->id);
+        EXPECT_EQ(callback_context().id, l->id);
         return 0u;
     });
     EXPECT_EQ(h.run("Outer() out('done')"), "done\n");
-    EXPECT_EQ(current_state().id, 0u);
-    EXPECT_EQ(current_state().vm, nullptr);
+    EXPECT_EQ(callback_context().id, 0u);
+    EXPECT_EQ(callback_context().vm, nullptr);
 }
 
 TEST(InstructionBudget, StopsScriptsThatNeverEnd) {

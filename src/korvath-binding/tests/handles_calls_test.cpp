@@ -17,7 +17,7 @@ TEST(LuaState, IdsHandlesAndStrings) {
     Harness a;
     Harness b;
     EXPECT_LT(a.lua->id, b.lua->id);
-    EXPECT_EQ(current_state().id, 0u);
+    EXPECT_EQ(callback_context().id, 0u);
 
     LuaTable t1 = lua_create_table(a.lua);
     LuaTable t2 = lua_create_table(a.lua);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "korvath/protocol/world/packet.hpp"
 
@@ -24,6 +25,22 @@ inline Connection reading(std::span<const uint8_t> input) {
     pipe_push(*incoming, input);
     pipe_close(*incoming);
     return Connection::local({incoming, outgoing});
+}
+
+struct Framed {
+    uint16_t opcode;
+    std::vector<uint8_t> body;
+};
+
+// The packets framed in order through one session cipher, as a server sends them.
+inline std::vector<uint8_t> server_stream(const std::vector<Framed>& packets) {
+    HeaderCipher cipher = session_cipher();
+    std::vector<uint8_t> out;
+    for (const auto& p : packets) {
+        auto framed = frame_server_packet(&cipher, p.opcode, p.body);
+        out.insert(out.end(), framed.begin(), framed.end());
+    }
+    return out;
 }
 
 }  // namespace korvath::protocol::fuzz

@@ -10,31 +10,13 @@ using namespace korvath::testing;
 using namespace korvath::testing::protocol;
 using namespace korvath::protocol;
 
-namespace {
-
-struct Framed {
-    uint16_t opcode;
-    std::vector<uint8_t> body;
-};
-
-// The packets framed in order through one cipher, as a server sends them.
-std::vector<uint8_t> stream(const std::vector<Framed>& packets) {
-    HeaderCipher cipher = fuzz::session_cipher();
-    std::vector<uint8_t> out;
-    for (const auto& p : packets) {
-        auto framed = frame_server_packet(&cipher, p.opcode, p.body);
-        out.insert(out.end(), framed.begin(), framed.end());
-    }
-    return out;
-}
-
-}  // namespace
+using fuzz::server_stream;
 
 int main(int argc, char** argv) {
     return write_seed_corpus(
         argc, argv,
-        {{"chat", stream({{SMSG_MESSAGECHAT, chat_body("hello there")}})},
-         {"burst", stream({{MSG_MOVE_HEARTBEAT, movement_relay_body()},
+        {{"chat", server_stream({{SMSG_MESSAGECHAT, chat_body("hello there")}})},
+         {"burst", server_stream({{MSG_MOVE_HEARTBEAT, movement_relay_body()},
                            {SMSG_MONSTER_MOVE, monster_move_body()},
                            {SMSG_LOGOUT_CANCEL_ACK, {}},
                            {SMSG_SPELL_GO, spell_go_body()},

@@ -85,6 +85,22 @@ TEST(SessionEvents, PlainAndReshapedEvents) {
     EXPECT_FALSE(c.sub_name);
 }
 
+TEST(SessionEvents, CopyIsCompleteAndIndependent) {
+    // A message record (boxed by the decoder) and a reshaped event with owned lists.
+    auto pong = events_of(0x1DD, ByteWriter().u32(9).take());
+    SessionEvent pong_copy = pong[0].copy();
+    pong[0].get_if<Pong>()->sequence = 1;
+    EXPECT_EQ(pong_copy.kind(), 196);
+    EXPECT_EQ(pong_copy.get_if<Pong>()->sequence, 9u);
+
+    SessionEvent gone(EventKind::ObjectsOutOfRange, ObjectsOutOfRangeEvent{{1, 2, 3}});
+    SessionEvent copy = gone.copy();
+    gone.get_if<ObjectsOutOfRangeEvent>()->guids.clear();
+    { SessionEvent released = std::move(gone); }
+    EXPECT_EQ(copy.kind(), 21);
+    EXPECT_EQ(copy.get_if<ObjectsOutOfRangeEvent>()->guids, (std::vector<Guid>{1, 2, 3}));
+}
+
 TEST(SessionEvents, CompressedMovesExpandInOrder) {
     ByteWriter records;
     for (int i = 0; i < 3; ++i) {

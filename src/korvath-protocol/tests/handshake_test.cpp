@@ -10,6 +10,7 @@
 #include <future>
 #include <thread>
 
+#include "loopback_listener.hpp"
 #include "test_world_server.hpp"
 
 namespace korvath::protocol {
@@ -17,24 +18,6 @@ namespace {
 
 using namespace korvath::protocol::testing;
 using std::chrono::seconds;
-
-struct Listener {
-    int fd = -1;
-    uint16_t port = 0;
-    Listener() {
-        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd, 4);
-        socklen_t len = sizeof a;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
-    }
-    ~Listener() { ::close(fd); }
-    Connection accept() { return Connection::tcp(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC)); }
-};
 
 std::optional<std::chrono::nanoseconds> timeout_of(const Connection& c) {
     return connection_read_timeout(c).value();
@@ -62,11 +45,13 @@ void run_session(Connection client, std::future<ServerLog> server_log, bool tcp)
             ::getsockopt(p.connection.fd(), IPPROTO_TCP, TCP_NODELAY, &nodelay, &len);
             EXPECT_NE(nodelay, 0);
         }
+        return true;
     });
     ASSERT_TRUE(session) << fmt::format("{:#}", session.error());
     EXPECT_EQ(session->billing, (BillingInfo{7, 1, 9}));
     auto limit = [&](seconds s) { return tcp ? std::optional<std::chrono::nanoseconds>(s) : std::nullopt; };
     std::vector<SeenStep> expect = {
+        {HandshakeStep::Authenticating, std::nullopt, std::nullopt},
         {HandshakeStep::Challenged, limit(seconds(10)), std::nullopt},
         {HandshakeStep::Queued, limit(seconds(300)), 2u},
         {HandshakeStep::Queued, limit(seconds(300)), 1u},
@@ -132,7 +117,7 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> pong() {
 TEST(WorldHandshake, OverTcp) {
     Listener listener;
     auto log = std::async(std::launch::async, [&] {
-        return run_world_server(listener.accept(), queued_script(), pong());
+        return run_world_server(*listener.accept(), queued_script(), pong());
     });
     auto client = connection_dial(fmt::format("127.0.0.1:{}", listener.port), DEFAULT_WORLD_PORT);
     ASSERT_TRUE(client) << fmt::format("{:#}", client.error());
@@ -169,25 +154,63 @@ struct LocalPair {
         : client(Connection::local({p.first, p.second})), server(Connection::local({p.second, p.first})) {}
 };
 
-TEST(WorldHandshake, RefusalsAndWrongFirstMessage) {
+// Each way a handshake ends early, with its text; a refusal carries the server's code.
+TEST(WorldHandshake, RefusalsAbandonsAndBadInput) {
     struct Case {
+        std::string name;
         ServerScript script;
-        std::string message;
+        std::string account = "player";
+        std::optional<HandshakeStep> abandon_at;
+        std::chrono::seconds reply_wait = REPLY_WAIT_LIMIT;
+        std::string chain;
+        std::optional<uint8_t> refused;
     };
-    ServerScript refused;
-    refused.key = test_session_key();
-    refused.results = {0x0D};
-    ServerScript wrong = refused;
-    wrong.send_wrong_first = true;
-    for (const auto& c : {Case{refused, "world server refused the session: result 0x0d"},
-                          Case{wrong, "expected SMSG_AUTH_CHALLENGE, got SMSG_AUTH_RESPONSE"}}) {
+    ServerScript honest;
+    honest.key = test_session_key();
+    auto with = [&](auto edit) {
+        ServerScript s = honest;
+        edit(s);
+        return s;
+    };
+    auto refused = with([](ServerScript& s) { s.results = {0x0D}; });
+    auto queued = with([](ServerScript& s) { s.results = {AUTH_WAIT_QUEUE, AUTH_OK}; });
+    auto chatty = with([](ServerScript& s) { s.before_answers = {{SMSG_PONG, {1, 0, 0, 0}}}; });
+    const Case cases[] = {
+        {"refused", refused, "player", {}, REPLY_WAIT_LIMIT, "world server refused the session: result 0x0d", 0x0D},
+        {"wrong first", with([](ServerScript& s) { s.send_wrong_first = true; }), "player", {}, REPLY_WAIT_LIMIT,
+         "expected SMSG_AUTH_CHALLENGE, got SMSG_AUTH_RESPONSE", {}},
+        {"long name", honest, "ABCDEFGHIJKLMNOPQ", {}, REPLY_WAIT_LIMIT,
+         "invalid username: string must be 1..=16 bytes", {}},
+        {"abandoned connect", honest, "player", HandshakeStep::Authenticating, REPLY_WAIT_LIMIT,
+         "world connect abandoned", {}},
+        {"abandoned queue", queued, "player", HandshakeStep::Queued, REPLY_WAIT_LIMIT, "login queue abandoned", {}},
+        {"other messages", chatty, "player", {}, std::chrono::seconds(0),
+         "no answer to the session proof after 0 s of other messages", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         LocalPair pair;
         std::thread server([&] { run_world_server(std::move(pair.server), c.script); });
-        auto s = world_session_open(std::move(pair.client), "PLAYER", test_session_key());
+        auto s = world_session_open(
+            std::move(pair.client), c.account, test_session_key(),
+            [&](const HandshakeProgress& p) { return p.step != c.abandon_at; }, c.reply_wait);
         server.join();
         ASSERT_FALSE(s);
-        EXPECT_EQ(s.error().message(), c.message);
+        EXPECT_EQ(fmt::format("{:#}", s.error()), c.chain);
+        EXPECT_EQ(session_refused_of(s.error()), c.refused);
     }
+    // The server's other messages are let through while the wait lasts; the account name is
+    // sent normalised, so the lower-case name proves as "PLAYER".
+    LocalPair pair;
+    std::thread server([&] { run_world_server(std::move(pair.server), chatty); });
+    auto s = world_session_open(std::move(pair.client), "player", test_session_key());
+    ASSERT_TRUE(s) << fmt::format("{:#}", s.error());
+    { WorldSession drop = std::move(*s); }
+    server.join();
+
+    auto unreachable = world_handshake("127.0.0.1:1", "player", test_session_key());
+    ASSERT_FALSE(unreachable);
+    EXPECT_EQ(fmt::format("{:#}", unreachable.error()), "connecting to world server: nothing answered at 127.0.0.1:1");
 }
 
 // A pipe stands in for a socket whose receive timeout cannot be set: each failure keeps its
@@ -221,7 +244,7 @@ TEST(WorldHandshake, SplitWithoutAFreeDescriptor) {
     Listener listener;
     auto client = connect_tcp("127.0.0.1", listener.port);
     ASSERT_TRUE(client);
-    Connection server = listener.accept();
+    Connection server = *listener.accept();
     int fd = client->fd();
     WorldSession s{std::nullopt, {}, {}, std::nullopt, std::move(*client), {}, {}, 7, {}};
     ASSERT_TRUE(world_session_set_read_timeout(s, 10, 0));
@@ -243,6 +266,36 @@ TEST(WorldHandshake, SplitWithoutAFreeDescriptor) {
     ASSERT_FALSE(split);
     EXPECT_EQ(fmt::format("{:#}", split.error()), expected);
     EXPECT_EQ(::fcntl(fd, F_GETFD), -1);  // released
+}
+
+// An undecodable message is dropped by the tolerant read; an add-on list replaces the
+// session's records; the end of the stream is an error for both reads.
+TEST(WorldSessionMessages, TolerantReadDropsOnlyUndecodableMessages) {
+    LocalPair pair;
+    auto key = test_session_key();
+    HeaderCipher server = HeaderCipher::from_key(key);
+    auto push = [&](uint16_t opcode, std::vector<uint8_t> body) {
+        ASSERT_TRUE(connection_write_all(pair.server, frame_server_packet(&server, opcode, body)));
+    };
+    push(SMSG_AUTH_RESPONSE, {});
+    push(SMSG_ADDON_INFO, ByteWriter().u8(2).u8(0).u8(0).take());
+    push(SMSG_AUTH_RESPONSE, {});
+    { Connection closed = std::move(pair.server); }
+    WorldSession s{std::nullopt, {}, {}, std::nullopt, std::move(pair.client), HeaderCipher::from_key(key),
+                   HeaderCipher::from_key(key), 7, {}};
+    auto dropped = try_read_session_message(s);
+    ASSERT_TRUE(dropped);
+    EXPECT_FALSE(*dropped);
+    auto addons = try_read_session_message(s);
+    ASSERT_TRUE(addons && *addons);
+    ASSERT_TRUE(s.addon_info);
+    EXPECT_EQ(s.addon_info->size(), 1u);
+    auto strict = read_session_message(s);
+    ASSERT_FALSE(strict);
+    EXPECT_EQ(strict.error().message(), "parsing opcode 0x1ee: failed to fill whole buffer");
+    auto end = try_read_session_message(s);
+    ASSERT_FALSE(end);
+    EXPECT_EQ(end.error().message(), "reading world header: local server closed the connection");
 }
 
 TEST(WorldHandshake, DeadConnectionRefusesLaterSends) {

@@ -24,6 +24,8 @@ struct ServerScript {
     uint32_t server_seed = 0xDEADBEEF;
     std::vector<uint8_t> results = {AUTH_OK};  // the AuthResponse results sent, in order
     bool send_wrong_first = false;
+    // Sent enciphered after the client's proof, before the answers.
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> before_answers;
 };
 
 struct ServerLog {
@@ -87,6 +89,7 @@ inline ServerLog run_world_server(Connection conn, const ServerScript& script,
         log.addon_list = inflate_all(std::span(b).subspan(at + 4), log.addon_size_word);
     }
     // A queued answer carries its position: the number of queued answers still to come.
+    for (const auto& [op, body] : script.before_answers) send(&enc, op, body);
     auto waiting = static_cast<uint32_t>(std::count(script.results.begin(), script.results.end(), AUTH_WAIT_QUEUE));
     for (uint8_t result : script.results) {
         ByteWriter resp;

@@ -70,6 +70,27 @@ TEST(LocalLink, ReadWaitsForTheWholeCountThenDrainsAfterClose) {
     EXPECT_EQ(connection_poll_readable(client).value(), Readiness::Closed);
 }
 
+// Reads and writes interleaved keep the byte order while the consumed front is dropped.
+TEST(LocalLink, InterleavedReadsAndWritesKeepOrder) {
+    auto [a, b] = local_pipe_new();
+    Connection client = Connection::local({a, b});
+    std::vector<uint8_t> expected, got;
+    uint8_t next = 0;
+    for (size_t round = 0; round < 50; ++round) {
+        std::vector<uint8_t> chunk(round % 7 + 3);
+        for (auto& byte : chunk) byte = next++;
+        pipe_push(*a, chunk);
+        expected.insert(expected.end(), chunk.begin(), chunk.end());
+        std::vector<uint8_t> part(round % 5 + 1);
+        if (expected.size() - got.size() < part.size()) continue;
+        ASSERT_TRUE(connection_read_exact(client, part));
+        got.insert(got.end(), part.begin(), part.end());
+    }
+    auto rest = pipe_take_all(*a);
+    got.insert(got.end(), rest.begin(), rest.end());
+    EXPECT_EQ(got, expected);
+}
+
 TEST(LocalLink, ReleaseClosesTxOnlyWithTheLastClientHandle) {
     auto [a, b] = local_pipe_new();
     LocalLink server{b, a};

@@ -100,6 +100,36 @@ TEST(UpdateObjectBlocks, MovementBlockSplinesAndFlags) {
     }
 }
 
+TEST(UpdateFields, DeltaMergeReportsChangesAndStopsAtItsBounds) {
+    UpdateFields unit;
+    unit.field_count = 188;
+    fields_set(unit, 22, 500);
+    fields_set(unit, 24, 7);
+
+    UpdateFields delta;
+    fields_set(delta, 22, 500);  // same value: not a change
+    fields_set(delta, 24, 8);
+    fields_set(delta, 30, 0);    // newly set, even to 0
+    std::vector<uint16_t> changed;
+    EXPECT_TRUE(fields_merge_delta(unit, delta, &changed));
+    EXPECT_EQ(changed, (std::vector<uint16_t>{24, 30}));
+    EXPECT_EQ(fields_u32(unit, 24), 8u);
+
+    // A mask bit past the delta's values, or past the store's field count, stops the merge.
+    UpdateFields short_values;
+    short_values.mask = {1u << 5, 1u};
+    short_values.values.assign(32, 9);
+    changed.clear();
+    EXPECT_FALSE(fields_merge_delta(unit, short_values, &changed));
+    EXPECT_EQ(changed, std::vector<uint16_t>{5});
+    UpdateFields past_count;
+    fields_set(past_count, 200, 1);
+    changed.clear();
+    EXPECT_FALSE(fields_merge_delta(unit, past_count, &changed));
+    EXPECT_TRUE(changed.empty());
+    EXPECT_FALSE(fields_is_set(unit, 200));
+}
+
 TEST(UpdateFields, ReadRulesSetAndMerge) {
     UpdateFields values;  // from a values block: field 22 only
     fields_set(values, 22, 500);

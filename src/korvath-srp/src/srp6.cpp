@@ -83,6 +83,15 @@ SessionKey interleave_key(const Bytes32& s) {
     return k;
 }
 
+// H(N) xor H(g), the group's part of the client proof.
+Digest group_digest(std::span<const uint8_t> modulus, uint8_t generator) {
+    auto hn = sha1_parts({modulus});
+    auto hg = sha1_parts({std::span<const uint8_t>(&generator, 1)});
+    Digest out{};
+    for (size_t i = 0; i < 20; ++i) out[i] = hn[i] ^ hg[i];
+    return out;
+}
+
 }  // namespace
 
 const Bytes32 LARGE_SAFE_PRIME = {
@@ -122,11 +131,7 @@ Srp6ClientProof srp6_client_proof(const NormalizedString& account,
     if (BN_mul_word(v.get(), 3) != 1) std::abort();
     BN_copy(kv.get(), v.get());
 
-    auto hn = sha1_parts({modulus});
-    const uint8_t g_byte = generator;
-    auto hg = sha1_parts({std::span<const uint8_t>(&g_byte, 1)});
-    Digest hng{};
-    for (size_t i = 0; i < 20; ++i) hng[i] = hn[i] ^ hg[i];
+    auto hng = group_digest(modulus, generator);
     auto hu = sha1_parts({account.bytes()});
 
     // The base B - kv, reduced into 0..N-1 once; it does not depend on the draw.
@@ -191,6 +196,57 @@ SaltVerifier srp6_make_verifier(const NormalizedString& account,
     auto n = from_le(LARGE_SAFE_PRIME);
     out.verifier = to_le32(mod_exp(g.get(), x.get(), n.get(), ctx.get()).get());
     return out;
+}
+
+Srp6ServerChallenge srp6_server_challenge(const NormalizedString& account,
+                                          const NormalizedString& password) {
+    return srp6_server_challenge_for(account, srp6_make_verifier(account, password));
+}
+
+Srp6ServerChallenge srp6_server_challenge_for(const NormalizedString& account,
+                                              const SaltVerifier& salt_verifier,
+                                              bool any_top_byte) {
+    Srp6ServerChallenge out{account, salt_verifier, {}, {}};
+    auto ctx = ctx_new();
+    auto n = from_le(LARGE_SAFE_PRIME);
+    auto g = bn_new();
+    BN_set_word(g.get(), 7);
+    auto kv = from_le(out.salt_verifier.verifier);
+    if (BN_mul_word(kv.get(), 3) != 1) std::abort();
+    for (;;) {
+        random_fill(out.private_b);
+        auto b = from_le(out.private_b);
+        auto gb = mod_exp(g.get(), b.get(), n.get(), ctx.get());
+        auto big_b = bn_new();
+        if (BN_mod_add(big_b.get(), kv.get(), gb.get(), n.get(), ctx.get()) != 1) std::abort();
+        out.server_public_key = to_le32(big_b.get());
+        if (any_top_byte || out.server_public_key[31] != 0) return out;
+    }
+}
+
+std::optional<Srp6ServerLogon> srp6_server_verify(const Srp6ServerChallenge& challenge,
+                                                  const Bytes32& client_public_key,
+                                                  const Digest& client_proof) {
+    if (!srp6_check_public_key(client_public_key)) return std::nullopt;
+    auto ctx = ctx_new();
+    auto n = from_le(LARGE_SAFE_PRIME);
+    auto a = from_le(client_public_key);
+    auto v = from_le(challenge.salt_verifier.verifier);
+    auto b = from_le(challenge.private_b);
+    auto u = from_le(sha1_parts({client_public_key, challenge.server_public_key}));
+    auto vu = mod_exp(v.get(), u.get(), n.get(), ctx.get());
+    auto base = bn_new();
+    if (BN_mod_mul(base.get(), a.get(), vu.get(), n.get(), ctx.get()) != 1) std::abort();
+    auto s = to_le32(mod_exp(base.get(), b.get(), n.get(), ctx.get()).get());
+    auto k = interleave_key(s);
+    s.fill(0);
+
+    auto hng = group_digest(LARGE_SAFE_PRIME, 7);
+    auto hu = sha1_parts({challenge.account.bytes()});
+    auto expected = sha1_parts({hng, hu, challenge.salt_verifier.salt, client_public_key,
+                                challenge.server_public_key, k});
+    if (expected != client_proof) return std::nullopt;
+    return Srp6ServerLogon{k, sha1_parts({client_public_key, client_proof, k})};
 }
 
 }  // namespace korvath::srp

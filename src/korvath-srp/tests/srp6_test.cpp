@@ -131,5 +131,35 @@ TEST(Srp6, DrawLoopEndsAtTheLastDraw) {
     EXPECT_EQ(proof.client_public_key, one);
 }
 
+TEST(Srp6, ServerHalfAgreesWithClientHalf) {
+    auto challenge = srp6_server_challenge(norm("HERO"), norm("PASS"));
+    EXPECT_NE(challenge.server_public_key[31], 0);
+    const auto& salt = challenge.salt_verifier.salt;
+    auto proof = srp6_client_proof(norm("hero"), norm("pass"), 7, LARGE_SAFE_PRIME,
+                                   challenge.server_public_key, salt);
+    auto logon = srp6_server_verify(challenge, proof.client_public_key, proof.client_proof);
+    ASSERT_TRUE(logon);
+    EXPECT_EQ(logon->session_key, proof.session_key);
+    EXPECT_TRUE(srp6_verify_server_proof(proof, logon->server_proof));
+
+    auto wrong = srp6_client_proof(norm("hero"), norm("other"), 7, LARGE_SAFE_PRIME,
+                                   challenge.server_public_key, salt);
+    EXPECT_FALSE(srp6_server_verify(challenge, wrong.client_public_key, wrong.client_proof));
+
+    // A = N makes S = 0 whatever the password: the proof of that key is refused.
+    std::array<uint8_t, 16> zeros{};
+    auto half = sha1_parts({zeros});
+    SessionKey k{};
+    for (int i = 0; i < 20; ++i) k[2 * i] = half[i], k[2 * i + 1] = half[i];
+    auto hn = sha1_parts({LARGE_SAFE_PRIME});
+    uint8_t g7 = 7;
+    auto hg = sha1_parts({std::span<const uint8_t>(&g7, 1)});
+    Digest hng{};
+    for (int i = 0; i < 20; ++i) hng[i] = hn[i] ^ hg[i];
+    auto forged = sha1_parts({hng, sha1_parts({norm("HERO").bytes()}), salt, LARGE_SAFE_PRIME,
+                              challenge.server_public_key, k});
+    EXPECT_FALSE(srp6_server_verify(challenge, LARGE_SAFE_PRIME, forged));
+}
+
 }  // namespace
 }  // namespace korvath::srp

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "korvath/binding/registry.hpp"
 #include "korvath/ui/events/dispatch.hpp"
 #include "korvath/ui/object/arg_checks.hpp"
 #include "korvath/ui/object/registry_names.hpp"

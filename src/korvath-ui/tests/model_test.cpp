@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/binding/calls.hpp"
-#include "korvath/binding/callback.hpp"
+#include "korvath/binding/create_function.hpp"
 #include "korvath/binding/tables.hpp"
 #include "korvath/ui/model_ops.hpp"
 
@@ -122,7 +122,7 @@ TEST(UiModel, DroppingTheStateDropsTheModel) {
 TEST(UiModel, ScriptsReachTheModelFromHostFunctions) {
     const Lua lua = lua_new();
     ui_model_attach(lua, kModeGame);
-    auto f = binding::lua_create_host_function(lua, [](const Lua& l, binding::ArgSlots) -> binding::HostResult {
+    auto f = binding::create_function(lua, [](const Lua& l, binding::ArgSlots) -> binding::HostResult {
         lua_ui_model_mut(l)->script_warnings.push_back("from script");
         return 0u;
     });

@@ -1,3 +1,4 @@
+#include "korvath/binding/registry.hpp"
 #include "korvath/binding/tables.hpp"
 #include "korvath/core/error.hpp"
 #include "korvath/ui/object/arg_checks.hpp"

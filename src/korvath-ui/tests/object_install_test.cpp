@@ -1,3 +1,4 @@
+#include "korvath/binding/registry.hpp"
 #include "korvath/binding/tables.hpp"
 #include "korvath/ui/object/registry_names.hpp"
 #include "object_fixture.hpp"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/binding/calls.hpp"
+#include "korvath/binding/create_function.hpp"
 #include "korvath/binding/tables.hpp"
 #include "korvath/ui/model.hpp"
 
@@ -34,7 +35,7 @@ struct UiTestState {
 
     template <typename Body>
     void define(const char* name, Body body) {
-        auto f = binding::lua_create_host_function(lua, std::move(body));
+        auto f = binding::create_function(lua, std::move(body));
         ASSERT_TRUE(f);
         ASSERT_TRUE(binding::lua_table_set_function(binding::lua_globals(lua), name, std::move(*f)));
     }

@@ -53,6 +53,11 @@ TEST(App, PluginsBuildOnceInAddOrderThenFinishAndCleanUp) {
     App app;
     app.add_plugins(RecordPlugin("first"), Group{}, app_test::function_plugin);
     EXPECT_TRUE(app.is_plugin_added<OtherPlugin>());
+    const auto& names = app.plugin_names();
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_TRUE(names[0].ends_with("RecordPlugin")) << names[0];
+    EXPECT_TRUE(names[1].ends_with("OtherPlugin")) << names[1];
+    EXPECT_TRUE(names[2].ends_with("ThirdPlugin")) << names[2];
     app.finish();
     app.cleanup();
     const Trace expected{"build first",   "build other",  "build third",  "fn",

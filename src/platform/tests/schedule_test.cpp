@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,20 @@ TEST(Schedule, ChainsAndEnumSetsOrderTheirMembers) {
     f.schedule.add_systems(system(Fixture::push("both")).in_set(Phase::Input).in_set(UiInput{}));
     f.schedule.add_systems(system(Fixture::push("free")));
     EXPECT_EQ(f.run(), (Trace{"net", "in1", "in2", "in3", "both", "stream", "present", "free"}));
+}
+
+// A group placed in sets the schedule has not seen yet: each new set grows the set list
+// while the group's own set is being filled in.
+TEST(Schedule, GroupsInNewSetsKeepTheirMembersInThoseSets) {
+    Fixture f;
+    enum class Step : int {};
+    for (int i = 0; i < 40; ++i)
+        f.schedule.add_systems(group(Fixture::push("g" + std::to_string(i)), Fixture::push("h"))
+                                   .in_set(Step{i}));
+    f.schedule.configure_sets(set(Step{39}).run_if([] { return false; }));
+    const Trace trace = f.run();
+    EXPECT_EQ(trace.size(), 78u);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "g39"), 0);
 }
 
 TEST(Schedule, OrderingAgainstASystemCoversEveryInstance) {

@@ -71,6 +71,10 @@ TEST(Tasks, PoolSizesFollowTheCores) {
     EXPECT_EQ(big.io_threads(), 4u);
     EXPECT_EQ(big.async_compute_threads(), 4u);
     EXPECT_EQ(big.compute_threads(), 24u);
+    TaskPoolOptions fixed{32, 8, 2, 1};
+    EXPECT_EQ(fixed.io_threads(), 8u);
+    EXPECT_EQ(fixed.async_compute_threads(), 2u);
+    EXPECT_EQ(fixed.compute_threads(), 1u);
 }
 
 TEST(Tasks, ParallelQueryWalkReachesEveryItemOnce) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "korvath/formats/game_data/game_data_dir.hpp"
+#include "lib/env_switch.hpp"
 
 extern char** environ;
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool present(const char* name) { return std::getenv(name) != nullptr; }
+using lib::env_present;
 
 bool on_path(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -39,7 +40,7 @@ bool on_path(const std::string& program) {
 // The desktop's own dialog program shows the message; without a display or such a program
 // the standard-error line is all the player gets.
 void show_error_dialog(const std::string& title, const std::string& message) {
-    if (!present("DISPLAY") && !present("WAYLAND_DISPLAY")) return;
+    if (!env_present("DISPLAY") && !env_present("WAYLAND_DISPLAY")) return;
     std::vector<std::string> args;
     if (on_path("zenity"))
         args = {"zenity", "--error", "--no-markup", "--title", title, "--text", message};
@@ -76,7 +77,7 @@ std::variant<fs::path, StartupFailure> find_install() {
 }
 
 bool unattended_run() {
-    return present("ZAT_UNATTENDED") || present("ZAT_CAPTURE") || present("ZAT_RIG");
+    return env_present("ZAT_UNATTENDED") || env_present("ZAT_CAPTURE") || env_present("ZAT_RIG");
 }
 
 int report_startup_failure(const StartupFailure& failure, bool unattended) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "korvath/binding/callback.hpp"
+#include "korvath/binding/create_function.hpp"
 #include "errors/stored_errors.hpp"
 #include "state/panic_records.hpp"
 
@@ -87,15 +88,17 @@ Lua callback_upgrade_lua(LuaVm& vm) {
 
 CallbackGuard::CallbackGuard(LuaVm& vm) : lua_(callback_upgrade_lua(vm)) {
     saved_vm_ = lua_->current_vm;
-    saved_current_ = current_state();
+    saved_context_ = callback_context();
     lua_->current_vm = &vm;
-    current_state() = {lua_->id, &vm};
+    callback_context() = {lua_->id, &vm};
     ++lua_->callback_depth;
+    ++callbacks_running_on_thread();
 }
 
 CallbackGuard::~CallbackGuard() {
+    --callbacks_running_on_thread();
     --lua_->callback_depth;
-    current_state() = saved_current_;
+    callback_context() = saved_context_;
     lua_->current_vm = saved_vm_;
 }
 
@@ -163,19 +166,13 @@ VmValue callback_raise_panic(LuaVm& vm, std::exception_ptr payload) {
     return lua::vm_prepare_error(vm, marker);
 }
 
-LuaFunction lua_create_host_callable(const Lua& lua, std::shared_ptr<lua::HostCallable> callable) {
-    LuaVm& vm = lua_vm(lua);
-    const VmValue w = lua::vm_new_host_closure(vm, "?", std::move(callable));
-    return LuaFunction{LuaRef(lua, w)};
-}
-
 LuaFunction lua_create_native_function(const Lua& lua, const char* debug_name, lua::NativeFn fn) {
     LuaVm& vm = lua_vm(lua);
     return LuaFunction{LuaRef(lua, lua::vm_new_native_function(vm, fn, debug_name))};
 }
 
 LuaResult<LuaFunction> shared_callback_adapter(const Lua& lua, SharedCallback callback) {
-    return lua_create_host_function(
+    return create_function(
         lua, [callback = std::move(callback)](const Lua& l, ArgSlots args) -> HostResult {
             MultiValue in;
             for (uint32_t i = 1; i <= args.count(); ++i) in.push_back(value_from_raw(l, args[i]));

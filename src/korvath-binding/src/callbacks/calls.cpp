@@ -2,10 +2,16 @@
 
 #include "korvath/binding/calls.hpp"
 
+#include <fmt/format.h>
+
 namespace korvath::binding {
 
 LuaChunk lua_chunk(const Lua& lua, std::string source, std::string name) {
     return LuaChunk{std::move(source), std::move(name), lua, std::nullopt};
+}
+
+LuaChunk lua_load_chunk(const Lua& lua, std::string_view source, std::source_location where) {
+    return lua_chunk(lua, std::string(source), fmt::format("@{}:{}", where.file_name(), where.line()));
 }
 
 void lua_chunk_set_name(LuaChunk& chunk, std::string_view name) { chunk.name = std::string(name); }

@@ -58,15 +58,15 @@ void LuaRef::release() {
 }
 
 LuaVm& LuaRef::vm() const {
-    const CurrentState& cs = current_state();
+    const CallbackContext& cs = callback_context();
     if (cs.id == id_ && cs.vm != nullptr) return *cs.vm;
     Lua inner = lua_inner_from_link(owner_);
     if (!inner) binding_fatal("Lua instance is destroyed");
-    return *inner->current_vm;
+    return lua_vm(*inner);
 }
 
 Lua LuaRef::owner() const {
-    const CurrentState& cs = current_state();
+    const CallbackContext& cs = callback_context();
     if (cs.id == id_ && cs.vm != nullptr) {
         Lua inner = lua_inner_from_link(lua::vm_host_object(*cs.vm));
         if (!inner) binding_fatal("a VM called back after its Lua state was dropped");
@@ -87,7 +87,7 @@ VmValue LuaRef::word() const {
 
 VmValue LuaRef::to_raw(const LuaInner& receiver) const {
     if (!refs_) binding_fatal(kForeign);
-    const bool current = id_ == receiver.id && current_state().id == id_;
+    const bool current = id_ == receiver.id && callback_context().id == id_;
     if (!current && owner_.lock().get() != static_cast<const void*>(&receiver)) {
         binding_fatal(kForeign);
     }

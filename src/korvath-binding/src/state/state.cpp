@@ -24,19 +24,24 @@ void release_dead_natives(LuaVm& vm, std::vector<lua::VmFunction>& dead) {
         return;
     }
     LuaVm* saved_vm = inner->current_vm;
-    const CurrentState saved = current_state();
+    const CallbackContext saved = callback_context();
     inner->current_vm = &vm;
-    current_state() = {inner->id, &vm};
+    callback_context() = {inner->id, &vm};
     dead.clear();
-    current_state() = saved;
+    callback_context() = saved;
     inner->current_vm = saved_vm;
 }
 
 }  // namespace
 
-CurrentState& current_state() {
-    thread_local CurrentState state;
+CallbackContext& callback_context() {
+    thread_local CallbackContext state;
     return state;
+}
+
+uint32_t& callbacks_running_on_thread() {
+    thread_local uint32_t running = 0;
+    return running;
 }
 
 void binding_fatal(std::string_view message) {
@@ -72,8 +77,12 @@ Lua lua_new() {
 }
 
 LuaVm& lua_vm(const LuaInner& lua) {
-    const CurrentState& cs = current_state();
+    const CallbackContext& cs = callback_context();
     if (cs.id == lua.id) return *cs.vm;
+    if (lua.vm_lent_out && lua.callback_depth == 0) {
+        if (callbacks_running_on_thread() > 0) throw VmLentOut();
+        binding_fatal(kVmLentOut);
+    }
     return *lua.current_vm;
 }
 

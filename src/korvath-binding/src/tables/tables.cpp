@@ -1,4 +1,4 @@
-// Table access through handles, with or without metamethods, and the registry by name.
+// Table access through handles, with or without metamethods.
 
 #include "korvath/binding/tables.hpp"
 
@@ -108,21 +108,6 @@ LuaResult<std::optional<std::string>> lua_table_get_opt_string(const LuaTable& t
     auto r = string_from_value(t.ref.owner(), std::move(*v));
     if (!r) return std::unexpected(std::move(r.error()));
     return std::optional<std::string>(std::move(*r));
-}
-
-LuaResult<LuaTable> lua_named_registry_table(const Lua& lua, std::string_view name) {
-    LuaVm& vm = lua_vm(lua);
-    const VmValue w = lua::vm_table_raw_get(vm, lua::vm_registry(vm), lua_intern_string(lua, name));
-    return lua_table_from_value(lua, value_from_raw(lua, w));
-}
-
-LuaResult<void> lua_set_named_registry_value(const Lua& lua, std::string_view name, LuaTable t) {
-    const VmValue tw = t.ref.to_raw(*lua);
-    LuaVm& vm = lua_vm(lua);
-    if (lua::vm_table_raw_set(vm, lua::vm_registry(vm), lua_intern_string(lua, name), tw)) {
-        return std::unexpected(LuaError::runtime("bad registry key"));
-    }
-    return {};
 }
 
 LuaResult<MultiValue> lua_method_call_multi(const LuaTable& obj, std::string_view name, MultiValue args) {

@@ -98,10 +98,8 @@ Result<void> connection_read_exact(Connection& c, std::span<uint8_t> buffer) {
         auto& rx = *c.link().rx;
         std::unique_lock lock(rx.mutex);
         for (;;) {
-            if (rx.bytes.size() >= buffer.size()) {
-                auto end = rx.bytes.begin() + static_cast<std::ptrdiff_t>(buffer.size());
-                std::copy(rx.bytes.begin(), end, buffer.begin());
-                rx.bytes.erase(rx.bytes.begin(), end);
+            if (rx.unread() >= buffer.size()) {
+                rx.take(buffer);
                 return {};
             }
             if (rx.closed)
@@ -129,7 +127,7 @@ Result<Readiness> connection_poll_readable(Connection& c) {
     if (c.is_local()) {
         auto& rx = *c.link().rx;
         std::lock_guard lock(rx.mutex);
-        if (!rx.bytes.empty()) return Readiness::Ready;
+        if (rx.unread() > 0) return Readiness::Ready;
         return rx.closed ? Readiness::Closed : Readiness::Nothing;
     }
     uint8_t byte;

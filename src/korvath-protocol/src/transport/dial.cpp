@@ -1,5 +1,6 @@
 // Addresses, the process-wide local host table and TCP dialling.
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <netinet/in.h>
@@ -13,6 +14,7 @@
 #include <mutex>
 
 #include "korvath/protocol/transport.hpp"
+#include "transport/tcp_dial.hpp"
 
 namespace korvath::protocol {
 namespace {
@@ -95,33 +97,26 @@ std::optional<std::array<uint8_t, 4>> first_ipv4_address(std::span<const Resolve
     return std::nullopt;
 }
 
-namespace {
-
-// An interrupted connect goes on in the background; calling connect again would only report
-// "already in progress", so wait for the socket to become writable and read the outcome.
-bool connect_blocking(int fd, const sockaddr_in& addr) {
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) return true;
-    if (errno != EINTR) return false;
-    pollfd p{fd, POLLOUT, 0};
-    int ready;
-    do ready = ::poll(&p, 1, -1);
-    while (ready < 0 && errno == EINTR);
-    if (ready <= 0) return false;
-    int error = 0;
-    socklen_t length = sizeof error;
-    return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+std::optional<DialFailure> dial_failure_of(const Error& error) {
+    if (!error.is(CONNECT_ERROR)) return std::nullopt;
+    std::string_view text = error.root_message();
+    for (std::string_view prefix : {"cannot find a server called ", "nothing answered at "})
+        if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
+    return DialFailure{std::string(text), error.kind().code == 1};
 }
 
-}  // namespace
+Error dial_failure(std::string_view host, uint16_t port, bool unresolved) {
+    return connect_error(host, port, unresolved);
+}
 
-Result<Connection> connect_tcp(std::string_view host, uint16_t port) {
+std::expected<std::optional<std::array<uint8_t, 4>>, std::string> resolve_ipv4(std::string_view host) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* list = nullptr;
     std::string host_text(host);
-    if (::getaddrinfo(host_text.c_str(), nullptr, &hints, &list) != 0 || !list)
-        return fail(connect_error(host, port, true));
+    int rc = ::getaddrinfo(host_text.c_str(), nullptr, &hints, &list);
+    if (rc != 0) return std::unexpected(std::string(rc == EAI_SYSTEM ? std::strerror(errno) : ::gai_strerror(rc)));
     std::vector<ResolvedAddress> resolved;
     for (auto* a = list; a; a = a->ai_next) {
         ResolvedAddress r;
@@ -131,19 +126,50 @@ Result<Connection> connect_tcp(std::string_view host, uint16_t port) {
         resolved.push_back(r);
     }
     ::freeaddrinfo(list);
-    auto ipv4 = first_ipv4_address(resolved);
-    if (!ipv4) return fail(connect_error(host, port, true));
+    return first_ipv4_address(resolved);
+}
+
+// The connect runs non-blocking under a poll, so that a peer that never answers costs at most
+// `limit`; a timed-out attempt reports ETIMEDOUT.
+Result<Connection> connect_ipv4(const std::array<uint8_t, 4>& address, uint16_t port,
+                                std::chrono::milliseconds limit) {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
-    std::memcpy(&addr.sin_addr, ipv4->data(), 4);
+    std::memcpy(&addr.sin_addr, address.data(), 4);
     addr.sin_port = htons(port);
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return fail(connect_error(host, port, false));
-    if (!connect_blocking(fd, addr)) {
-        ::close(fd);
-        return fail(connect_error(host, port, false));
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return fail(os_error(errno));
+    Connection c = Connection::tcp(fd);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+        if (errno != EINPROGRESS && errno != EINTR) return fail(os_error(errno));
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return fail(os_error(ETIMEDOUT));
+            pollfd p{fd, POLLOUT, 0};
+            int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready < 0) return fail(os_error(errno));
+            if (ready == 0) return fail(os_error(ETIMEDOUT));
+            break;
+        }
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) return fail(os_error(errno));
+        if (error != 0) return fail(os_error(error));
     }
-    return Connection::tcp(fd);
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return fail(os_error(errno));
+    return c;
+}
+
+Result<Connection> connect_tcp(std::string_view host, uint16_t port) {
+    auto address = resolve_ipv4(host);
+    if (!address || !*address) return fail(connect_error(host, port, true));
+    auto c = connect_ipv4(**address, port, CONNECT_TIMEOUT);
+    if (!c) return fail(connect_error(host, port, false));
+    return c;
 }
 
 Result<Connection> connection_dial(std::string_view address, uint16_t default_port) {

@@ -20,20 +20,31 @@ void fields_set(UpdateFields& f, uint16_t index, uint32_t value) {
     f.values[index] = value;
 }
 
+bool fields_merge_delta(UpdateFields& stored, const UpdateFields& delta, std::vector<uint16_t>* changed) {
+    for (size_t w = 0; w < delta.mask.size(); ++w) {
+        uint32_t bits = delta.mask[w];
+        while (bits) {
+            int j = __builtin_ctz(bits);
+            bits &= bits - 1;
+            size_t at = w * 32 + static_cast<size_t>(j);
+            if (at >= delta.values.size() || at > 0xFFFF) return false;
+            if (stored.field_count != 0 && at >= stored.field_count) return false;
+            auto index = static_cast<uint16_t>(at);
+            uint32_t value = delta.values[index];
+            bool differs = !fields_is_set(stored, index) || stored.values[index] != value;
+            fields_set(stored, index, value);
+            if (differs && changed) changed->push_back(index);
+        }
+    }
+    return true;
+}
+
 void fields_merge(UpdateFields& stored, UpdateFields&& update) {
     if (update.field_count != 0) {
         stored = std::move(update);
         return;
     }
-    for (size_t w = 0; w < update.mask.size(); ++w) {
-        uint32_t bits = update.mask[w];
-        while (bits) {
-            int j = __builtin_ctz(bits);
-            bits &= bits - 1;
-            auto index = static_cast<uint16_t>(w * 32 + static_cast<size_t>(j));
-            fields_set(stored, index, update.values[index]);
-        }
-    }
+    fields_merge_delta(stored, update, nullptr);
     UpdateFields released = std::move(update);
 }
 

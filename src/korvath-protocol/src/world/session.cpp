@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "korvath/srp/normalized_string.hpp"
 #include "korvath/srp/random.hpp"
 #include "korvath/srp/sha1.hpp"
 
@@ -31,7 +32,7 @@ std::span<const uint8_t> bytes_of(std::string_view s) {
 
 Result<ServerMessage> decode_world_packet(const RawPacket& p) {
     auto m = server_message_decode(p.opcode, p.body);
-    if (!m) return fail(ErrorKind{WORLD_ERROR, p.opcode}, "parsing opcode {:#x}: {}", p.opcode, m.error().message);
+    if (!m) return fail(ErrorKind{UNPARSED, p.opcode}, "parsing opcode {:#x}: {}", p.opcode, m.error().message);
     return std::move(*m);
 }
 
@@ -131,6 +132,20 @@ Result<RawPacket> world_session_read(WorldSession& s) {
     return read_world_packet(s.connection, &s.read_cipher);
 }
 
+Result<ServerMessage> read_session_message(WorldSession& s) {
+    auto packet = KORVATH_TRY(world_session_read(s));
+    auto message = KORVATH_TRY(decode_world_packet(packet));
+    world_session_keep_addon_info(s, message);
+    return message;
+}
+
+Result<std::optional<ServerMessage>> try_read_session_message(WorldSession& s) {
+    auto message = read_session_message(s);
+    if (message) return std::optional<ServerMessage>(std::move(*message));
+    if (message.error().is(UNPARSED)) return std::optional<ServerMessage>{};
+    return fail(std::move(message.error()));
+}
+
 Result<void> world_session_set_read_timeout(WorldSession& s, uint64_t seconds, uint32_t nanoseconds) {
     if (!s.connection.is_tcp()) return {};
     auto r = connection_set_read_timeout(
@@ -139,48 +154,75 @@ Result<void> world_session_set_read_timeout(WorldSession& s, uint64_t seconds, u
     return {};
 }
 
+std::optional<uint8_t> session_refused_of(const Error& error) {
+    if (!error.is(SESSION_REFUSED)) return std::nullopt;
+    return static_cast<uint8_t>(error.kind().code);
+}
+
 Result<WorldSession> world_session_open(Connection connection, std::string_view account,
                                         std::span<const uint8_t, 40> session_key,
-                                        const HandshakeObserver& observer) {
-    auto report = [&](HandshakeStep step, const Connection& c, std::optional<uint32_t> position = {}) {
-        if (observer) observer(HandshakeProgress{step, c, position});
+                                        const HandshakeObserver& observer,
+                                        std::chrono::steady_clock::duration reply_wait_limit) {
+    auto go_on = [&](HandshakeStep step, const Connection& c, std::optional<uint32_t> position = {}) {
+        return !observer || observer(HandshakeProgress{step, c, position});
     };
-    KORVATH_TRY(connection_set_nodelay(connection, true));
-    KORVATH_TRY(connection_set_read_timeout(connection, HANDSHAKE_READ_TIMEOUT));
+    if (!go_on(HandshakeStep::Authenticating, connection)) return fail(kWorldError, "world connect abandoned");
+    KORVATH_TRY_CTX(connection_set_nodelay(connection, true), "disabling Nagle (TCP_NODELAY) on the world socket");
+    KORVATH_TRY_CTX(connection_set_read_timeout(connection, HANDSHAKE_READ_TIMEOUT), "setting handshake read timeout");
     auto first = KORVATH_TRY(read_world_packet(connection, nullptr));
     auto challenge_msg = KORVATH_TRY(decode_world_packet(first));
     auto* challenge = challenge_msg.get_if<AuthChallenge>();
     if (!challenge)
         return fail(kWorldError, "expected SMSG_AUTH_CHALLENGE, got {}", server_message_name(challenge_msg));
-    report(HandshakeStep::Challenged, connection);
+    auto name = srp::normalized_string_new(account);
+    if (!name) return fail(kWorldError, "invalid username: {}", name.error().message());
+    if (!go_on(HandshakeStep::Challenged, connection)) return fail(kWorldError, "world connect abandoned");
 
     auto client_seed = world_client_seed();
-    auto proof = world_auth_proof(client_seed, account, session_key, challenge->server_seed);
-    auto body = auth_session_body(CLIENT_BUILD, account, client_seed, proof.digest, BUILTIN_ADDONS);
-    KORVATH_TRY(world_send_packet(connection, nullptr, CMSG_AUTH_SESSION, body));
+    auto proof = world_auth_proof(client_seed, name->str(), session_key, challenge->server_seed);
+    auto body = auth_session_body(CLIENT_BUILD, name->str(), client_seed, proof.digest, BUILTIN_ADDONS);
+    KORVATH_TRY_CTX(world_send_packet(connection, nullptr, CMSG_AUTH_SESSION, body), "sending CMSG_AUTH_SESSION");
 
     WorldSession s{std::nullopt, {}, {}, std::nullopt, std::move(connection), proof.write_cipher,
                    proof.read_cipher, 7, {}};
     bool queued = false;
+    auto waiting_since = std::chrono::steady_clock::now();
     for (;;) {
-        auto packet = KORVATH_TRY(world_session_read(s));
-        auto msg = KORVATH_TRY(decode_world_packet(packet));
+        auto msg = KORVATH_TRY(read_session_message(s));
         auto* resp = msg.get_if<AuthResponse>();
-        if (!resp) continue;  // nothing else is expected before the answer
+        if (!resp) {
+            if (std::chrono::steady_clock::now() - waiting_since >= reply_wait_limit)
+                return fail(kWorldError, "no answer to the session proof after {} s of other messages",
+                            std::chrono::duration_cast<std::chrono::seconds>(reply_wait_limit).count());
+            continue;
+        }
+        if (resp->billing) s.billing = *resp->billing;
         if (resp->result == AUTH_OK) {
-            if (resp->billing) s.billing = *resp->billing;
-            if (queued) KORVATH_TRY(world_session_set_read_timeout(s, HANDSHAKE_READ_TIMEOUT.count(), 0));
-            report(HandshakeStep::Accepted, s.connection);
+            if (queued)
+                KORVATH_TRY_CTX(world_session_set_read_timeout(s, HANDSHAKE_READ_TIMEOUT.count(), 0),
+                                "restoring the handshake read timeout after the queue");
+            go_on(HandshakeStep::Accepted, s.connection);
             return s;
         }
         if (resp->result == AUTH_WAIT_QUEUE) {
-            if (!queued) KORVATH_TRY(world_session_set_read_timeout(s, QUEUE_READ_TIMEOUT.count(), 0));
+            if (!queued)
+                KORVATH_TRY_CTX(world_session_set_read_timeout(s, QUEUE_READ_TIMEOUT.count(), 0),
+                                "relaxing the read timeout for the login queue");
             queued = true;
-            report(HandshakeStep::Queued, s.connection, resp->queue_position);
+            if (!go_on(HandshakeStep::Queued, s.connection, resp->queue_position))
+                return fail(kWorldError, "login queue abandoned");
+            waiting_since = std::chrono::steady_clock::now();
             continue;
         }
-        return fail(kWorldError, "world server refused the session: result {:#04x}", resp->result);
+        return fail(ErrorKind{SESSION_REFUSED, resp->result}, "world server refused the session: result {:#04x}",
+                    resp->result);
     }
+}
+
+Result<WorldSession> world_handshake(std::string_view address, std::string_view account,
+                                     std::span<const uint8_t, 40> session_key, const HandshakeObserver& observer) {
+    auto link = KORVATH_TRY_CTX(connection_dial(address, DEFAULT_WORLD_PORT), "connecting to world server");
+    return world_session_open(std::move(link), account, session_key, observer);
 }
 
 Result<void> world_session_enter(WorldSession& s, Guid character) {

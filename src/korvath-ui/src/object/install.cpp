@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "korvath/binding/registry.hpp"
 #include "korvath/binding/tables.hpp"
 #include "korvath/core/error.hpp"
 #include "korvath/ui/object/frame_identity.hpp"

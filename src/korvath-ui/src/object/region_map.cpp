@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "korvath/binding/create_function.hpp"
 #include "korvath/binding/lists.hpp"
+#include "korvath/binding/registry.hpp"
 #include "korvath/binding/tables.hpp"
 #include "korvath/core/error.hpp"
 #include "korvath/ui/object/arg_checks.hpp"
@@ -21,21 +23,10 @@ using binding::MultiValue;
 using binding::SharedCallback;
 using binding::Value;
 
-// The app-data slot of the arms: open only while the object system installs.
-struct ArmsSlot {
-    std::optional<RegionMapArms> open;
-};
-
 // The five tables that receive every dispatcher, in storing order.
 constexpr std::array<std::string_view, 5> kDispatchTables = {
     kFrameMethodsTable, kRegionMethodsTable, kTextureMethodsTable, kFontStringMethodsTable, kTitleMethodsTable,
 };
-
-std::optional<RegionMapArms> take_arms(const Lua& lua) {
-    auto slot = binding::lua_app_data_mut<ArmsSlot>(lua);
-    if (!slot) return std::nullopt;
-    return std::exchange((*slot)->open, std::nullopt);
-}
 
 LuaResult<MultiValue> dispatch(const Lua& lua, MultiValue args, const SharedCallback& frame_arm,
                                const SharedCallback& region_arm) {
@@ -52,7 +43,7 @@ LuaResult<MultiValue> dispatch(const Lua& lua, MultiValue args, const SharedCall
 }
 
 LuaResult<binding::LuaFunction> make_dispatcher(const Lua& lua, SharedCallback frame_arm, SharedCallback region_arm) {
-    return binding::lua_create_host_function(
+    return binding::create_function(
         lua, [frame_arm = std::move(frame_arm), region_arm = std::move(region_arm)](
                  const Lua& l, binding::ArgSlots args) -> binding::HostResult {
             auto out = dispatch(l, binding::read_rest_values(args, l), frame_arm, region_arm);
@@ -66,12 +57,16 @@ LuaResult<binding::LuaFunction> make_dispatcher(const Lua& lua, SharedCallback f
 
 std::string_view arm_side_name(ArmSide side) { return side == ArmSide::Frame ? "FRAME" : "REGION"; }
 
-void open_arms(const Lua& lua) { binding::lua_set_app_data(lua, ArmsSlot{RegionMapArms{}}); }
+void open_arms(const Lua& lua) { binding::lua_set_app_data(lua, RegionMapArms{}); }
+
+std::optional<RegionMapArms> lua_take_region_arms(const Lua& lua) {
+    return binding::lua_take_app_data<RegionMapArms>(lua);
+}
 
 void set_shared(const Lua& lua, ArmSide side, std::string_view name, SharedCallback arm) {
-    auto slot = binding::lua_app_data_mut<ArmsSlot>(lua);
-    if (!slot || !(*slot)->open) binding::binding_fatal("Region-map arms — installed by `super::object::install`");
-    (*slot)->open->arms.insert_or_assign(std::pair(side, std::string(name)), std::move(arm));
+    auto arms = binding::lua_app_data_mut<RegionMapArms>(lua);
+    if (!arms) binding::binding_fatal("Region-map arms — installed by `super::object::install`");
+    (*arms)->arms.insert_or_assign(std::pair(side, std::string(name)), std::move(arm));
 }
 
 LuaResult<void> close_arms(const Lua& lua) {
@@ -79,7 +74,7 @@ LuaResult<void> close_arms(const Lua& lua) {
     for (const std::string_view name : kDispatchTables) {
         tables.push_back(KORVATH_TRY(binding::lua_named_registry_table(lua, name)));
     }
-    std::optional<RegionMapArms> arms = take_arms(lua);
+    std::optional<RegionMapArms> arms = lua_take_region_arms(lua);
     if (!arms) binding::binding_fatal("Region-map arms — opened by `open_arms`");
 
     for (const std::string_view name : kSharedMethodNames) {

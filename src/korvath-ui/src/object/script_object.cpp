@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "korvath/binding/registry.hpp"
 #include "korvath/core/error.hpp"
 #include "korvath/ui/object/frame_kinds.hpp"
 #include "korvath/ui/object/registry_names.hpp"

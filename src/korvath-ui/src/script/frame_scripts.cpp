@@ -5,12 +5,12 @@
 #include <array>
 #include <utility>
 
+#include "korvath/binding/registry.hpp"
 #include "korvath/binding/tables.hpp"
 #include "korvath/ui/events/script_errors.hpp"
 #include "korvath/ui/object/registry_names.hpp"
 #include "korvath/ui/object/script_object.hpp"
 #include "korvath/ui/widgets/widget_ops.hpp"
-#include "script/registry_entries.hpp"
 
 namespace korvath::ui {
 namespace {
@@ -20,15 +20,17 @@ constexpr std::array<std::string_view, 16> kArgNames = {
     "arg9", "arg10", "arg11", "arg12", "arg13", "arg14", "arg15", "arg16",
 };
 
-// The frame's handler of that name: none when the frame has no scripts or the entry is no
-// function; the error of a failed read.
+// The frame's handler of that name: none when the state has no script table (no object
+// system), the frame has no scripts or the entry is no function; the error of a failed read.
 binding::LuaResult<std::optional<binding::LuaFunction>> frame_handler(const Lua& lua, NodeId node,
                                                                       std::string_view handler) {
     using Found = std::optional<binding::LuaFunction>;
-    binding::Value scripts = registry_value(lua, kScriptsTable);
-    if (scripts.is_nil()) return Found();
-    auto table = binding::lua_table_from_value(lua, std::move(scripts));
-    if (!table) return std::unexpected(std::move(table.error()));
+    auto table = binding::lua_named_registry_table(lua, kScriptsTable);
+    if (!table) {
+        const binding::LuaError& e = table.error();
+        if (e.kind() == binding::LuaError::Kind::FromScript && e.from() == "nil") return Found();
+        return std::unexpected(std::move(table.error()));
+    }
     auto per_frame = binding::lua_table_get(*table, binding::TableKey(node));
     if (!per_frame) return std::unexpected(std::move(per_frame.error()));
     if (per_frame->kind() != binding::Value::Kind::Table) return Found();

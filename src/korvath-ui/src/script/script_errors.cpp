@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "korvath/binding/registry.hpp"
 #include "korvath/binding/tables.hpp"
-#include "script/registry_entries.hpp"
 
 namespace korvath::ui {
 
@@ -40,12 +40,13 @@ binding::LuaResult<binding::Value> pending_error_script_value(const Lua& lua, co
 void ui_flush_script_errors(const Lua& lua) {
     std::vector<PendingErrorValue> pending = std::exchange(lua_ui_model_mut(lua)->pending_error_values, {});
     if (pending.empty()) return;
-    const auto handler = registry_function(lua, kErrorHandlerRegistryKey);
-    if (!handler) return;
+    // Nothing stored, or something that is no function: the errors are dropped.
+    const auto handler = binding::lua_named_registry_function(lua, kErrorHandlerRegistryKey);
+    if (!handler || !*handler) return;
     for (const PendingErrorValue& entry : pending) {
         auto value = pending_error_script_value(lua, entry);
         binding::LuaResult<binding::MultiValue> call =
-            value ? binding::lua_function_call_multi(lua, *handler, binding::multi_from_value(std::move(*value)))
+            value ? binding::lua_function_call_multi(lua, **handler, binding::multi_from_value(std::move(*value)))
                   : std::unexpected(std::move(value.error()));
         if (!call) {
             lua_ui_model_mut(lua)->script_errors.push_back(

@@ -6,7 +6,7 @@ namespace korvath::platform::sdl {
 
 PluginGroupBuilder DefaultPlugins::build() {
     PluginGroupBuilder b("korvath::platform::sdl::DefaultPlugins");
-    b.add(TaskPoolPlugin{}).add(TimePlugin{}).add(HierarchyPlugin{}).add(InputPlugin{});
+    b.add(TaskPoolPlugin{task_pools}).add(TimePlugin{}).add(HierarchyPlugin{}).add(InputPlugin{});
     b.add(std::move(window));
     return b;
 }

@@ -75,6 +75,7 @@ void App::add_boxed(std::uint64_t key, std::string name, std::unique_ptr<Plugin>
         fatal("Error adding plugin {}: : plugin was already added in application", name);
     Plugin* p = plugin.get();
     plugins_.push_back(std::move(plugin));
+    plugin_names_.push_back(std::move(name));
     ++building_;
     p->build(*this);
     --building_;

@@ -109,7 +109,10 @@ struct Schedule::Impl {
             if (n.chained)
                 for (std::size_t i = 1; i < children.size(); ++i)
                     deps.push_back({children[i - 1], children[i]});
-            for (auto& s : n.sets) sets[anon].parents.push_back(set_id(s));
+            for (auto& s : n.sets) {
+                const std::uint32_t parent = set_id(s);  // may grow `sets`: index after it
+                sets[anon].parents.push_back(parent);
+            }
             for (auto& c : n.conditions) sets[anon].conditions.push_back(std::move(c));
         }
         for (auto& b : n.before) deps.push_back({ref, NodeRef{true, set_id(b)}});

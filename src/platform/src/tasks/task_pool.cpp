@@ -59,9 +59,12 @@ std::size_t cores_of(std::size_t c) {
 std::size_t quarter(std::size_t cores) { return std::clamp<std::size_t>(cores / 4, 1, 4); }
 }  // namespace
 
-std::size_t TaskPoolOptions::io_threads() const { return quarter(cores_of(cores)); }
-std::size_t TaskPoolOptions::async_compute_threads() const { return quarter(cores_of(cores)); }
+std::size_t TaskPoolOptions::io_threads() const { return io ? io : quarter(cores_of(cores)); }
+std::size_t TaskPoolOptions::async_compute_threads() const {
+    return async_compute ? async_compute : quarter(cores_of(cores));
+}
 std::size_t TaskPoolOptions::compute_threads() const {
+    if (compute) return compute;
     std::size_t c = cores_of(cores);
     std::size_t used = io_threads() + async_compute_threads();
     return c > used ? c - used : 1;

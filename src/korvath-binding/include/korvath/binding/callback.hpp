@@ -47,7 +47,7 @@ public:
 private:
     Lua lua_;
     LuaVm* saved_vm_;
-    CurrentState saved_current_;
+    CallbackContext saved_context_;
 };
 
 Lua callback_upgrade_lua(LuaVm& vm);
@@ -81,27 +81,6 @@ lua::VmResult<uint32_t> invoke_host_callback(LuaVm& vm, uint32_t n, const Body& 
     } catch (...) {
         return lua::VmError(callback_raise_panic(lua_vm(guard.lua()), std::current_exception()));
     }
-}
-
-// The block of one registered closure: its captured body, destroyed with the function object.
-template <typename Body>
-class HostFunction final : public lua::HostCallable {
-public:
-    explicit HostFunction(Body body) : body_(std::move(body)) {}
-    lua::VmResult<uint32_t> call(LuaVm& vm, uint32_t n) override {
-        return invoke_host_callback(vm, n, body_);
-    }
-
-private:
-    Body body_;
-};
-
-LuaFunction lua_create_host_callable(const Lua& lua, std::shared_ptr<lua::HostCallable> callable);
-
-// Turns a program closure into a script function (debug name "?").
-template <typename Body>
-LuaResult<LuaFunction> lua_create_host_function(const Lua& lua, Body body) {
-    return lua_create_host_callable(lua, std::make_shared<HostFunction<Body>>(std::move(body)));
 }
 
 // A plain host function without a closure or the callback protocol.

@@ -3,6 +3,7 @@
 // for the length of a call, and table pair walks.
 
 #include <optional>
+#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,10 @@ struct LuaChunk {
     std::optional<LuaTable> env;
 };
 LuaChunk lua_chunk(const Lua& lua, std::string source, std::string name = "?");
+// A chunk of the source named after the code that asks for it: "@", its file path, ":" and
+// its line (the column is not used), for a caller that gives the chunk its own name later.
+LuaChunk lua_load_chunk(const Lua& lua, std::string_view source,
+                        std::source_location where = std::source_location::current());
 void lua_chunk_set_name(LuaChunk& chunk, std::string_view name);
 LuaResult<LuaFunction> lua_chunk_compile(const LuaChunk& chunk);
 LuaResult<LuaFunction> lua_chunk_into_function(LuaChunk chunk);

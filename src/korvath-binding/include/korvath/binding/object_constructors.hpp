@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "korvath/binding/create_function.hpp"
 #include "korvath/binding/lists.hpp"
 
 namespace korvath::binding {
@@ -21,7 +22,7 @@ using CreateFrameBody = LuaResult<LuaTable>(const Lua&, std::string, std::option
 // is a bad argument at position 1). Further arguments are ignored.
 template <CreateFontBody* Fn>
 LuaResult<LuaFunction> lua_create_font_function(const Lua& lua) {
-    return lua_create_host_function(lua, [](const Lua& l, ArgSlots args) -> HostResult {
+    return create_function(lua, [](const Lua& l, ArgSlots args) -> HostResult {
         auto name = read_rest_optional<std::string>(args, l);
         if (!name) return std::unexpected(lua_bad_argument_error(1, std::move(name.error())));
         auto font = Fn(l, std::move(*name));
@@ -32,7 +33,7 @@ LuaResult<LuaFunction> lua_create_font_function(const Lua& lua) {
 
 template <CreateFrameBody* Fn>
 LuaResult<LuaFunction> lua_create_frame_function(const Lua& lua) {
-    return lua_create_host_function(lua, [](const Lua& l, ArgSlots args) -> HostResult {
+    return create_function(lua, [](const Lua& l, ArgSlots args) -> HostResult {
         auto taken = read_args<std::string, std::optional<Value>, std::optional<Value>,
                                std::optional<Value>>(args, l);
         if (!taken) return std::unexpected(std::move(taken.error()));

@@ -1,12 +1,14 @@
 #pragma once
 // Lua: the program's handle of one script state. Every binding operation reaches the VM of a
-// state through lua_vm: while a host callback of that state runs on this thread the VM lent to
-// it, otherwise the state's current VM.
+// state through lua_vm (the VM access rule): while a host callback of that state runs on this
+// thread the VM lent to it; else, while the VM is lent out through lua_with_vm and none of the
+// state's callbacks runs, the fatal error kVmLentOut; else the state's current VM.
 
 #include <cstdint>
 #include <expected>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -50,26 +52,55 @@ struct LuaInner {
     bool app_data_borrowed = false;
     uint64_t id = 0;
     uint32_t callback_depth = 0;
+    bool vm_lent_out = false;
 
     ~LuaInner();
 };
 
 using Lua = std::shared_ptr<LuaInner>;
 
-// The state whose VM is lent to running program code on this thread (0/null: none).
-struct CurrentState {
+// The state whose VM is lent to running program code on this thread (0/null: none): set on
+// entry to a host callback and put back on its exit.
+struct CallbackContext {
     uint64_t id = 0;
     LuaVm* vm = nullptr;
 };
-CurrentState& current_state();
+CallbackContext& callback_context();
+
+// The number of host callbacks running on this thread (any state).
+uint32_t& callbacks_running_on_thread();
 
 // Stops the program with a fixed message (misuse that input cannot cause).
 [[noreturn]] void binding_fatal(std::string_view message);
+
+// The VM access rule's refusal of a VM lent out through lua_with_vm. Reached from inside a host
+// callback (of another state) it is thrown as VmLentOut, which that callback turns into a
+// script error (a panic marker, resumed when it reaches program code); elsewhere the program
+// stops with the message.
+inline constexpr std::string_view kVmLentOut =
+    "the Lua state's VM is lent out (`Lua::with_vm`); reach it through that reference";
+struct VmLentOut : std::logic_error {
+    VmLentOut() : std::logic_error(std::string(kVmLentOut)) {}
+};
 
 // Creates a standard state (libraries and prelude).
 Lua lua_new();
 LuaVm& lua_vm(const LuaInner& lua);
 inline LuaVm& lua_vm(const Lua& lua) { return lua_vm(*lua); }
+
+// Lends the state's VM to `fn` (called with LuaVm&); while it runs, the binding operations on
+// the state reach the VM only from the state's own callbacks. The lend ends on every way out.
+template <typename Fn>
+decltype(auto) lua_with_vm(const Lua& lua, Fn&& fn) {
+    struct Lend {
+        LuaInner& inner;
+        bool was;
+        ~Lend() { inner.vm_lent_out = was; }
+    } lend{*lua, lua->vm_lent_out};
+    LuaVm& vm = lua_vm(lua);
+    lua->vm_lent_out = true;
+    return std::forward<Fn>(fn)(vm);
+}
 
 // The LuaInner behind a VM's owner link, or null; a foreign record stops the program.
 Lua lua_inner_from_link(const std::weak_ptr<void>& link);
@@ -95,6 +126,21 @@ std::optional<T> lua_set_app_data(const Lua& lua, T value) {
         if (auto* typed = dynamic_cast<AppCellOf<T>*>(old.get())) return std::move(typed->value);
     }
     return std::nullopt;
+}
+
+// Takes the value of type T out of the app data: the entry is removed whatever happens; the
+// value comes back only when this was its one holder (a borrow or another holder keeps the
+// cell, and the result is none).
+template <typename T>
+std::optional<T> lua_take_app_data(const Lua& lua) {
+    if (lua->app_data_borrowed) binding_fatal("already borrowed: the app-data map");
+    lua->app_data_borrowed = true;
+    std::shared_ptr<AppCell> cell;
+    if (auto node = lua->app_data.extract(std::type_index(typeid(T)))) cell = std::move(node.mapped());
+    lua->app_data_borrowed = false;
+    auto* typed = dynamic_cast<AppCellOf<T>*>(cell.get());
+    if (typed == nullptr || cell.use_count() != 1) return std::nullopt;
+    return std::move(typed->value);
 }
 
 template <typename T>

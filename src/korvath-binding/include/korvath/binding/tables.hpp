@@ -1,6 +1,6 @@
 #pragma once
 // Table access through handles: protected get and set (metamethods apply, script errors come
-// back as LuaError) and raw get and set; calls of script methods by name; the registry.
+// back as LuaError) and raw get and set; calls of script methods by name.
 
 #include <optional>
 #include <string>
@@ -57,10 +57,6 @@ inline LuaResult<void> lua_table_set_function_owned_key(const LuaTable& t, std::
 inline LuaResult<void> lua_table_set_table(const LuaTable& t, std::string_view key, LuaTable v) {
     return lua_table_set(t, key, Value(std::move(v)));
 }
-
-// Registry entries by name (raw).
-LuaResult<LuaTable> lua_named_registry_table(const Lua& lua, std::string_view name);
-LuaResult<void> lua_set_named_registry_value(const Lua& lua, std::string_view name, LuaTable t);
 
 // Calls obj[name](obj, args...) with all results.
 LuaResult<MultiValue> lua_method_call_multi(const LuaTable& obj, std::string_view name,

@@ -1,6 +1,7 @@
 #pragma once
 // One owned value of any type, with the identity of its type: the storage of decoded
-// messages and session events, which move between threads as one pointer.
+// messages and session events, which move between threads as one pointer. A box moves
+// cheaply; `clone` duplicates the held value (every owned text, list and nested box).
 
 #include <memory>
 #include <utility>
@@ -20,8 +21,12 @@ public:
         AnyBox b;
         b.tag_ = type_tag<T>();
         b.ptr_ = Ptr(new T(std::move(value)), [](void* p) { delete static_cast<T*>(p); });
+        b.clone_ = [](const void* p) { return AnyBox::make<T>(T(*static_cast<const T*>(p))); };
         return b;
     }
+
+    // An independent box holding a copy of this one's value.
+    AnyBox clone() const { return clone_ ? clone_(ptr_.get()) : AnyBox(); }
 
     template <typename T>
     bool holds() const {
@@ -42,6 +47,7 @@ private:
     AnyBox() : ptr_(nullptr, [](void*) {}) {}
     const void* tag_ = nullptr;
     Ptr ptr_;
+    AnyBox (*clone_)(const void*) = nullptr;
 };
 
 }  // namespace korvath::protocol

@@ -23,6 +23,12 @@ public:
     SessionEvent(EventKind kind, T payload) : kind_(static_cast<uint16_t>(kind)), box_(AnyBox::make(std::move(payload))) {}
     SessionEvent(uint16_t kind, AnyBox box) : kind_(kind), box_(std::move(box)) {}
 
+    SessionEvent(SessionEvent&&) noexcept = default;
+    SessionEvent& operator=(SessionEvent&&) noexcept = default;
+
+    // A complete copy: same kind, every owned text, list and boxed payload duplicated.
+    SessionEvent copy() const { return SessionEvent(kind_, box_.clone()); }
+
     uint16_t kind() const { return kind_; }
     template <typename T>
     const T* get_if() const {
@@ -81,6 +87,14 @@ struct CharacterRenamedEvent {
 };
 struct WorldConnectedEvent {
     LoginContextEvent context;
+    // The character that entered the world (its name empty when the list did not hold it),
+    // the optional text world entry carries, the add-on reply list and the account values.
+    Guid guid = 0;
+    std::string name;
+    std::optional<std::string> text;
+    std::vector<NamedAddonInfo> addons;
+    uint64_t billing_value = 0;
+    uint32_t billing_word = 0;
 };
 struct SessionEndedEvent {
     std::string reason;

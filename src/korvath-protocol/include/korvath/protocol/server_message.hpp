@@ -45,6 +45,11 @@ public:
 
     ServerMessage(ServerMessage&&) noexcept = default;
     ServerMessage& operator=(ServerMessage&&) noexcept = default;
+    ServerMessage(const ServerMessage& other) : index_(other.index_), box_(other.box_.clone()) {}
+    ServerMessage& operator=(const ServerMessage& other) {
+        if (this != &other) *this = ServerMessage(other);
+        return *this;
+    }
 
     uint16_t index() const { return index_; }
 

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -29,13 +28,20 @@ Error io_error(IoErrorKind kind, std::string message);
 // An error from an errno value, with the system's text and "(os error N)".
 Error os_error(int err);
 
-// One direction of an in-process link.
+// One direction of an in-process link. Unread bytes run from `head` to the end of `bytes`;
+// reads move `head`, and the consumed front is dropped once it is the larger part.
 class PipeQueue {
 public:
     std::mutex mutex;
     std::condition_variable waker;  // wakes a reader waiting for bytes or the close
-    std::deque<uint8_t> bytes;
+    std::vector<uint8_t> bytes;
+    size_t head = 0;
     bool closed = false;
+
+    size_t unread() const { return bytes.size() - head; }
+    // Copies the first out.size() unread bytes out and consumes them; the caller has checked
+    // that there are that many.
+    void take(std::span<uint8_t> out);
 };
 using PipeRef = std::shared_ptr<PipeQueue>;
 
@@ -133,8 +139,19 @@ bool is_local_host(std::string_view name);
 std::optional<Connection> connect_local_host(std::string_view name, uint16_t port);
 
 // Kind "ConnectError", code 1 when the name was not found ("cannot find a server called {}"),
-// 0 when nothing answered ("nothing answered at {}").
+// 0 when nothing answered ("nothing answered at {}"). The address is "host:port".
 inline constexpr std::string_view CONNECT_ERROR = "ConnectError";
+struct DialFailure {
+    std::string address;
+    bool unresolved = false;
+    friend bool operator==(const DialFailure&, const DialFailure&) = default;
+};
+Error dial_failure(std::string_view host, uint16_t port, bool unresolved);
+// The dial failure at the root of an error's chain, if that is what it is.
+std::optional<DialFailure> dial_failure_of(const Error& error);
+
+// Every TCP connect gives up after this long.
+inline constexpr std::chrono::seconds CONNECT_TIMEOUT{10};
 Result<Connection> connect_tcp(std::string_view host, uint16_t port);
 // Dials an address text: the registered local host through its connector, else TCP.
 Result<Connection> connection_dial(std::string_view address, uint16_t default_port);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "korvath/core/error.hpp"
 #include "korvath/srp/normalized_string.hpp"
@@ -58,5 +59,32 @@ struct SaltVerifier {
 // With the fixed prime and g = 7.
 SaltVerifier srp6_make_verifier(const NormalizedString& account,
                                 const NormalizedString& password);
+
+// The server half of the logon, for the built-in realm server.
+struct Srp6ServerChallenge {
+    NormalizedString account;
+    SaltVerifier salt_verifier;
+    std::array<uint8_t, 19> private_b{};  // b, little-endian
+    Bytes32 server_public_key{};          // B = (k v + g^b) mod N, its top byte non-zero
+};
+// A fresh salt, verifier and b from the thread's random source; b is drawn again while B's
+// most significant byte is 0.
+Srp6ServerChallenge srp6_server_challenge(const NormalizedString& account,
+                                          const NormalizedString& password);
+// The same for a kept salt and verifier; `any_top_byte` takes the first B drawn, also one
+// whose most significant byte is 0 (a server that tests a client's handling of short keys).
+Srp6ServerChallenge srp6_server_challenge_for(const NormalizedString& account,
+                                              const SaltVerifier& salt_verifier,
+                                              bool any_top_byte = false);
+
+struct Srp6ServerLogon {
+    SessionKey session_key;  // K
+    Digest server_proof;     // M2 = H(A | M1 | K)
+};
+// Checks the client's proof M1 against the challenge; none when it does not match or when A
+// is 0 mod N (a key that would fix S without the password).
+std::optional<Srp6ServerLogon> srp6_server_verify(const Srp6ServerChallenge& challenge,
+                                                  const Bytes32& client_public_key,
+                                                  const Digest& client_proof);
 
 }  // namespace korvath::srp

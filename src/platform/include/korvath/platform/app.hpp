@@ -160,6 +160,8 @@ public:
         return plugin_keys_.count(type_index<P>()) != 0;
     }
     PluginsState plugins_state() const { return plugins_state_; }
+    // The names of the plugins added so far, in build order (groups as their members).
+    const std::vector<std::string>& plugin_names() const { return plugin_names_; }
     // Waits for every plugin to be ready, then runs finish() and cleanup() of all in order.
     void finish();
     void cleanup();
@@ -274,6 +276,7 @@ private:
     std::unique_ptr<World> world_;
     std::vector<std::unique_ptr<Plugin>> plugins_;
     std::unordered_set<std::uint64_t> plugin_keys_;
+    std::vector<std::string> plugin_names_;
     std::vector<std::function<void(App&)>> function_plugins_;
     PluginsState plugins_state_ = PluginsState::Adding;
     int building_ = 0;

@@ -191,6 +191,11 @@ void par_for_each(Query& query, TaskPool& pool, Fn fn, std::uint32_t batch = 409
 // rest (at least 1).
 struct TaskPoolOptions {
     std::size_t cores = 0;  // 0: the machine's
+    // Fixed thread counts of single pools; 0: from the cores (IO and async compute a quarter
+    // each, 1 to 4; compute the rest, at least 1).
+    std::size_t io = 0;
+    std::size_t async_compute = 0;
+    std::size_t compute = 0;
     std::size_t compute_threads() const;
     std::size_t async_compute_threads() const;
     std::size_t io_threads() const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "korvath/protocol/messages/boxed.hpp"
 #include "korvath/protocol/messages/types.hpp"
 
 namespace korvath::protocol {
@@ -53,7 +54,7 @@ struct GmTicket {
 };
 struct GmticketGetticket {
     static constexpr uint16_t INDEX = message_index::GmticketGetticket;
-    std::unique_ptr<GmTicket> ticket;
+    Boxed<GmTicket> ticket;
 };
 
 struct PetitionOffer {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "korvath/protocol/messages/boxed.hpp"
 #include "korvath/protocol/messages/types.hpp"
 
 namespace korvath::protocol {
@@ -68,7 +69,7 @@ std::optional<uint8_t> item_template_on_use_spell(const ItemTemplate& t);
 struct ItemQuerySingleResponse {
     static constexpr uint16_t INDEX = message_index::ItemQuerySingleResponse;
     uint32_t item_id = 0;
-    std::unique_ptr<ItemTemplate> item;  // absent for an unknown item
+    Boxed<ItemTemplate> item;  // absent for an unknown item
 };
 
 struct NameQueryResponse {
@@ -111,7 +112,7 @@ struct QuestQueryPayload {
 };
 struct QuestQueryResponse {
     static constexpr uint16_t INDEX = message_index::QuestQueryResponse;
-    std::unique_ptr<QuestQueryPayload> quest;
+    Boxed<QuestQueryPayload> quest;
 };
 
 struct GameObjectInfo {

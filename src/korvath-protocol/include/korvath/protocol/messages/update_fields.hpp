@@ -55,6 +55,10 @@ float fields_bits_to_f32(uint32_t bits);
 
 void fields_set(UpdateFields& f, uint16_t index, uint32_t value);
 void fields_merge(UpdateFields& stored, UpdateFields&& update);
+// Merges a values delta field by field; the index of each field newly set or changed in value
+// goes to `changed` (when given). A set field past the delta's values, or past a typed store's
+// field count, stops the merge there: false, fields before it stay merged.
+bool fields_merge_delta(UpdateFields& stored, const UpdateFields& delta, std::vector<uint16_t>* changed);
 uint8_t fields_object_type_from_count(const UpdateFields& f);
 
 }  // namespace korvath::protocol

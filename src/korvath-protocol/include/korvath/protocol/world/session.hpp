@@ -85,29 +85,60 @@ struct NamedAddonInfo {
 std::vector<NamedAddonInfo> merge_addon_info(std::span<const AddonInfoEntry> server,
                                              std::span<const std::string_view> builtin);
 
-// Decodes a read packet: "parsing opcode {:#x}: {}" on a body the decoder rejects, with the
-// opcode as the error's code.
+// Decodes a read packet: "parsing opcode {:#x}: {}" on a body the decoder rejects, of kind
+// "Unparsed" with the opcode as the error's code.
+inline constexpr std::string_view UNPARSED = "Unparsed";
 Result<ServerMessage> decode_world_packet(const RawPacket& packet);
 
-// The handshake steps a caller can watch: the challenge read, each queued answer and the
-// acceptance. The connection is shown as the step leaves it (its read timeout included); a
-// queued answer brings the queue position when the server sent one.
-enum class HandshakeStep { Challenged, Queued, Accepted };
+// The handshake steps a caller can watch: the dialled connection before anything is sent,
+// the challenge read, each queued answer and the acceptance. The connection is shown as the
+// step leaves it (its read timeout included); a queued answer brings the queue position when
+// the server sent one. The observer answers whether to go on: false ends the handshake with
+// "world connect abandoned" (Authenticating, Challenged) or "login queue abandoned" (Queued);
+// the answer to Accepted is not asked for.
+enum class HandshakeStep { Authenticating, Challenged, Queued, Accepted };
 struct HandshakeProgress {
     HandshakeStep step;
     const Connection& connection;
     std::optional<uint32_t> queue_position;
 };
-using HandshakeObserver = std::function<void(const HandshakeProgress&)>;
+using HandshakeObserver = std::function<bool(const HandshakeProgress&)>;
+
+// The refusal of the session by the world server: kind "SessionRefused" with the result code
+// as its code; text "world server refused the session: result {:#04x}".
+inline constexpr std::string_view SESSION_REFUSED = "SessionRefused";
+std::optional<uint8_t> session_refused_of(const Error& error);
+
+// How long the handshake waits for an answer to its proof while the server sends other
+// messages; each queued answer starts the wait again.
+inline constexpr std::chrono::seconds REPLY_WAIT_LIMIT{30};
 
 // The handshake on a dialled connection: no-delay and the 10 s read timeout, the challenge,
-// the authentication message, then the responses (300 s while queued, 10 s once accepted).
+// the authentication message with the normalised account name, then the responses (300 s
+// while queued, 10 s once accepted). Errors: "invalid username: {}", the refusal, "expected
+// SMSG_AUTH_CHALLENGE, got {}", "no answer to the session proof after {} s of other
+// messages", the abandonments, and the link's errors under "disabling Nagle (TCP_NODELAY) on
+// the world socket", "setting handshake read timeout", "sending CMSG_AUTH_SESSION", "relaxing
+// the read timeout for the login queue", "restoring the handshake read timeout after the
+// queue".
 Result<WorldSession> world_session_open(Connection connection, std::string_view account,
                                         std::span<const uint8_t, 40> session_key,
-                                        const HandshakeObserver& observer = {});
+                                        const HandshakeObserver& observer = {},
+                                        std::chrono::steady_clock::duration reply_wait_limit = REPLY_WAIT_LIMIT);
+
+// Dials the realm's world server ("host" or "host:port", port 8085 by default; "connecting to
+// world server" on failure), then the handshake above.
+Result<WorldSession> world_handshake(std::string_view address, std::string_view account,
+                                     std::span<const uint8_t, 40> session_key,
+                                     const HandshakeObserver& observer = {});
 
 Result<void> world_session_send(WorldSession& session, uint16_t opcode, std::span<const uint8_t> body);
 Result<RawPacket> world_session_read(WorldSession& session);
+// One message read and decoded; an SMSG_ADDON_INFO also replaces the session's add-on records.
+Result<ServerMessage> read_session_message(WorldSession& session);
+// As above, but a message that arrived whole and did not decode is dropped (nothing);
+// every other error, a read time-out included, is returned.
+Result<std::optional<ServerMessage>> try_read_session_message(WorldSession& session);
 Result<void> world_session_set_read_timeout(WorldSession& session, uint64_t seconds, uint32_t nanoseconds);
 Result<void> world_session_enter(WorldSession& session, Guid character);
 void world_session_keep_tutorial_flags(WorldSession& session, const ServerMessage& message);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,9 @@ struct RegionMapArms {
 
 // Puts a new, empty arms map into the state's app data, dropping any previous one.
 void open_arms(const Lua& lua);
+// Takes the arms map out of the app data: none when there is none, or when another holder
+// (a borrow) shares it; the state holds no arms afterwards either way.
+std::optional<RegionMapArms> lua_take_region_arms(const Lua& lua);
 // Records the arm for (side, name). Without an open map the program stops with
 // "Region-map arms — installed by `super::object::install`".
 void set_shared(const Lua& lua, ArmSide side, std::string_view name, binding::SharedCallback arm);

@@ -14,6 +14,7 @@ namespace korvath::platform::sdl {
 // compute pool exists; Startup schedules run single-threaded.
 struct DefaultPlugins {
     WindowPlugin window;
+    TaskPoolOptions task_pools;
     PluginGroupBuilder build();
 };
 
