@@ -36,10 +36,10 @@ TEST(RunOptions, StepsStayWithinTheirRange) {
     EXPECT_EQ(run_option_step(o, 0, -1), 100);
     EXPECT_EQ(run_option_step(o, 0, 7), 125);
     EXPECT_EQ(run_option_step(o, 0, 0), 125);
-    o[3] = 150;
+    o.speed = 150;
     EXPECT_EQ(run_option_step(o, 3, 1), 150);
     EXPECT_EQ(run_option_step(o, 3, -3), 145);
-    o[2] = 295;
+    o.damage = 295;
     EXPECT_EQ(run_option_step(o, 2, 1), 300);
     EXPECT_EQ(run_option_step(o, 4, 1), std::nullopt);
     EXPECT_EQ(o, (RunOptions{125, 100, 300, 145}));

@@ -10,7 +10,7 @@ namespace {
 constexpr float SCORE_CAP = 2.0f;
 
 float term(const RunOptions& options, size_t i) {
-    return (static_cast<float>(options[i]) - 100.0f) / 100.0f * RUN_OPTIONS[i].weight;
+    return (static_cast<float>(run_option(options, i)) - 100.0f) / 100.0f * RUN_OPTIONS[i].weight;
 }
 
 std::optional<uint16_t> parse_piece(std::string_view piece) {
@@ -33,6 +33,19 @@ uint16_t snap(const RunOptionDef& row, uint16_t raw) {
 
 }  // namespace
 
+uint16_t& run_option(RunOptions& o, size_t index) {
+    switch (index) {
+    case 0: return o.density;
+    case 1: return o.health;
+    case 2: return o.damage;
+    default: return o.speed;
+    }
+}
+
+uint16_t run_option(const RunOptions& o, size_t index) {
+    return run_option(const_cast<RunOptions&>(o), index);
+}
+
 std::string run_option_label(const RunOptionDef& row, const content::Translate& translate) {
     return content::translated_or(translate, row.label, row.label);
 }
@@ -45,7 +58,7 @@ std::optional<uint16_t> run_option_step(RunOptions& options, size_t index, int d
     if (index >= RUN_OPTIONS.size()) return std::nullopt;
     const auto& row = RUN_OPTIONS[index];
     const int sign = (direction > 0) - (direction < 0);
-    auto& value = options[index];
+    auto& value = run_option(options, index);
     const int moved = value + row.step * sign;
     value = moved < 100 ? 100 : static_cast<uint16_t>(std::min<int>(moved, row.maximum));
     return value;
@@ -64,7 +77,7 @@ RunModsScore runmods_score(const RunOptions& options) {
 }
 
 RunOptions run_options_parse(std::string_view text) {
-    RunOptions raw = DEFAULT_RUN_OPTIONS;
+    RunOptions raw;
     size_t count = 0;
     bool valid = true;
     for (size_t start = 0;;) {
@@ -75,18 +88,18 @@ RunOptions run_options_parse(std::string_view text) {
             valid = false;
             break;
         }
-        raw[count++] = *value;
+        run_option(raw, count++) = *value;
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
     if (!valid || count != RUN_OPTIONS.size()) raw = DEFAULT_RUN_OPTIONS;
-    RunOptions out{};
-    for (size_t i = 0; i < RUN_OPTIONS.size(); ++i) out[i] = snap(RUN_OPTIONS[i], raw[i]);
+    RunOptions out;
+    for (size_t i = 0; i < RUN_OPTIONS.size(); ++i) run_option(out, i) = snap(RUN_OPTIONS[i], run_option(raw, i));
     return out;
 }
 
 std::string run_options_format(const RunOptions& options) {
-    return fmt::format("{},{},{},{}", options[0], options[1], options[2], options[3]);
+    return fmt::format("{},{},{},{}", options.density, options.health, options.damage, options.speed);
 }
 
 }  // namespace tessmar::rogue::mods

@@ -21,7 +21,7 @@ int64_t rounded(float v) {
 }  // namespace
 
 ExperienceParts experience_parts(const RunOutcome& o) {
-    const float density = static_cast<float>(o.options[game::option_density]) / 100.0f;
+    const float density = static_cast<float>(o.options.density) / 100.0f;
     const uint32_t scaled_kills = game::saturate_u32(std::floor(static_cast<float>(o.kills) / density));
     const float time_xp = o.clock / 60.0f * 12.0f;
     const float kill_xp = 0.1f * static_cast<float>(scaled_kills);
