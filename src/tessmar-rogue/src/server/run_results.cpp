@@ -12,8 +12,7 @@ RunOutcome run_outcome(const game::Run& run, float multiplier) {
     // Endless play only follows a victory.
     o.victory = run.phase == game::RunPhase::victory || run.endless;
     o.zone_index = run.zone_index;
-    const auto& options = run.start.options;
-    o.options = {options.density, options.health, options.damage, options.speed};
+    o.options = run.start.options;
     o.multiplier = multiplier;
     return o;
 }
