@@ -1,13 +1,20 @@
 #include "net/net_plugin.hpp"
 
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
 #include "frame_phase.hpp"
 #include "items/item_query_cache.hpp"
 #include "korvath/platform/app.hpp"
+#include "lib/run_mode.hpp"
 #include "net/apply/apply_session_events.hpp"
+#include "net/apply/replication_handlers.hpp"
 #include "net/command_bridge.hpp"
 #include "net/io/net_client.hpp"
-#include "net/apply/replication_handlers.hpp"
+#include "net/objects/create_spline_switch.hpp"
 #include "net/objects/self_player.hpp"
+#include "net/session/session_state.hpp"
 
 namespace korvath::app::net {
 
@@ -27,6 +34,11 @@ void NetPlugin::build(platform::App& app) {
     auto handles = io::net_client_create(spawn_net_threads);
     if (!spawn_net_threads) app.insert_resource(NetOffline{});
     apply::register_replication_handlers(app);
+    // The environment switches the session and object handlers follow.
+    const char* create_spline = std::getenv("ZAT_CREATE_SPLINE");
+    app.insert_resource(objects::CreateSplineSwitch{objects::create_spline_enabled(
+        create_spline ? std::optional<std::string_view>(create_spline) : std::nullopt)});
+    app.insert_resource(session::DriverlessSwitch{lib::run_is_driverless()});
     app.insert_resource(std::move(handles.events));
     app.insert_resource(outgoing_through(handles.client));
     app.insert_resource(std::move(handles.client));
