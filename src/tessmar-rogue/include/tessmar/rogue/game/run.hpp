@@ -106,6 +106,8 @@ struct Run {
     std::map<uint16_t, uint32_t> hero_fields;  // changed update fields for the client
     AuraSlots aura_slots;
     bool aura_slots_written = false;
+    AuraSlots aura_slots_sent;      // as the client last heard their durations
+    bool was_running = false;       // the phase was playing at the end of the last tick
     float cheat_death_lockout_until = 0;
 
     // [SECTION] world objects
@@ -126,6 +128,7 @@ struct Run {
     double damage_dealt = 0, damage_taken = 0;
     std::map<uint32_t, double> spell_damage;
     uint32_t free_levels_owed = 0;
+    uint32_t pending_free_choices = 0;
     float kill_memory = 0;
     float final_boss_down_at = 0;
     uint32_t pending_levelups = 0;
