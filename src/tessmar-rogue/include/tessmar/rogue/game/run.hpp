@@ -20,6 +20,7 @@
 #include "tessmar/rogue/game/ground.hpp"
 #include "tessmar/rogue/game/hero_effects.hpp"
 #include "tessmar/rogue/game/hero_stats.hpp"
+#include "tessmar/rogue/game/movement_guard.hpp"
 #include "tessmar/rogue/game/meters.hpp"
 #include "tessmar/rogue/game/run_random.hpp"
 #include "tessmar/rogue/mods/run_options.hpp"
@@ -82,6 +83,8 @@ struct Run {
     float facing = 0;
     float velocity_x = 0, velocity_y = 0;  // smoothed
     Position last_position;
+    uint32_t movement_flags = 0;  // of the client's last movement report
+    MovementGuard movement_guard;
     uint32_t level = 1;
     uint32_t experience = 0;
     float health = 0;
