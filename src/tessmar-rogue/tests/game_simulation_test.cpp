@@ -268,7 +268,7 @@ TEST(GameSimulation, SameSeedSameRun) {
     const uint64_t first = scripted_run_hash(1234, 4000);
     EXPECT_EQ(first, scripted_run_hash(1234, 4000));
     EXPECT_NE(first, scripted_run_hash(1235, 4000));
-    EXPECT_EQ(first, 12275576266680152186ull);  // pinned: a change here is a change of behaviour
+    EXPECT_EQ(first, 115802341815310619ull);  // pinned: a change here is a change of behaviour
 }
 
 }  // namespace

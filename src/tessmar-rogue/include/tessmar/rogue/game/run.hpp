@@ -129,6 +129,10 @@ struct Run {
     bool left = false;  // ended by leaving
     std::optional<float> died_at;
     double damage_dealt = 0, damage_taken = 0;
+    std::map<std::string, double, std::less<>> damage_taken_by;  // "boss melee", "mob spell", "area" ...
+    float last_hit_at = 0;
+    float shield_tally_absorbed = 0, shield_tally_peak = 0;
+    bool god_mode = false;
     std::map<uint32_t, double> spell_damage;
     uint32_t free_levels_owed = 0;
     uint32_t pending_free_choices = 0;
