@@ -54,6 +54,8 @@ TEST_F(GameAbilityFire, StrikePriorityBossesThenElitesThenTheWoundedCluster) {
     EXPECT_EQ(targets[0], boss1);
     EXPECT_EQ(targets[1], boss2);
     EXPECT_EQ(targets[2], elite);
+    ASSERT_TRUE(fire_ability(run, slot("cleave")));  // three targets
+    EXPECT_EQ(damaged(), (std::vector<Guid>{boss1, boss2, elite}));
 
     // Among normal enemies the wounded one near the nearest comes first.
     run.enemies.clear();
@@ -100,6 +102,15 @@ TEST_F(GameAbilityFire, TargetCountAndReach) {
     run.stats.extra_projectiles = 3;
     ASSERT_TRUE(fire_ability(run, slot("fireball")));  // targets 1 + 3 extra
     EXPECT_EQ(damaged().size(), 4u);
+
+    // A row without a target count hits one target whatever the hero's extra targets.
+    for (Enemy& e : run.enemies) e.health = e.max_health;
+    content::AbilityDef single = content::ability_by_name("cleave");
+    single.targets = 0;
+    AbilitySlot one = slot("cleave");
+    one.def = &single;
+    ASSERT_TRUE(fire_ability(run, one));
+    EXPECT_EQ(damaged().size(), 1u);
 
     AbilitySlot wide = slot("frost_nova");
     wide.area = 9;  // radius 10 → 90

@@ -64,6 +64,26 @@ TEST(GameSimulation, CompanionsStandInFormation) {
     EXPECT_FLOAT_EQ(second.next_think_at, 1);
 }
 
+TEST(GameSimulation, StartingSummonsSpreadBehindTheHero) {
+    FlatGround ground(68);
+    const SummonDef wolf{3100, 4321, 1, 1.5f};
+    StartValues start = testing::start_values();
+    for (int i = 0; i < 3; ++i) start.effects.push_back({29, 0, 0, 0, {}, "", "", 0, &wolf});
+    game::Run run = zone_run_create(start, ground);
+    run.facing = 0;
+    run_start(run);
+    ASSERT_EQ(run.summons.size(), 3u);
+    const float pi = std::numbers::pi_v<float>;
+    const float angles[] = {0.75f * pi, 0.9166667f * pi, 1.0833333f * pi};
+    for (size_t i = 0; i < 3; ++i) {
+        const Position p = run.summons[i].move.to;
+        EXPECT_NEAR(std::sqrt(distance2_xy(p, run.position)), 2.5f, 1e-3) << i;
+        const float a = std::atan2(p.y - run.position.y, p.x - run.position.x);
+        EXPECT_NEAR(std::cos(a), std::cos(angles[i]), 1e-3) << i;
+        EXPECT_NEAR(std::sin(a), std::sin(angles[i]), 1e-3) << i;
+    }
+}
+
 TEST(GameSimulation, ShowcaseBringsEveryAbilityAndAllBosses) {
     FlatGround ground(68);
     game::Run run = zone_run_create(testing::start_values(8), ground);
@@ -180,6 +200,9 @@ TEST(GameSimulation, FinalBossEndsTheRunOnceUnlessEndless) {
         const auto roots = std::count_if(run.packets.begin(), run.packets.end(),
                                          [](const proto::WorldPacket& p) { return p.opcode == 0xE8; });
         EXPECT_EQ(roots, endless ? 0 : 1);
+        const auto victories = std::count_if(run.events.begin(), run.events.end(),
+                                             [](const std::string& e) { return e.starts_with(R"({"type":"victory",)"); });
+        EXPECT_EQ(victories, endless ? 0 : 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "korvath/protocol/transport.hpp"
 #include "server/rogue_server.hpp"
 #include "server/server_tick.hpp"
+#include "tessmar/rogue/game/simulation.hpp"
 #include "server_test_hooks.hpp"
 #include "server_test_run.hpp"
 
@@ -52,6 +53,20 @@ TEST(ServerTick, ActionsAreTakenOncePerTick) {
     // Nothing to show without a run: empty lists are never published.
     EXPECT_EQ(log->aura_publications, 0);
     EXPECT_EQ(log->point_publications, 0);
+}
+
+TEST(ServerTick, ALateTickStepsTheRunByATenthOfASecondAtMost) {
+    auto server = server_init(testing::recording_hooks(std::make_shared<testing::HookLog>()), {}, 7);
+    server.run = testing::server_test_run();
+    game::run_start(*server.run);
+    server_tick(server, 1);  // the first tick steps by 0
+    EXPECT_EQ(server.run->clock, 0.0f);
+    server_tick(server, 4);
+    EXPECT_FLOAT_EQ(server.run->clock, 0.1f);
+    server_tick(server, 4.05);
+    EXPECT_FLOAT_EQ(server.run->clock, 0.15f);
+    server_tick(server, 2);  // a clock that went back steps by 0
+    EXPECT_FLOAT_EQ(server.run->clock, 0.15f);
 }
 
 TEST(ServerTick, AFailureInsideTheTickIsLoggedAndTheServerGoesOn) {

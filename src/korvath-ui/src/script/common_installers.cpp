@@ -17,12 +17,6 @@ using binding::ArgSlots;
 using binding::HostResult;
 using binding::LuaResult;
 
-template <typename Body>
-LuaResult<void> set_global_function(const Lua& lua, std::string_view name, Body body) {
-    auto f = KORVATH_TRY(binding::create_function(lua, std::move(body)));
-    return binding::lua_table_set_function(binding::lua_globals(lua), name, std::move(f));
-}
-
 // IEEE power, except that NaN in, or a base of +-1 with an infinite exponent, gives NaN.
 double ui_pow(double base, double exponent) {
     if (std::isnan(base) || std::isnan(exponent)) return std::nan("");

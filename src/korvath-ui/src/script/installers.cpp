@@ -14,11 +14,13 @@ namespace {
 // Process-wide: the number the next successful build takes.
 std::atomic<uint64_t> g_next_build{1};
 
-// The common steps, in order. The library extras, the layout and markup loader functions,
+// The common steps, in order. The layout and markup loader functions,
 // the remaining widget kinds and the settings functions take their places as they land.
-constexpr std::array<UiInstallStep, 4> kCommonSteps = {
+constexpr std::array<UiInstallStep, 6> kCommonSteps = {
+    ui_install_debugstack,
     ui_install_pow,
     ui_install_fn_context,
+    ui_install_extras,
     ui_install_clock,
     install,  // the object system: registry tables, method tables, metatables
 };

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "tessmar/rogue/game/enemy_damage.hpp"
 #include "tessmar/rogue/game/enemy_spawn.hpp"
@@ -47,6 +48,14 @@ void run_start(Run& run) {
     run.packets.push_back(proto::build_chat_boss_emote(content::zone_display_name(*run.zone, run.translate),
                                                        banner_text(run)));
     run.events.emplace_back(R"({"type":"start"})");
+    std::vector<const SummonDef*> summons;
+    for (const HeroEffect& e : run.effects) {
+        if (e.kind == 29 && e.summon) summons.push_back(e.summon);
+    }
+    for (size_t i = 0; i < summons.size(); ++i) {
+        const float n = static_cast<float>(summons.size());
+        spawn_summon(run, *summons[i], (0.5f * static_cast<float>(i) / n + 0.75f) * std::numbers::pi_v<float>);
+    }
     if (!run.showcase) {
         for (size_t i = 0; i < run.start.companions.size(); ++i) spawn_companion(run, run.start.companions[i], i);
     }

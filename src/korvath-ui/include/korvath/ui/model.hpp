@@ -123,7 +123,10 @@ struct UiModel {
     GroupArea group;
     SettingsArea settings;
     std::vector<SystemMessage> system_messages;
-    std::deque<UiEvent> pending_events;
+    std::deque<UiEvent> pending_events;  // fired by the next tick
+    std::vector<FrameHandle> on_update_frames;  // frames with an OnUpdate script, in the order set
+    uint64_t on_update_frames_version = 0;      // raised by each append to on_update_frames
+    std::vector<FrameHandle> ticking_frames;    // frames of kinds with per-frame work, in creation order
     std::optional<std::vector<UiEvent>> event_log;  // none: logging off
     // The deferred-work journal takes its place here.
     std::unordered_set<uint64_t> locked_items;  // item GUIDs shown as locked; never 0

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct Pickup {
     uint32_t kind = 0;
     uint32_t amount = 0;
     Position position;
+    Guid guid = 0;  // 0 while the pickup is not shown to the client
 };
 
 struct Run {
@@ -66,6 +68,7 @@ struct Run {
     bool director_disabled = false;
     bool bank_levels = false;
     bool spend_stored_levels = false;
+    uint8_t open_choice = 255;  // 255: none
     StartValues start;
     const content::ZoneDef* zone = nullptr;
     size_t zone_index = 0;
@@ -108,6 +111,7 @@ struct Run {
     // [SECTION] world objects
     std::vector<Enemy> enemies;
     std::vector<Companion> companions;
+    std::vector<Summon> summons;
     std::vector<Pickup> pickups;
 
     // [SECTION] queues read by the server tick
@@ -115,7 +119,10 @@ struct Run {
     std::vector<std::string> events;
 
     // [SECTION] counters and meters
-    uint32_t kills = 0, elites_killed = 0, bosses_killed = 0;
+    uint32_t kills = 0, elites_killed = 0, guardians_killed = 0, bosses_killed = 0;
+    uint32_t gold_earned = 0, caches_opened = 0;
+    bool left = false;  // ended by leaving
+    std::optional<float> died_at;
     double damage_dealt = 0, damage_taken = 0;
     std::map<uint32_t, double> spell_damage;
     uint32_t free_levels_owed = 0;
