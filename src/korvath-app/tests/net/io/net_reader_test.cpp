@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "korvath/protocol/transport.hpp"
@@ -79,6 +80,11 @@ TEST(NetReader, ARefusedLogonIsReportedAndTheReaderWaitsForCredentialsAgain) {
     auto status = rig.next_event();
     ASSERT_EQ(status.kind(), static_cast<uint16_t>(EventKind::LoginState));
     EXPECT_EQ(status.get_if<protocol::LoginStateEvent>()->state, 0);
+    {
+        std::lock_guard lock(rig.main.shared.ping->mutex);
+        rig.main.shared.ping->state.ping_seq = 5;  // left from an earlier world visit
+        rig.main.shared.ping->state.rtt_history = {40};
+    }
     auto failure = rig.next_event();
     ASSERT_EQ(failure.kind(), static_cast<uint16_t>(EventKind::LogonError));
     auto* error = failure.get_if<protocol::LogonErrorEvent>();
@@ -92,6 +98,9 @@ TEST(NetReader, ARefusedLogonIsReportedAndTheReaderWaitsForCredentialsAgain) {
     ASSERT_EQ(list.kind(), static_cast<uint16_t>(EventKind::RealmList));
     EXPECT_TRUE(list.get_if<protocol::RealmListEvent>()->realms.empty());
     EXPECT_EQ(list.get_if<protocol::RealmListEvent>()->first, 1u);
+    std::lock_guard lock(rig.main.shared.ping->mutex);
+    EXPECT_EQ(rig.main.shared.ping->state.ping_seq, 0u) << "the login park empties the ping record";
+    EXPECT_TRUE(rig.main.shared.ping->state.rtt_history.empty());
 }
 
 TEST(NetReader, AFailedLogonThePlayerLeftSendsNoFailure) {
