@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,12 +16,19 @@
 #include "korvath/protocol/transport.hpp"
 #include "korvath/protocol/world/packet.hpp"
 #include "korvath/protocol/world/session.hpp"
+#include "net/io/served_links.hpp"
 #include "korvath/testing/byte_writer.hpp"
 
 namespace korvath::app::net::io::testing {
 
 using korvath::testing::ByteWriter;
 using ServerPacket = std::pair<uint16_t, std::vector<uint8_t>>;
+
+inline std::array<uint8_t, 40> world_test_key() {
+    std::array<uint8_t, 40> k{};
+    for (size_t i = 0; i < 40; ++i) k[i] = static_cast<uint8_t>(0x31 + i * 7);
+    return k;
+}
 
 struct WorldCharacter {
     protocol::Guid guid = 0;
@@ -30,6 +38,7 @@ struct WorldCharacter {
 };
 
 struct WorldScript {
+    std::function<std::array<uint8_t, 40>()> key = world_test_key;  // the logon's session key
     uint8_t auth_result = protocol::AUTH_OK;
     bool addon_info = true;          // SMSG_ADDON_INFO right after the acceptance
     bool close_after_auth = false;   // ends the connection at character select
@@ -40,12 +49,6 @@ struct WorldScript {
     std::vector<ServerPacket> in_world;        // sent after CMSG_PLAYER_LOGIN
     bool close_in_world = false;               // then ends the connection
 };
-
-inline std::array<uint8_t, 40> world_test_key() {
-    std::array<uint8_t, 40> k{};
-    for (size_t i = 0; i < 40; ++i) k[i] = static_cast<uint8_t>(0x31 + i * 7);
-    return k;
-}
 
 inline std::vector<uint8_t> char_enum_body(const std::vector<WorldCharacter>& characters) {
     ByteWriter w;
@@ -64,26 +67,13 @@ inline std::vector<uint8_t> char_enum_body(const std::vector<WorldCharacter>& ch
 
 class TestWorldServer {
 public:
-    static constexpr std::string_view HOST = "world.test";
 
     explicit TestWorldServer(WorldScript script) : script_(std::move(script)) {
-        auto registration = protocol::register_local_host(HOST, [this](uint16_t) {
-            auto [a, b] = protocol::local_pipe_new();
-            std::lock_guard lock(mutex_);
-            threads_.emplace_back([this, c = protocol::Connection::local({b, a})]() mutable { serve(c); });
-            return protocol::LocalLink{a, b};
-        });
-        if (registration) registration_.emplace(std::move(*registration));
     }
-    ~TestWorldServer() {
-        std::vector<std::thread> threads;
-        {
-            std::lock_guard lock(mutex_);
-            threads.swap(threads_);
-        }
-        for (auto& t : threads) t.join();
+    // A new connection, served on a thread of its own.
+    protocol::LocalLink dial() {
+        return links_.dial([this](protocol::Connection& c) { serve(c); });
     }
-    bool registered() const { return registration_.has_value(); }
 
     // The client's packets after the handshake, deciphered, in order.
     std::vector<protocol::RawPacket> received() {
@@ -101,7 +91,7 @@ public:
 
 private:
     void serve(protocol::Connection& conn) {
-        const auto key = world_test_key();
+        const auto key = script_.key();
         auto enc = protocol::HeaderCipher::from_key(key);
         auto dec = protocol::HeaderCipher::from_key(key);
         auto send = [&](uint16_t op, std::span<const uint8_t> body, bool enciphered = true) {
@@ -161,11 +151,10 @@ private:
 
     WorldScript script_;
     std::mutex mutex_;
-    std::vector<std::thread> threads_;
     std::vector<protocol::RawPacket> received_;
     int connections_ = 0;
     bool proof_ok_ = false;
-    std::optional<protocol::LocalHostRegistration> registration_;
+    ServedLinks links_;  // last: its threads end before the rest goes
 };
 
 }  // namespace korvath::app::net::io::testing

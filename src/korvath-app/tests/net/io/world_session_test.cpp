@@ -6,7 +6,8 @@
 
 #include "net/io/net_writer.hpp"
 #include "net/io/refuse_login.hpp"
-#include "net/io/world_server.hpp"
+#include "net/io/event_wait.hpp"
+#include "net/io/local_servers.hpp"
 #include "net/io/world_session.hpp"
 
 namespace korvath::app::net::io {
@@ -30,7 +31,7 @@ struct SessionRig {
         writer = std::thread([ends = std::move(parts.writer)]() mutable {
             net_writer_main(std::move(ends.commands), std::move(ends.handoff), std::move(ends.ping));
         });
-        RealmPick pick{.realm = {.name = "Mirewood", .address = std::string(TestWorldServer::HOST)},
+        RealmPick pick{.realm = {.name = "Mirewood", .address = std::string(testing::LOCAL_HOST)},
                        .generation = pick_generation};
         reader = std::thread([this, pick, reply_limit, ends = std::move(parts.reader)]() mutable {
             auto signal = std::make_shared<core::ChannelSignal>();
@@ -56,15 +57,7 @@ struct SessionRig {
     void select(CharacterSelectCommand command) {
         ASSERT_TRUE(main.glue.sender.send(CharacterSelect{std::move(command)}).has_value());
     }
-    SessionEvent next(EventKind expected) {
-        auto event = main.events.receiver.recv_timeout(10s);
-        if (!event) {
-            ADD_FAILURE() << "no event, expected kind " << static_cast<int>(expected);
-            return SessionEvent(EventKind::LoginState, protocol::LoginStateEvent{99});
-        }
-        EXPECT_EQ(event->kind(), static_cast<uint16_t>(expected));
-        return std::move(*event);
-    }
+    SessionEvent next(EventKind expected) { return testing::next_event_of(main.events, expected); }
     // The session's end, once the reader returned.
     const Result<WorldSessionEnd>& finished() {
         if (reader.joinable()) reader.join();
@@ -82,7 +75,8 @@ TEST(WorldSession, CharacterSelectWorldEntryAndLogoutOnTheSameLink) {
     WorldScript script;
     script.in_world = {{protocol::SMSG_TRIGGER_CINEMATIC, {5, 0, 0, 0}}, {protocol::SMSG_LOGOUT_COMPLETE, {}}};
     TestWorldServer server(script);
-    ASSERT_TRUE(server.registered());
+    auto host = testing::host_servers(nullptr, &server);
+    ASSERT_TRUE(host.has_value());
     SessionRig rig;
 
     EXPECT_EQ(rig.next(EventKind::LoginState).get_if<protocol::LoginStateEvent>()->state, 2);
@@ -139,7 +133,8 @@ TEST(WorldSession, AWorldWithoutAddOnRecordsAndAnUnlistedGuidStillEnters) {
     script.addon_info = false;
     script.close_in_world = true;
     TestWorldServer server(script);
-    ASSERT_TRUE(server.registered());
+    auto host = testing::host_servers(nullptr, &server);
+    ASSERT_TRUE(host.has_value());
     SessionRig rig;
     rig.next(EventKind::LoginState);
     rig.next(EventKind::LoginState);
@@ -183,7 +178,8 @@ TEST(WorldSession, FailuresEndTheSessionWithTheirText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestWorldServer server(c.script);
-        ASSERT_TRUE(server.registered());
+        auto host = testing::host_servers(nullptr, &server);
+        ASSERT_TRUE(host.has_value());
         SessionRig rig(0, c.reply_limit);
         std::vector<SessionEvent> seen;
         for (auto kind : c.events) {
@@ -208,7 +204,8 @@ TEST(WorldSession, FailuresEndTheSessionWithTheirText) {
 
 TEST(WorldSession, AStalePickGoesBackToTheRealmListWithoutDialling) {
     TestWorldServer server(WorldScript{});
-    ASSERT_TRUE(server.registered());
+    auto host = testing::host_servers(nullptr, &server);
+    ASSERT_TRUE(host.has_value());
     SessionRig rig(7);  // the pick carries 7; the player's generation is 0
     const auto& end = rig.finished();
     ASSERT_TRUE(end.has_value());
