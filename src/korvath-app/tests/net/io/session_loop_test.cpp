@@ -5,8 +5,7 @@
 #include <thread>
 
 #include "net/io/net_reader.hpp"
-#include "net/io/net_writer.hpp"
-#include "net/io/event_wait.hpp"
+#include "net/io/net_threads_rig.hpp"
 #include "net/io/local_servers.hpp"
 
 namespace korvath::app::net::io {
@@ -20,26 +19,10 @@ using testing::TestWorldServer;
 using testing::WorldScript;
 
 // Both network threads on their channels, the main thread's ends kept by the test.
-struct ClientRig {
-    NetClientParts parts = net_client_parts();
-    NetClientHandles& main = parts.handles;
-    std::thread writer, reader;
-
+struct ClientRig : testing::NetThreadsRig {
     ClientRig() {
-        writer = std::thread([ends = std::move(parts.writer)]() mutable {
-            net_writer_main(std::move(ends.commands), std::move(ends.handoff), std::move(ends.ping));
-        });
         reader = std::thread([ends = std::move(parts.reader)]() mutable { net_reader_main(std::move(ends)); });
     }
-    ~ClientRig() {
-        main.glue = {core::channel<GlueCommand>().first};
-        main.glue_control = {core::channel<GlueCommand>().first};
-        main.client = {core::channel<NetCommand>().first};
-        reader.join();
-        writer.join();
-    }
-    void glue(GlueCommand command) { ASSERT_TRUE(main.glue.sender.send(std::move(command)).has_value()); }
-    SessionEvent next(EventKind expected) { return testing::next_event_of(main.events, expected); }
 
     // Logs on, picks the listed realm and enters the world with its first character.
     void log_on_and_enter_world() {

@@ -4,9 +4,8 @@
 #include <optional>
 #include <thread>
 
-#include "net/io/net_writer.hpp"
 #include "net/io/refuse_login.hpp"
-#include "net/io/event_wait.hpp"
+#include "net/io/net_threads_rig.hpp"
 #include "net/io/local_servers.hpp"
 #include "net/io/world_session.hpp"
 
@@ -21,16 +20,10 @@ using testing::TestWorldServer;
 using testing::WorldScript;
 
 // One world session on the reader's side, with a writer thread, the main thread's ends kept.
-struct SessionRig {
-    NetClientParts parts = net_client_parts();
-    NetClientHandles& main = parts.handles;
-    std::thread writer, reader;
+struct SessionRig : testing::NetThreadsRig {
     std::optional<Result<WorldSessionEnd>> end;
 
     explicit SessionRig(uint64_t pick_generation = 0, std::chrono::steady_clock::duration reply_limit = 30s) {
-        writer = std::thread([ends = std::move(parts.writer)]() mutable {
-            net_writer_main(std::move(ends.commands), std::move(ends.handoff), std::move(ends.ping));
-        });
         RealmPick pick{.realm = {.name = "Mirewood", .address = std::string(testing::LOCAL_HOST)},
                        .generation = pick_generation};
         reader = std::thread([this, pick, reply_limit, ends = std::move(parts.reader)]() mutable {
@@ -44,20 +37,8 @@ struct SessionRig {
             end = run_world_session(pick, LoginCredentials{request, pick.generation}, realm, context);
         });
     }
-    ~SessionRig() {
-        close();
-        if (writer.joinable()) writer.join();
-    }
-    void close() {
-        main.glue = {core::channel<GlueCommand>().first};
-        main.glue_control = {core::channel<GlueCommand>().first};
-        main.client = {core::channel<NetCommand>().first};
-        if (reader.joinable()) reader.join();
-    }
-    void select(CharacterSelectCommand command) {
-        ASSERT_TRUE(main.glue.sender.send(CharacterSelect{std::move(command)}).has_value());
-    }
-    SessionEvent next(EventKind expected) { return testing::next_event_of(main.events, expected); }
+    ~SessionRig() { close(); }  // the reader writes `end`
+    void select(CharacterSelectCommand command) { glue(CharacterSelect{std::move(command)}); }
     // The session's end, once the reader returned.
     const Result<WorldSessionEnd>& finished() {
         if (reader.joinable()) reader.join();
