@@ -183,6 +183,27 @@ TEST(WorldSession, FailuresEndTheSessionWithTheirText) {
     }
 }
 
+TEST(WorldSession, ARealmPickAtCharacterSelectDialsItAfresh) {
+    TestWorldServer server(WorldScript{});
+    auto host = testing::host_servers(nullptr, &server);
+    ASSERT_TRUE(host.has_value());
+    SessionRig rig;
+    rig.next(EventKind::LoginState);
+    rig.next(EventKind::LoginState);
+    auto first = rig.next(EventKind::LoginContext).get_if<protocol::LoginContextEvent>()->x;
+    rig.glue(RealmPick{.realm = {.name = "Fenreach", .address = std::string(testing::LOCAL_HOST)}, .generation = 0});
+    rig.next(EventKind::LoginState);
+    rig.next(EventKind::LoginState);
+    auto again = rig.next(EventKind::LoginContext);
+    EXPECT_EQ(again.get_if<protocol::LoginContextEvent>()->realm, "Fenreach");
+    EXPECT_GT(again.get_if<protocol::LoginContextEvent>()->x, first) << "a new session draws a new serial";
+    rig.glue(BackToRealmList{});
+    const auto& end = rig.finished();
+    ASSERT_TRUE(end.has_value());
+    EXPECT_TRUE(std::holds_alternative<ReturnToRealmList>(*end));
+    EXPECT_EQ(server.connections(), 2);
+}
+
 TEST(WorldSession, AStalePickGoesBackToTheRealmListWithoutDialling) {
     TestWorldServer server(WorldScript{});
     auto host = testing::host_servers(nullptr, &server);
