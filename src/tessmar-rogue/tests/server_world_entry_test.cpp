@@ -105,14 +105,15 @@ TEST_F(InWorld, TheLoginWaitsForItsGridThenSendsTheLoginPackets) {
     EXPECT_EQ(builds, 1);
     // The login packets, then the run's own, with its greeting, in the same tick.
     const auto sent = opcodes(read_plain(*client));
-    ASSERT_GE(sent.size(), 10u);
-    EXPECT_EQ(std::vector(sent.begin(), sent.begin() + 10),
+    ASSERT_GE(sent.size(), 11u);
+    EXPECT_EQ(std::vector(sent.begin(), sent.begin() + 11),
               (std::vector<uint16_t>{protocol::SMSG_LOGIN_VERIFY_WORLD, protocol::SMSG_ACCOUNT_DATA_MD5,
                                      protocol::SMSG_TUTORIAL_FLAGS, protocol::SMSG_BINDPOINTUPDATE,
                                      protocol::SMSG_INITIAL_SPELLS, protocol::SMSG_INITIALIZE_FACTIONS,
-                                     protocol::SMSG_LOGIN_SETTIMESPEED, protocol::SMSG_INIT_WORLD_STATES,
+                                     protocol::SMSG_LOGIN_SETTIMESPEED, protocol::SMSG_UPDATE_OBJECT,
+                                     protocol::SMSG_INIT_WORLD_STATES,
                                      protocol::SMSG_WEATHER, protocol::SMSG_NAME_QUERY_RESPONSE}));
-    EXPECT_NE(std::ranges::find(sent.begin() + 10, sent.end(), protocol::SMSG_MESSAGECHAT), sent.end());
+    EXPECT_NE(std::ranges::find(sent.begin() + 11, sent.end(), protocol::SMSG_MESSAGECHAT), sent.end());
     ASSERT_FALSE(log->events.empty());
     EXPECT_EQ(log->events.back(),
               R"({"type":"ready","class":"Warrior","race":"Human","hero":"Ab","bg":"Elwynn Forest",)"

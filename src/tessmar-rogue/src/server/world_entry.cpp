@@ -11,6 +11,7 @@
 #include "server/run_results.hpp"
 #include "server/world_framing.hpp"
 #include "tessmar/rogue/game/hero_movement.hpp"
+#include "tessmar/rogue/game/world_objects.hpp"
 #include "tessmar/rogue/proto/chat.hpp"
 #include "tessmar/rogue/proto/json_quote.hpp"
 #include "tessmar/rogue/proto/login.hpp"
@@ -40,6 +41,8 @@ void send_login_packets(RogueServer& server, size_t index) {
     send(proto::build_initial_spells(spells));
     send(proto::build_initialize_factions());
     send(proto::build_login_set_time_speed(zone.hour % 24, 0));
+    send(game::hero_create_packet(run));
+    if (auto items = game::run_item_objects_packet(run)) send(*items);
     send(proto::build_init_world_states(zone.map_id, zone.area_id));
     send(proto::build_weather(static_cast<uint32_t>(zone.weather), zone.weather_intensity));
     send(proto::build_name_query_response(player.id, player.name, player.race(),

@@ -1,6 +1,6 @@
 #include "server/zone_run_setup.hpp"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -45,6 +45,8 @@ game::StartValues start_values(const PlayerRecord& player, uint64_t seed) {
     start.hero_guid = player.hero.id;
     start.class_id = player.hero.hero_class();
     start.race_id = player.hero.race();
+    start.gender = player.hero.appearance[2];
+    std::copy(player.hero.appearance.begin() + 3, player.hero.appearance.end(), start.looks.begin());
     start.zone_key = player.zone_key;
     start.options = player.options;
     start.seed = seed;
