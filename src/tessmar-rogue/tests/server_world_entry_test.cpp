@@ -11,6 +11,7 @@
 #include "korvath/protocol/opcodes.hpp"
 #include "korvath/protocol/transport.hpp"
 #include "server/client_messages.hpp"
+#include "server/player_actions.hpp"
 #include "server/server_tick.hpp"
 #include "server_test_hooks.hpp"
 
@@ -177,6 +178,44 @@ TEST_F(InWorld, QueriesAndTheLogout) {
     ASSERT_EQ(deleted.size(), 1u);
     EXPECT_EQ(deleted[0].body, (std::vector<uint8_t>{57}));
     EXPECT_EQ(server.roster.size(), 1u);
+}
+
+TEST_F(InWorld, LeavingEndsTheRunThenReturnsToTheCharacterScreen) {
+    log_in();
+    const auto& zone = content::zone_table()[0];
+    move(move_body(zone.start_x + 1, zone.start_y, zone.start_z, 0));
+    apply_player_action(server, {.kind = PlayerActionKind::SetPaused, .on = true});
+    EXPECT_EQ(server.run->phase, game::RunPhase::paused);
+    apply_player_action(server, {.kind = PlayerActionKind::LeaveRun});
+    ASSERT_TRUE(server.run);
+    EXPECT_EQ(server.run->phase, game::RunPhase::dead);
+    EXPECT_TRUE(server.world_connections[0].in_world);
+    apply_player_action(server, {.kind = PlayerActionKind::LeaveRun});
+    EXPECT_FALSE(server.run);
+    EXPECT_FALSE(server.world_connections[0].in_world);
+    EXPECT_EQ(log->events.back(), R"({"type":"logout"})");
+}
+
+TEST_F(InWorld, ARestartTeleportsTheHeroIntoANewRun) {
+    log_in();
+    const uint32_t counter = server.run->hero_move_counter;
+    const uint64_t seed = server.run->start.seed;
+    apply_player_action(server, {.kind = PlayerActionKind::Restart});
+    ASSERT_TRUE(server.run);
+    EXPECT_NE(server.run->start.seed, seed);
+    EXPECT_EQ(server.run->hero_move_counter, counter + 12);
+    EXPECT_EQ(builds, 1);  // the zone's grid is reused
+    const auto sent = opcodes(read_plain(*client));
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(std::vector(sent.end() - 3, sent.end()),
+              (std::vector<uint16_t>{protocol::SMSG_UPDATE_OBJECT, protocol::SMSG_FORCE_MOVE_UNROOT,
+                                     protocol::MSG_MOVE_TELEPORT_ACK}));
+    EXPECT_EQ(log->events.back(), R"({"type":"ready","restart":"1"})");
+
+    // Without anyone in the world the run is only dropped.
+    server.world_connections[0].in_world = false;
+    apply_player_action(server, {.kind = PlayerActionKind::Restart});
+    EXPECT_FALSE(server.run);
 }
 
 }  // namespace
