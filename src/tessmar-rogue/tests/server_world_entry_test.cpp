@@ -180,6 +180,36 @@ TEST_F(InWorld, QueriesAndTheLogout) {
     EXPECT_EQ(server.roster.size(), 1u);
 }
 
+TEST_F(InWorld, QuestionsAndRefusalsOnTheCharacterScreen) {
+    struct Case {
+        uint16_t asked;
+        std::vector<uint8_t> body;
+        uint16_t answer;
+    };
+    const std::vector<Case> cases{
+        {protocol::CMSG_CAST_SPELL, {0x85, 0}, protocol::SMSG_CAST_RESULT},
+        {protocol::CMSG_DESTROYITEM, {0, 3}, protocol::SMSG_INVENTORY_CHANGE_FAILURE},
+        {protocol::CMSG_SWAP_INV_ITEM, {200}, protocol::SMSG_INVENTORY_CHANGE_FAILURE},
+        {protocol::CMSG_CREATURE_QUERY, {0x29, 0x23}, protocol::SMSG_CREATURE_QUERY_RESPONSE},
+        {protocol::CMSG_CREATURE_QUERY, {0x29, 0x25}, protocol::SMSG_CREATURE_QUERY_RESPONSE},
+        {protocol::CMSG_GAMEOBJECT_QUERY, {0x2D, 0x23}, protocol::SMSG_GAMEOBJECT_QUERY_RESPONSE},
+        {protocol::CMSG_ITEM_QUERY_SINGLE, {1}, protocol::SMSG_ITEM_QUERY_SINGLE_RESPONSE},
+        {protocol::CMSG_QUERY_TIME, {}, protocol::SMSG_QUERY_TIME_RESPONSE},
+    };
+    for (const auto& c : cases) {
+        ask(c.asked, c.body);
+        const auto answer = read_plain(*client);
+        ASSERT_EQ(answer.size(), 1u) << c.asked;
+        EXPECT_EQ(answer[0].opcode, c.answer) << c.asked;
+    }
+    ask(protocol::CMSG_CAST_SPELL, {0x85, 0});
+    EXPECT_EQ(read_plain(*client)[0].body, (std::vector<uint8_t>{0x85, 0, 0, 0, 2, 23}));
+    ask(protocol::CMSG_SET_SELECTION, {1, 2, 3});
+    EXPECT_EQ(server.selected_unit, 0x030201u);
+    ask(0x999, {1, 2, 3});  // not served: no answer
+    EXPECT_TRUE(read_plain(*client).empty());
+}
+
 TEST_F(InWorld, LeavingEndsTheRunThenReturnsToTheCharacterScreen) {
     log_in();
     const auto& zone = content::zone_table()[0];
