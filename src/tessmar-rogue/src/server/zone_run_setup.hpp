@@ -15,6 +15,7 @@
 #include "tessmar/rogue/hero_entry.hpp"
 #include "tessmar/rogue/nav/walk_grid_build.hpp"
 #include "tessmar/rogue/nav/zone_ground.hpp"
+#include "tessmar/rogue/server.hpp"
 
 namespace tessmar::rogue::server {
 
@@ -40,8 +41,7 @@ struct GridJob {
 };
 
 using GridBuilder = std::function<nav::WalkGrid(const nav::WalkGridRequest&)>;
-// A variable of the process environment, none when unset; the application supplies it.
-using EnvironmentLookup = std::function<std::optional<std::string>(std::string_view)>;
+using rogue::EnvironmentLookup;
 
 // The run switches, read anew at every setup.
 struct RunSwitches {
