@@ -220,7 +220,8 @@ TEST_F(InWorld, LeavingEndsTheRunThenReturnsToTheCharacterScreen) {
     ASSERT_TRUE(server.run);
     EXPECT_EQ(server.run->phase, game::RunPhase::dead);
     EXPECT_TRUE(server.world_connections[0].in_world);
-    apply_player_action(server, {.kind = PlayerActionKind::LeaveRun});
+    // The end menu's "return to the character screen" option.
+    ask(protocol::CMSG_GOSSIP_SELECT_OPTION, {0, 0, 0, 0, 0, 0, 0, 0, 22});
     EXPECT_FALSE(server.run);
     EXPECT_FALSE(server.world_connections[0].in_world);
     EXPECT_EQ(log->events.back(), R"({"type":"logout"})");

@@ -4,6 +4,7 @@
 
 #include "korvath/protocol/opcodes.hpp"
 #include "server/character_screen.hpp"
+#include "server/player_actions.hpp"
 #include "server/client_bodies.hpp"
 #include "server/world_auth.hpp"
 #include "server/world_entry.hpp"
@@ -94,6 +95,9 @@ void handle_client_message(RogueServer& server, size_t index, uint32_t opcode,
         break;
     case protocol::CMSG_SET_SELECTION:
         server.selected_unit = body_u64(body, 0);
+        break;
+    case protocol::CMSG_GOSSIP_SELECT_OPTION:
+        if (server.run) apply_player_action(server, gossip_option_action(body_u32(body, 8)));
         break;
     case protocol::CMSG_QUERY_TIME:
         send(u32_packet(protocol::SMSG_QUERY_TIME_RESPONSE, wall_clock_seconds()));

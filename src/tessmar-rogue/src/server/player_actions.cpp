@@ -52,6 +52,17 @@ void restart(RogueServer& server) {
 
 }  // namespace
 
+PlayerAction gossip_option_action(uint32_t option) {
+    switch (option) {
+    case 9: return {.kind = Kind::Reroll};
+    case 10: return {.kind = Kind::SkipChoice};
+    case 20: return {.kind = Kind::Restart};
+    case 21: return {.kind = Kind::KeepFighting};
+    case 22: return {.kind = Kind::ReturnToCharacterSelect};
+    default: return {.kind = Kind::PickChoice, .choice = option};
+    }
+}
+
 void apply_player_action(RogueServer& server, const PlayerAction& action) {
     auto& run = server.run;
     switch (action.kind) {
