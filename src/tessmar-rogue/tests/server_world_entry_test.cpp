@@ -229,6 +229,12 @@ TEST_F(InWorld, LeavingEndsTheRunThenReturnsToTheCharacterScreen) {
 
 TEST_F(InWorld, ARestartTeleportsTheHeroIntoANewRun) {
     log_in();
+    // Old objects the client must drop: more than one update message holds.
+    game::Pickup pickup;
+    for (uint32_t i = 0; i < 8000; ++i) {
+        pickup.guid = 0xF130000000000000ULL + i + 1;
+        server.run->pickups.push_back(pickup);
+    }
     const uint32_t counter = server.run->hero_move_counter;
     const uint64_t seed = server.run->start.seed;
     apply_player_action(server, {.kind = PlayerActionKind::Restart});
@@ -237,7 +243,9 @@ TEST_F(InWorld, ARestartTeleportsTheHeroIntoANewRun) {
     EXPECT_EQ(server.run->hero_move_counter, counter + 12);
     EXPECT_EQ(builds, 1);  // the zone's grid is reused
     const auto sent = opcodes(read_plain(*client));
-    ASSERT_GE(sent.size(), 3u);
+    ASSERT_GE(sent.size(), 5u);
+    EXPECT_EQ(sent[0], protocol::SMSG_UPDATE_OBJECT);  // the old objects, in two batches
+    EXPECT_EQ(sent[1], protocol::SMSG_UPDATE_OBJECT);
     EXPECT_EQ(std::vector(sent.end() - 3, sent.end()),
               (std::vector<uint16_t>{protocol::SMSG_UPDATE_OBJECT, protocol::SMSG_FORCE_MOVE_UNROOT,
                                      protocol::MSG_MOVE_TELEPORT_ACK}));

@@ -16,6 +16,8 @@ namespace {
 
 using Kind = PlayerActionKind;
 
+constexpr size_t OUT_OF_RANGE_BATCH = 7000;
+
 bool run_going(const game::Run& run) {
     return run.phase == game::RunPhase::playing || run.phase == game::RunPhase::choosing ||
            run.phase == game::RunPhase::paused;
@@ -32,9 +34,12 @@ void restart(RogueServer& server) {
     const size_t index = static_cast<size_t>(player - server.world_connections.begin());
     auto send = [&](const WorldPacket& p) { connection_send(server.world_connections, index, p); };
 
-    if (const auto guids = game::run_object_guids(*old); !guids.empty()) {
+    // Batches small enough for one packet each (a packed GUID takes at most 9 bytes).
+    const auto guids = game::run_object_guids(*old);
+    for (size_t at = 0; at < guids.size(); at += OUT_OF_RANGE_BATCH) {
         proto::UpdateBatch batch;
-        proto::update_out_of_range(batch, guids);
+        proto::update_out_of_range(
+            batch, std::span(guids).subspan(at, std::min(OUT_OF_RANGE_BATCH, guids.size() - at)));
         send(proto::update_batch_finish(batch));
     }
     auto zone_run = setup_zone_run(server);

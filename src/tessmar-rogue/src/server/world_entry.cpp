@@ -10,6 +10,7 @@
 #include "server/client_bodies.hpp"
 #include "server/run_results.hpp"
 #include "server/world_framing.hpp"
+#include "tessmar/rogue/content/abilities.hpp"
 #include "tessmar/rogue/game/hero_movement.hpp"
 #include "tessmar/rogue/game/world_objects.hpp"
 #include "tessmar/rogue/proto/chat.hpp"
@@ -37,7 +38,11 @@ void send_login_packets(RogueServer& server, size_t index) {
     send(proto::build_account_data_md5());
     send(proto::build_tutorial_flags());
     send(proto::build_bind_point_update(run.position, zone.map_id, zone.area_id));
-    std::vector<uint32_t> spells;  // the class's spells join here with their records
+    // The class's spells, then the hero's main attack.
+    std::vector<uint32_t> spells;
+    for (const auto key : run.cls->abilities)
+        if (const auto* def = content::find_ability(key)) spells.push_back(def->spell);
+    if (!run.slots.empty() && run.slots.front().def) spells.push_back(run.slots.front().def->spell);
     send(proto::build_initial_spells(spells));
     send(proto::build_initialize_factions());
     send(proto::build_login_set_time_speed(zone.hour % 24, 0));
