@@ -8,6 +8,8 @@
 
 #include "items/item_query_cache.hpp"
 #include "log_capture.hpp"
+#include "net/net_fixture.hpp"
+#include "records/record_answers.hpp"
 #include "records/page_text_cache.hpp"
 #include "records/quest_cache.hpp"
 
@@ -127,6 +129,34 @@ TEST(RecordQueries, StoringClearsPendingAndRefusedAndCountsEveryStore) {
     ASSERT_NE(pages.known(3), nullptr);
     EXPECT_EQ(pages.known(3)->text, "second");
     EXPECT_EQ(pages.revision(), 4u);  // the refusal and three stores
+}
+
+TEST(RecordAnswers, AnswersFillTheCachesThroughTheApplyStep) {
+    testing::NetFixture c;
+    register_record_handlers(c.app);
+    using protocol::EventKind;
+    auto quest = [](uint32_t id) {
+        protocol::QuestQueryResponse answer{std::make_unique<protocol::QuestQueryPayload>()};
+        answer.quest->quest_id = id;
+        answer.quest->title = "Wolves";
+        return answer;
+    };
+    c.send(EventKind::PageTextQueryResponse, protocol::PageTextQueryResponse{3, "Dear reader", 4});
+    c.send(EventKind::PageTextQueryResponse, protocol::PageTextQueryResponse{0, "no page", 0});
+    c.send(EventKind::QuestQueryResponse, quest(783));
+    c.send(EventKind::QuestQueryResponse, quest(0));
+    c.send(EventKind::QuestQueryResponse, protocol::QuestQueryResponse{});
+    c.frame();
+
+    const auto& pages = c.world().resource<PageTextCache>().pages;
+    ASSERT_NE(pages.known(3), nullptr);
+    EXPECT_EQ(pages.known(3)->text, "Dear reader");
+    EXPECT_EQ(pages.known(3)->next_page, 4u);
+    EXPECT_EQ(pages.revision(), 1u);
+    const auto& quests = c.world().resource<QuestTemplateCache>().quests;
+    ASSERT_NE(quests.known(783), nullptr);
+    EXPECT_EQ(quests.known(783)->title, "Wolves");
+    EXPECT_EQ(quests.revision(), 1u);
 }
 
 }  // namespace
