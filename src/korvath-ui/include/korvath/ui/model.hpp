@@ -123,6 +123,7 @@ struct UiModel {
     GroupArea group;
     SettingsArea settings;
     std::vector<SystemMessage> system_messages;
+    std::vector<std::string> pending_chat_lines;  // lines handed back to the client's chat input
     std::deque<UiEvent> pending_events;  // fired by the next tick
     std::vector<FrameHandle> on_update_frames;  // frames with an OnUpdate script, in the order set
     uint64_t on_update_frames_version = 0;      // raised by each append to on_update_frames
