@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,6 +118,10 @@ struct UiModel {
     std::vector<PendingErrorValue> pending_error_values;  // awaiting the error handler
     DiagnosticsRing diagnostics;
     std::vector<std::string> script_warnings;
+    // Saved variables: the globals to save in the shared file, in registration order, and the
+    // files that failed to load since the state was built (never overwritten).
+    std::vector<std::string> saved_variable_names;
+    std::vector<std::filesystem::path> failed_saved_variable_files;
     // Domain feeds.
     UnitArea units;
     PlayerIdentity player_identity;  // outlives the "player" snapshot
