@@ -20,6 +20,7 @@
 
 #include "korvath/binding/state.hpp"
 #include "korvath/ui/event_arg.hpp"
+#include "korvath/ui/events/deferred_op.hpp"
 #include "korvath/ui/events/model_areas.hpp"
 #include "korvath/ui/units/unit_snapshot.hpp"
 #include "korvath/ui/widgets/widget_tree.hpp"
@@ -134,7 +135,8 @@ struct UiModel {
     uint64_t on_update_frames_version = 0;      // raised by each append to on_update_frames
     std::vector<FrameHandle> ticking_frames;    // frames of kinds with per-frame work, in creation order
     std::optional<std::vector<UiEvent>> event_log;  // none: logging off
-    // The deferred-work journal takes its place here.
+    // Present exactly while a deferred-operation scope's action runs.
+    std::optional<std::vector<DeferredUiOp>> deferred_journal;
     std::unordered_set<uint64_t> locked_items;  // item GUIDs shown as locked; never 0
     // Further domain feeds.
     CharCreateArea char_create{char_create_seed(std::chrono::system_clock::now())};
