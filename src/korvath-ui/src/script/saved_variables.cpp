@@ -8,6 +8,7 @@
 #include "korvath/binding/tables.hpp"
 #include "korvath/ui/events/script_errors.hpp"
 #include "script/number_text.hpp"
+#include "script/script_text.hpp"
 
 namespace korvath::ui {
 
@@ -137,12 +138,8 @@ std::string ui_saved_variables_text(const Lua& lua) {
 }
 
 binding::LuaResult<void> ui_exec_text(const Lua& lua, std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    if (text.starts_with('#')) {
-        const size_t newline = text.find('\n');
-        text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
-    }
-    return binding::lua_chunk_exec(binding::lua_chunk(lua, std::string(text), "(chunk)"));
+    const std::string_view body = script_text_body(text, false);
+    return binding::lua_chunk_exec(binding::lua_chunk(lua, std::string(body), "(chunk)"));
 }
 
 }  // namespace korvath::ui
