@@ -1,6 +1,7 @@
 #include "korvath/ui/script/tick.hpp"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -134,11 +135,13 @@ void ui_settle_layout(const Lua& lua) { ui_flush_size_changed(lua); }
 
 void ui_on_update_tick(const Lua& lua, float elapsed) {
     const double seconds = std::isfinite(elapsed) && elapsed > 0 ? double(elapsed) : 0.0;
-    std::deque<UiEvent> events;
+    std::vector<UiEvent> events;  // an idle tick allocates nothing
     {
         auto model = lua_ui_model_mut(lua);
         model->clock += seconds;
-        events = std::exchange(model->pending_events, {});
+        auto& pending = model->pending_events;
+        events.assign(std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+        pending.clear();
     }
     for (UiEvent& event : events) ui_dispatch_event(lua, event.name, std::move(event.args));
     ui_settle_layout(lua);
