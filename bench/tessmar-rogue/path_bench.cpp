@@ -1,8 +1,12 @@
 // Paths over a zone's walk cells: the distance field toward the hero on the grid sizes the
 // zones use (280 and 340 cells a side, a fifth of the cells blocked in short walls), rebuilt
-// into one kept buffer as the enemies re-plan; and one waypoint query across the grid.
+// into one kept buffer as the enemies re-plan; one waypoint query across the grid, and 130
+// enemies re-planning at once.
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
 
 #include "tessmar/rogue/nav/paths.hpp"
 
@@ -58,5 +62,21 @@ void BM_PathNextWaypoint(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(path_next_waypoint(*field, cells, from, hero, 40.0f));
 }
 BENCHMARK(BM_PathNextWaypoint)->Arg(340)->Unit(benchmark::kMicrosecond);
+
+// 130 enemies spread over the grid each ask for their next waypoint toward the hero.
+void BM_EnemiesReplan(benchmark::State& state) {
+    const uint32_t side = 340;
+    const WalkCells cells = walled_cells(side);
+    const Point2 hero{side / 2.0f, side / 2.0f};
+    auto field = path_distance_field(cells, hero);
+    std::vector<Point2> enemies;
+    for (uint32_t i = 0; i < 130; ++i) {
+        const float a = static_cast<float>(i) * 0.0483f * 6.2831853f, r = 20.0f + static_cast<float>(i % 13) * 9.0f;
+        enemies.push_back({hero[0] + r * std::cos(a), hero[1] + r * std::sin(a)});
+    }
+    for (auto _ : state)
+        for (const auto& e : enemies) benchmark::DoNotOptimize(path_next_waypoint(*field, cells, e, hero, 40.0f));
+}
+BENCHMARK(BM_EnemiesReplan)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

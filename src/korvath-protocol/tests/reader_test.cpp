@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "korvath/core/log.hpp"
 #include "korvath/protocol/opcodes.hpp"
 #include "korvath/protocol/world/reader.hpp"
 #include "korvath/testing/protocol/server_bodies.hpp"
@@ -217,6 +222,86 @@ TEST(WorldReadLoop, OverTcp) {
     auto second = world_read_loop(reader, c);
     ASSERT_FALSE(second);
     EXPECT_EQ(second.error().message(), "world stream closed: failed to fill whole buffer");
+}
+
+// The reader's log lines at info level and up while alive; the filter and sinks come back after.
+class CapturedLog {
+public:
+    static constexpr std::string_view TARGET = "korvath_protocol::world::reader";
+    CapturedLog() : saved_(log::filter()), sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(out_)) {
+        auto f = saved_;
+        f.targets.emplace_back(std::string(TARGET), log::Level::info);
+        log::set_filter(f);
+        sink_->set_pattern("%v");
+        log::logger(TARGET).sinks().push_back(sink_);
+    }
+    ~CapturedLog() {
+        auto& sinks = log::logger(TARGET).sinks();
+        sinks.erase(std::find(sinks.begin(), sinks.end(), sink_));
+        log::set_filter(saved_);
+    }
+    size_t count(std::string_view needle) const {
+        std::istringstream in(out_.str());
+        size_t n = 0;
+        for (std::string line; std::getline(in, line);) n += line.find(needle) != std::string::npos;
+        return n;
+    }
+
+private:
+    log::LevelFilter saved_;
+    std::ostringstream out_;
+    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
+};
+
+// At most 40 skip warnings in a loop run, all skips still reported; trailing bytes are
+// announced once per opcode, even in a later run with the same set.
+TEST(WorldReadLoop, LogsAtMostFortySkipsAndEachTrailingOpcodeOnce) {
+    CapturedLog captured;
+    const std::vector<uint8_t> short_pong{9, 0}, long_pong{9, 0, 0, 0, 1, 2, 3};
+    World w;
+    for (int i = 0; i < 45; ++i) w.send(SMSG_PONG, short_pong);
+    w.send(SMSG_PONG, long_pong);
+    w.send(SMSG_PONG, long_pong);
+    w.close();
+    ASSERT_FALSE(w.run());
+    EXPECT_EQ(w.events.size(), 45u);
+    EXPECT_EQ(captured.count("net: skipping unparseable packet — opcode 0x01dd (SMSG_PONG): "), 40u);
+    const std::string_view trailing =
+        "net: opcode SMSG_PONG (0x01dd) left 3 trailing byte(s) after decode (first occurrence; announced once per "
+        "opcode)";
+    EXPECT_EQ(captured.count(trailing), 1u);
+
+    World again;
+    again.announced = w.announced;
+    again.send(SMSG_PONG, short_pong);
+    again.send(SMSG_PONG, long_pong);
+    again.close();
+    ASSERT_FALSE(again.run());
+    EXPECT_EQ(captured.count("net: skipping unparseable packet"), 41u);  // a new run logs again
+    EXPECT_EQ(captured.count(trailing), 1u);
+}
+
+// Events through a channel to another thread's receiver; once the receiver is gone the loop
+// ends quietly.
+TEST(WorldReadLoop, SendsThroughAChannel) {
+    auto [sender, receiver] = core::channel<SessionEvent>();
+    World w;
+    w.send(SMSG_MESSAGECHAT, korvath::testing::protocol::chat_body("one"));
+    w.send(SMSG_LOGOUT_COMPLETE, {});
+    WorldReadContext c;
+    c.send = session_event_sink(sender);
+    auto first = world_read_loop(w.reader, c);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->end, ReadLoopEnd::CharacterSelect);
+    std::vector<uint16_t> kinds;
+    while (auto e = receiver.try_recv()) kinds.push_back(e->kind());
+    EXPECT_EQ(kinds, (std::vector<uint16_t>{kind(EventKind::Messagechat), kind(EventKind::LogoutComplete),
+                                            kind(EventKind::SessionEnded)}));
+    { auto gone = std::move(receiver); }
+    w.send(SMSG_MESSAGECHAT, korvath::testing::protocol::chat_body("two"));
+    auto second = world_read_loop(w.reader, c);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->end, ReadLoopEnd::Quiet);
 }
 
 TEST(PingState, PongsMatchTheOutstandingPing) {

@@ -3,7 +3,7 @@
 
 #include "korvath/srp/random.hpp"
 #include "korvath/srp/srp6.hpp"
-#include "korvath/testing/protocol/realm_requests.hpp"
+#include "korvath/protocol/auth/logon_messages.hpp"
 #include "korvath/testing/seed_corpus.hpp"
 
 using namespace korvath::testing;
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     srp::ScopedRandomSource fixed([n = uint8_t{1}](std::span<uint8_t> out) mutable {
         for (auto& b : out) b = n++;
     });
-    auto challenge = protocol::logon_challenge_request("hero");
+    auto challenge = korvath::protocol::logon_challenge_write("HERO", 0);
     // The server's first draws on the fuzzer's stream give this challenge.
     const auto user = *srp::normalized_string_new("HERO");
     const auto password = *srp::normalized_string_new("VXQ4HEMR");
@@ -26,9 +26,13 @@ int main(int argc, char** argv) {
         return bytes;
     };
     std::vector<uint8_t> logon = challenge;
-    auto proof_bytes = protocol::logon_proof_request(proof.client_public_key, proof.client_proof);
+    // The 75-byte proof: command, A, M1, then a zeroed file checksum, key count and flags.
+    std::vector<uint8_t> proof_bytes{korvath::protocol::CMD_AUTH_LOGON_PROOF};
+    proof_bytes.insert(proof_bytes.end(), proof.client_public_key.begin(), proof.client_public_key.end());
+    proof_bytes.insert(proof_bytes.end(), proof.client_proof.begin(), proof.client_proof.end());
+    proof_bytes.resize(75, 0);
     logon.insert(logon.end(), proof_bytes.begin(), proof_bytes.end());
-    auto list = protocol::realm_list_request();
+    const std::vector<uint8_t> list{0x10, 0, 0, 0, 0};
     logon.insert(logon.end(), list.begin(), list.end());
     auto pieces = challenge;
     pieces.insert(pieces.begin(), 7);

@@ -48,6 +48,25 @@ TEST(GameEnemySpawn, StatsGuidAndPlacement) {
     EXPECT_EQ(spawn_enemy(run, 0, Position{}).guid & 0xFFFFFF, 0u);
 }
 
+TEST(GameEnemySpawn, HealthCurveAndOvertime) {
+    FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(), ground);
+    content::EnemyKindDef kind;
+    run.clock = 600;  // minute 10: the curve gives ×12.64, ×11.54 for elites
+    EXPECT_NEAR(enemy_spawn_health(run, kind), 0.82f * 12.64f * 4.95f, 1e-3f);
+    kind.elite = true;
+    EXPECT_NEAR(enemy_spawn_health(run, kind), 0.82f * 11.54f * 4.8f, 1e-3f);
+    // A zone with late growth adds (1 + g × (t / 20)²).
+    game::Run late = zone_run_create(testing::start_values(1, "naxx"), ground);
+    late.clock = 600;
+    EXPECT_NEAR(enemy_spawn_health(late, kind), 6.25f * 11.54f * 4.8f * (1 + 0.4f * 0.25f), 1e-2f);
+    // Endless minutes past the final boss grow health by 1.22 a minute.
+    run.endless = true;
+    run.final_boss_down = true;
+    run.final_boss_down_at = 480;
+    EXPECT_NEAR(enemy_spawn_health(run, kind), 1.22f * 1.22f * 0.82f * 11.54f * 4.8f, 1e-3f);
+}
+
 TEST(GameEnemySpawn, KindWeights) {
     content::EnemyKindDef kind;
     kind.spawn_cost = 2;
@@ -56,6 +75,14 @@ TEST(GameEnemySpawn, KindWeights) {
     kind.unlock_minute = 2;
     EXPECT_FLOAT_EQ(enemy_kind_weight(kind, 4), 1.0f);
     EXPECT_FLOAT_EQ(enemy_kind_weight(kind, 100), 2.0f);
+
+    FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(), ground);
+    const RunRandom before = run.rng;
+    EXPECT_EQ(pick_enemy_kind(run, {}, 3), 0u);
+    EXPECT_EQ(run.rng, before);
+    const size_t only[] = {7};
+    EXPECT_EQ(pick_enemy_kind(run, only, 0), 7u);
 }
 
 TEST(GameEnemySpawn, WallsAndMissingGroundFallBack) {

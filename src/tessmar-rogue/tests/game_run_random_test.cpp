@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tessmar/rogue/game/run_random.hpp"
 
 namespace tessmar::rogue::game {
@@ -26,6 +28,12 @@ TEST(GameRunRandom, DrawsStayInRange) {
         EXPECT_LT(c, 1);
         EXPECT_LT(r.below(3), 3u);
     }
+    // Ranges without room answer their start instead of drawing for ever.
+    const RunRandom before = r;
+    EXPECT_EQ(r.uniform(2, 2), 2);
+    EXPECT_EQ(r.uniform(3, 1), 3);
+    EXPECT_EQ(r.uniform(0, std::numeric_limits<float>::infinity()), 0);
+    EXPECT_EQ(r, before);
     // Narrow ranges still answer below the upper bound.
     for (int i = 0; i < 1000; ++i) EXPECT_LT(r.uniform(1e6f, 1e6f + 0.125f), 1e6f + 0.125f);
 }

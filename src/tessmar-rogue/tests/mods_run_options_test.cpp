@@ -36,10 +36,10 @@ TEST(RunOptions, StepsStayWithinTheirRange) {
     EXPECT_EQ(run_option_step(o, 0, -1), 100);
     EXPECT_EQ(run_option_step(o, 0, 7), 125);
     EXPECT_EQ(run_option_step(o, 0, 0), 125);
-    o[3] = 150;
+    o.speed = 150;
     EXPECT_EQ(run_option_step(o, 3, 1), 150);
     EXPECT_EQ(run_option_step(o, 3, -3), 145);
-    o[2] = 295;
+    o.damage = 295;
     EXPECT_EQ(run_option_step(o, 2, 1), 300);
     EXPECT_EQ(run_option_step(o, 4, 1), std::nullopt);
     EXPECT_EQ(o, (RunOptions{125, 100, 300, 145}));
@@ -54,6 +54,16 @@ TEST(RunOptions, ScoreIsCappedAtTwo) {
     EXPECT_FLOAT_EQ(hardest.density_health_damage, 0.2f + 1.6f + 1.2f);
     EXPECT_FLOAT_EQ(hardest.health, 1.6f);
     EXPECT_EQ(runmods_score({500, 500, 300, 150}).score, 2.0f);
+}
+
+TEST(RunOptions, LabelsAreTranslatedByTheirEnglishText) {
+    const content::Translate german = [](std::string_view key) -> std::optional<std::string> {
+        if (key == "Enemy speed") return "Gegnertempo";
+        return std::nullopt;
+    };
+    EXPECT_EQ(run_option_label(RUN_OPTIONS[3], german), "Gegnertempo");
+    EXPECT_EQ(run_option_label(RUN_OPTIONS[0], german), "Enemy density");
+    EXPECT_EQ(run_option_description(RUN_OPTIONS[2], {}), "How hard every enemy hits");
 }
 
 }  // namespace

@@ -15,24 +15,11 @@ namespace {
 namespace kf = korvath::formats;
 using terrain::Vec3;
 
-constexpr float kChunk = 533.33333f / 16;
 constexpr Vec3 kCentre{1000, 2000, 50};
 
 // A flat tile of n × n chunks at `height` whose highest corner is (x_max, y_max).
-LoadedTerrainTile flat_tile(float x_max, float y_max, int n, float height) {
-    std::vector<uint8_t> bytes;
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            korvath::testing::McnkSpec s;
-            s.index_x = static_cast<uint32_t>(j);
-            s.index_y = static_cast<uint32_t>(i);
-            s.position = {x_max - kChunk * static_cast<float>(i), y_max - kChunk * static_cast<float>(j), 0};
-            s.heights = std::vector<float>(145, height);
-            auto c = korvath::testing::mcnk(s);
-            bytes.insert(bytes.end(), c.begin(), c.end());
-        }
-    }
-    auto built = kf::adt_terrain_build(bytes);
+LoadedTerrainTile flat_tile(float x_max, float y_max, uint32_t n, float height) {
+    auto built = kf::adt_terrain_build(korvath::testing::flat_chunks(x_max, y_max, n, height));
     EXPECT_TRUE(built.has_value());
     LoadedTerrainTile tile;
     if (built) tile.terrain = std::move(*built);

@@ -44,6 +44,13 @@ TEST(ProtoUpdateObject, SixtyFourBitFieldSplitsIntoTwoWords) {
     EXPECT_EQ(f.values.at(6), 9u);
 }
 
+TEST(ProtoUpdateObject, AnIndexPastEveryObjectTypeIsABug) {
+    FieldValues f;
+    const auto past = static_cast<uint16_t>(kp::OBJECT_TYPE_FIELD_COUNTS[4]);
+    EXPECT_DEATH(update_fields_set(f, past, 1), "beyond the last field");
+    EXPECT_DEATH(update_fields_set_u64(f, static_cast<uint16_t>(past - 1), 1), "beyond the last field");
+}
+
 TEST(ProtoUpdateObject, EmptyBatchAndEmptyOutOfRange) {
     UpdateBatch batch;
     update_out_of_range(batch, {});
@@ -61,14 +68,15 @@ TEST(ProtoUpdateObject, EveryBlockRoundTripsThroughTheClientDecoder) {
     const Guid item = 0x4000000000000103ull;
     const Speeds speeds{2.5f, 7.0f, 4.5f, 4.722222f, 2.5f, 3.14159265f};
 
+    namespace index = kp::field_index;
     FieldValues unit;
-    update_fields_set_u64(unit, 0, creature);
-    update_fields_set(unit, 22, 150);   // health
-    update_fields_set(unit, 131, 1234); // display id
+    update_fields_set_u64(unit, index::OBJECT_GUID, creature);
+    update_fields_set(unit, index::UNIT_HEALTH, 150);
+    update_fields_set(unit, index::UNIT_DISPLAY_ID, 1234);
     FieldValues object;
-    update_fields_set(object, 3, 77);
+    update_fields_set(object, index::OBJECT_ENTRY, 77);
     FieldValues item_fields;
-    update_fields_set_u64(item_fields, 6, hero);
+    update_fields_set_u64(item_fields, index::ITEM_OWNER, hero);
 
     UpdateBatch batch;
     update_create_unit(batch, creature, 3, 0x01, {1.5f, -2.0f, 30.25f}, speeds, 0.75f, unit);
@@ -91,7 +99,7 @@ TEST(ProtoUpdateObject, EveryBlockRoundTripsThroughTheClientDecoder) {
     EXPECT_EQ(c.movement.speeds, speeds);
     EXPECT_EQ(kp::fields_unit_health(c.fields), 150u);
     EXPECT_EQ(kp::fields_unit_display_id(c.fields), 1234u);
-    EXPECT_EQ(kp::fields_u64(c.fields, 0), creature);
+    EXPECT_EQ(kp::fields_u64(c.fields, index::OBJECT_GUID), creature);
 
     const auto& g = std::get<kp::UpdateCreate>(blocks[1]);
     EXPECT_EQ(g.guid, chest);

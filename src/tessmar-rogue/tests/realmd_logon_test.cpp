@@ -4,7 +4,7 @@
 
 #include "korvath/srp/random.hpp"
 #include "korvath/testing/byte_writer.hpp"
-#include "korvath/testing/protocol/realm_requests.hpp"
+#include "realmd_test_requests.hpp"
 #include "realmd/realm_logon.hpp"
 
 namespace tessmar::rogue::realmd {
@@ -13,8 +13,9 @@ namespace {
 namespace srp = korvath::srp;
 using korvath::testing::ByteWriter;
 
-using korvath::testing::protocol::logon_challenge_request;
-using korvath::testing::protocol::realm_list_request;
+using testing::logon_challenge_request;
+using testing::logon_proof_request;
+using testing::realm_list_request;
 
 struct ChallengeAnswer {
     srp::Bytes32 b{}, salt{};
@@ -26,10 +27,6 @@ ChallengeAnswer read_challenge(std::span<const uint8_t> answer) {
     std::memcpy(out.b.data(), answer.data() + 3, 32);
     std::memcpy(out.salt.data(), answer.data() + 70, 32);
     return out;
-}
-
-std::vector<uint8_t> proof_request(const srp::Srp6ClientProof& proof) {
-    return korvath::testing::protocol::logon_proof_request(proof.client_public_key, proof.client_proof);
 }
 
 srp::Srp6ClientProof client_proof(std::string_view user, std::string_view password,
@@ -59,7 +56,7 @@ TEST(RealmLogon, ChallengeAndProofLeaveTheSessionKey) {
     EXPECT_NE(parsed.b[31], 0);
 
     auto proof = client_proof("HERO", "vxq4hemr", parsed);
-    auto reply = realm_handle_bytes(c, proof_request(proof));
+    auto reply = realm_handle_bytes(c, logon_proof_request(proof));
     ASSERT_EQ(reply.size(), 26u);
     EXPECT_EQ(reply[0], 1);
     EXPECT_EQ(reply[1], 0);
@@ -93,7 +90,7 @@ TEST(RealmLogon, NamesThatCannotBeUsedLogOnAsA) {
         auto parsed = read_challenge(realm_handle_bytes(c, k.request));
         ASSERT_TRUE(c.pending) << k.why;
         EXPECT_EQ(c.pending->account.str(), "A") << k.why;
-        realm_handle_bytes(c, proof_request(client_proof("A", "VXQ4HEMR", parsed)));
+        realm_handle_bytes(c, logon_proof_request(client_proof("A", "VXQ4HEMR", parsed)));
         EXPECT_TRUE(c.session_key) << k.why;
         EXPECT_TRUE(c.receive.empty()) << k.why;
     }
@@ -102,14 +99,14 @@ TEST(RealmLogon, NamesThatCannotBeUsedLogOnAsA) {
 TEST(RealmLogon, WrongPasswordGetsTheFailedAnswerAndNoKey) {
     RealmConnection c;
     auto parsed = read_challenge(realm_handle_bytes(c, logon_challenge_request("hero")));
-    auto reply = realm_handle_bytes(c, proof_request(client_proof("HERO", "guess", parsed)));
+    auto reply = realm_handle_bytes(c, logon_proof_request(client_proof("HERO", "guess", parsed)));
     ASSERT_EQ(reply.size(), 2u);
     EXPECT_EQ(reply[0], 1);
     EXPECT_NE(reply[1], 0);
     EXPECT_FALSE(c.session_key);
     EXPECT_FALSE(c.pending);
     // The pending values are gone: the right proof now is not answered at all.
-    EXPECT_TRUE(realm_handle_bytes(c, proof_request(client_proof("HERO", "VXQ4HEMR", parsed))).empty());
+    EXPECT_TRUE(realm_handle_bytes(c, logon_proof_request(client_proof("HERO", "VXQ4HEMR", parsed))).empty());
 }
 
 TEST(RealmLogon, IncompleteCommandsWaitAndSplitReadsAnswerOnce) {
@@ -138,7 +135,7 @@ TEST(RealmLogon, OneReadWithChallengeProofAndRealmListIsAnsweredInOrder) {
     }
     auto proof = client_proof("HERO", "VXQ4HEMR", parsed);
     ByteWriter all;
-    all.bytes(logon_challenge_request("hero")).bytes(proof_request(proof)).bytes(realm_list_request());
+    all.bytes(logon_challenge_request("hero")).bytes(logon_proof_request(proof)).bytes(realm_list_request());
     srp::ScopedRandomSource fixed(counting_source());
     RealmConnection c;
     c.realms = {{"Elwynn Forest", "mirefall.host:8085", 0.6724f, 1}};

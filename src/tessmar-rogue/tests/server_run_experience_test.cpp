@@ -24,12 +24,12 @@ TEST(RunExperience, PartsFollowTheOutcome) {
         ExperienceParts parts;
     };
     auto dense = ten_minutes();
-    dense.options[0] = 200;
+    dense.options.density = 200;
     auto victory_last_zone = ten_minutes();
     victory_last_zone.victory = true;
     victory_last_zone.zone_index = 11;
     auto slow = ten_minutes();
-    slow.options[3] = 75;  // score 0.5
+    slow.options.speed = 75;  // score 0.5
     auto hard_veteran = ten_minutes();
     hard_veteran.options = {100, 100, 100, 125};  // score 1.5
     hard_veteran.multiplier = 0.5f;
@@ -56,7 +56,7 @@ TEST(RunExperience, AwardsOnlyWhatWasNotAwardedYet) {
     EXPECT_EQ(experience_award(awarded, parts), 0);
 
     auto slow = ten_minutes();
-    slow.options[3] = 50;  // score 0: part 5 takes the whole total
+    slow.options.speed = 50;  // score 0: part 5 takes the whole total
     ExperienceParts fresh{};
     EXPECT_EQ(experience_award(fresh, experience_parts(slow)), 0);
     auto slower = experience_parts(slow);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "korvath/protocol/transport.hpp"
-#include "korvath/testing/protocol/realm_requests.hpp"
+#include "realmd_test_requests.hpp"
 #include "server/rogue_server.hpp"
 #include "server_test_hooks.hpp"
 #include "server_test_link.hpp"
@@ -46,12 +49,29 @@ TEST(ServerThread, TicksUntilReleased) {
     EXPECT_TRUE(last);
 }
 
+TEST(ServerThread, TickTimesComeFromTheInjectedClock) {
+    auto built = server_build(testing::recording_hooks(std::make_shared<testing::HookLog>()), {}, 1);
+    std::atomic<int> calls = 0;
+    {
+        // Each reading of the clock is three seconds after the one before.
+        ServerThread thread(built.server, {.clock = [&] {
+                                               return std::chrono::steady_clock::time_point{} +
+                                                      std::chrono::seconds(3 * calls++);
+                                           },
+                                           .random = {}});
+        while (calls < 4) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::lock_guard lock(built.server->lock);
+    const double last = built.server->server.last_tick_time.value();
+    EXPECT_EQ(last, 3.0 * (calls - 1));
+}
+
 // The realm challenge a fresh server thread sends, with the given random source.
 std::vector<uint8_t> first_challenge(korvath::srp::RandomSource random) {
     auto built = server_build(testing::recording_hooks(std::make_shared<testing::HookLog>()), {}, 1);
     ServerThread thread(built.server, {.clock = {}, .random = std::move(random)});
     auto realm = protocol::connect_local_host(SERVER_HOST_NAME, REALM_PORT);
-    const auto request = korvath::testing::protocol::logon_challenge_request("hero");
+    const auto request = testing::logon_challenge_request("HERO");
     protocol::pipe_push(*realm->link().tx, request);
     return testing::take_at_least(*realm, 119);
 }

@@ -6,6 +6,7 @@
 #include "korvath/platform/app.hpp"
 #include "korvath/platform/config.hpp"
 #include "shutdown/exit_hooks.hpp"
+#include "ui_script/reference_ui.hpp"
 
 namespace korvath::app::cvars {
 
@@ -25,10 +26,14 @@ void cvar_exit_save(platform::ResMut<CvarStore> store) {
 }
 
 void CvarPlugin::build(platform::App& app) {
-    app.insert_resource_if_absent(cvar_store_new(locale_key_));
-    app.add_systems(platform::Startup{},
-                    platform::system(&cvars_startup, "korvath_app::cvars::cvars_startup")
-                        .in_set(CvarLoad{}));
+    if (!app.world().contains_resource<CvarStore>()) {
+        const uint32_t key =
+            locale_key_.value_or(ui_script::reference_ui::ui_patch_chain().locale_index);
+        app.insert_resource(cvar_store_new(key));
+    }
+    app.add_systems(
+        platform::Startup{},
+        platform::system(&cvars_startup, "korvath_app::cvars::cvars_startup").in_set(CvarLoad{}));
     app.add_systems(platform::Update{}, platform::system<cvar_sync_system>());
     app.add_systems(platform::Last{},
                     platform::system<cvar_debounced_save>().before(shutdown::OnAppExit{}));

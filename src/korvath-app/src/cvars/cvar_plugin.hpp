@@ -3,6 +3,7 @@
 // delivery of console lines and change records, and the saves of config.toml.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "korvath/platform/plugin.hpp"
@@ -24,13 +25,15 @@ void cvar_exit_save(platform::ResMut<CvarStore> store);
 
 class CvarPlugin final : public platform::Plugin {
 public:
-    // The locale key of the installed game data (0 without game data).
-    explicit CvarPlugin(uint32_t locale_key = 0) : locale_key_(locale_key) {}
+    // The locale key for the defaults; none: the locale index of the client's patch chain (0
+    // without game data).
+    explicit CvarPlugin(std::optional<uint32_t> locale_key = std::nullopt)
+        : locale_key_(locale_key) {}
     void build(platform::App& app) override;
     std::string name() const override { return "korvath_app::cvars::CvarPlugin"; }
 
 private:
-    uint32_t locale_key_;
+    std::optional<uint32_t> locale_key_;
 };
 
 }  // namespace korvath::app::cvars

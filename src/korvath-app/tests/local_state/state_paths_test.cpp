@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "korvath/testing/temp_dir.hpp"
+#include "local_state/archive_locale.hpp"
 #include "local_state/atomic_write.hpp"
 #include "local_state/character_move.hpp"
 #include "local_state/state_env.hpp"
@@ -53,6 +54,11 @@ TEST(LocalStateRoot, UnattendedRunKeepsOnePrivateRunFolder) {
         EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
     }
     EXPECT_TRUE(unattended_state_notice_due());
+    // Removed while the client runs: made again at the next call.
+    fs::remove_all(first->parent_path());
+    EXPECT_EQ(local_state_root(), first);
+    EXPECT_TRUE(fs::is_directory(*first));
+    fs::remove_all(first->parent_path());
 }
 
 TEST(LocalStateRoot, PrivateFolderRefusesLinksAndOpenFolders) {
@@ -68,6 +74,24 @@ TEST(LocalStateRoot, PrivateFolderRefusesLinksAndOpenFolders) {
     EXPECT_FALSE(make_private_folder(tmp.path() / "open"));
     tmp.write("file", "x");
     EXPECT_FALSE(make_private_folder(tmp.path() / "file"));
+}
+
+TEST(LocalStateRoot, LinkedWorkTreeKeepsItsStateInTheMainCheckout) {
+    TempDir tmp;
+    const fs::path main = tmp.path() / "main";
+    fs::create_directories(main / ".git" / "worktrees" / "wt");
+    const fs::path wt = tmp.path() / "wt";
+    tmp.write("wt/.git", "  gitdir: " + (main / ".git" / "worktrees" / "wt").string() + "\n");
+    EXPECT_EQ(state_checkout_base(wt), main);
+
+    tmp.write("wt/.probe-identity", "");
+    EXPECT_EQ(state_checkout_base(wt), wt);
+    fs::remove(wt / ".probe-identity");
+    for (const char* text : {"gitdir: /", "gitdir: relative", "nothing", "gitdir: /no/such/a/b/c"}) {
+        tmp.write("wt/.git", text);
+        EXPECT_EQ(state_checkout_base(wt), wt) << text;
+    }
+    EXPECT_EQ(state_checkout_base(main), main);  // a real .git folder
 }
 
 TEST(LocalStateRoot, RunFolderJoinsBaseAndProcessId) {
@@ -106,10 +130,25 @@ TEST(StatePaths, NoFolderNoPaths) {
 }
 
 TEST(StatePaths, LuaExtension) {
-    for (auto [path, lua] : std::initializer_list<std::pair<const char*, bool>>{
-             {"a/b.lua", true}, {"X\\Y.LuA", true}, {"b.luac", false}, {"lua", false},
-             {"dir.lua/file", false}, {".lua", true}, {"a.lu", false}})
+    for (auto [path, lua] :
+         std::initializer_list<std::pair<const char*, bool>>{{"a/b.lua", true},
+                                                             {"X\\Y.LuA", true},
+                                                             {"b.luac", false},
+                                                             {"lua", false},
+                                                             {"dir.lua/file", false},
+                                                             {".lua", true},
+                                                             {"a.lu", false}})
         EXPECT_EQ(path_has_lua_extension(path), lua) << path;
+}
+
+TEST(StatePaths, ArchiveLocaleText) {
+    formats::GameData data;
+    data.locale_code = 0x656E5553;             // enUS
+    EXPECT_EQ(archive_locale_text(data), "");  // no archives open
+    data.archives.resize(1);
+    EXPECT_EQ(archive_locale_text(data), "enUS");
+    data.locale_code = 0x00006B6F;
+    EXPECT_EQ(archive_locale_text(data), "ko");
 }
 
 std::string read(const fs::path& p) {
@@ -140,9 +179,13 @@ TEST(AtomicWrite, FailuresAreReturned) {
 TEST(CharacterMove, MovesEveryKindOrNothing) {
     TempDir tmp;
     const fs::path root = tmp.path();
-    auto path = [&](StateFileKind k, const char* c) { return state_file_path_under(root, k, "Acc", c); };
+    auto path = [&](StateFileKind k, const char* c) {
+        return state_file_path_under(root, k, "Acc", c);
+    };
     tmp.write(path(StateFileKind::Macros, "Old").lexically_relative(root).string(), "m");
-    tmp.write((path(StateFileKind::SavedVariables, "Old") / "A.lua").lexically_relative(root).string(), "s");
+    tmp.write(
+        (path(StateFileKind::SavedVariables, "Old") / "A.lua").lexically_relative(root).string(),
+        "s");
 
     // A taken new name holds everything back, also the kinds that would be free.
     tmp.write(path(StateFileKind::Layout, "New").lexically_relative(root).string(), "l");

@@ -7,6 +7,7 @@
 
 #include "korvath/core/channel.hpp"
 #include "korvath/platform/app.hpp"
+#include "korvath/platform/message_store.hpp"
 #include "net/apply/apply_session_events.hpp"
 #include "net/apply/outgoing.hpp"
 #include "net/io/event_inbox.hpp"
@@ -39,6 +40,14 @@ struct NetFixture {
         server.send(protocol::SessionEvent(kind, std::move(payload)));
     }
     void frame() { net::apply::apply_session_events(app.world()); }
+    // The messages of type T still held (this frame's and the last).
+    template <typename T>
+    std::vector<T> messages() {
+        const auto& store = world().resource<platform::Messages<T>>();
+        std::vector<T> out;
+        for (auto id = store.oldest_id(); id < store.count(); ++id) out.push_back(*store.at(id));
+        return out;
+    }
     template <typename C>
     size_t count_sent() const {
         size_t n = 0;

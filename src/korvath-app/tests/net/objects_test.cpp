@@ -182,6 +182,9 @@ TEST(ObjectValues, MergeReportsOnlyRealChangesAndSeedsAStorelessEntity) {
     EXPECT_TRUE(merge(c, kPlayer, delta({{22, 1}})).empty());
     ASSERT_TRUE(c.component<ObjectStore>(kPlayer));
     EXPECT_EQ(c.component<ObjectStore>(kPlayer)->fields, delta({{22, 1}}));
+    // Its type comes with the next create block; from then on changes are reported.
+    EXPECT_EQ(merge(c, kPlayer, typed(1282, {{22, 2}})), std::vector<uint16_t>{22});
+    EXPECT_EQ(merge(c, kPlayer, delta({{22, 3}})), std::vector<uint16_t>{22});
 }
 
 TEST(ObjectRemoval, OutOfRangeListsAndDestroys) {
@@ -267,6 +270,46 @@ TEST(ObjectCreate, NamesAreAskedOnceForNewPlayersAndUnits) {
     EXPECT_EQ(c.count_sent<apply::PetNameQuery>(), 1u);
     EXPECT_EQ(c.count_sent<apply::CreatureQuery>(), 1u);
     EXPECT_EQ(c.count_sent<apply::GameObjectQuery>(), 1u);
+}
+
+TEST(GameObjects, AnimationsAndTemplateAnswers) {
+    Objects c;
+    c.send(EventKind::ObjectCreate, create(kGameObject, ObjectKind::GameObject, 0, 0, 0, 0, typed(26, {{3, 12}})));
+    c.send(EventKind::GameobjectCustomAnim, protocol::GameobjectCustomAnim{0x99, 4});  // unmapped: still queued
+    c.send(EventKind::GameobjectDespawnAnim, protocol::GameobjectDespawnAnim{0x98});   // unmapped: nothing
+    c.send(EventKind::GameobjectDespawnAnim, protocol::GameobjectDespawnAnim{kGameObject});
+    c.send(EventKind::GameobjectUnknown, protocol::GameobjectUnknownEvent{55});  // never asked: ignored
+    protocol::GameobjectQueryEvent answer;
+    answer.entry = 12;
+    answer.info.name = "Chest";
+    c.send(EventKind::GameobjectQueryResponse, answer);
+    c.frame();
+    const auto& anims = c.world().resource<GoCustomAnims>().anims;
+    ASSERT_EQ(anims.size(), 1u);
+    EXPECT_EQ(anims[0].guid, 0x99u);
+    EXPECT_TRUE(c.world().has<DespawnAnimAnnounced>(*c.entity_of(kGameObject)));
+    auto& templates = c.world().resource_mut<GoTemplateCache>().templates;
+    EXPECT_FALSE(templates.is_refused(55));
+    ASSERT_NE(templates.known(12), nullptr);
+    EXPECT_EQ(templates.known(12)->name, "Chest");
+
+    c.send(EventKind::GameobjectUnknown, protocol::GameobjectUnknownEvent{12});
+    c.frame();
+    EXPECT_EQ(templates.known(12), nullptr);
+    EXPECT_TRUE(templates.is_refused(12));
+}
+
+TEST(ObjectQueues, AFloodKeepsTheNewestEntriesWithTheirSequence) {
+    Objects c;
+    const uint32_t flood = kQueueLimit + 1000;
+    for (uint32_t n = 0; n < flood; ++n)
+        c.send(EventKind::GameobjectCustomAnim, protocol::GameobjectCustomAnim{kGameObject, n});
+    c.frame();
+    const auto& anims = c.world().resource<GoCustomAnims>();
+    ASSERT_EQ(anims.anims.size(), kQueueLimit);
+    EXPECT_EQ(anims.count, flood);
+    EXPECT_EQ(anims.anims.front().sequence, 1000u);
+    EXPECT_EQ(anims.anims.back().animation, flood - 1);
 }
 
 }  // namespace

@@ -24,13 +24,6 @@ struct Session : testing::NetFixture {
     Session() {
         apply::register_replication_handlers(app);
     }
-    template <typename T>
-    std::vector<T> messages() {
-        const auto& store = world().resource<platform::Messages<T>>();
-        std::vector<T> out;
-        for (auto id = store.oldest_id(); id < store.count(); ++id) out.push_back(*store.at(id));
-        return out;
-    }
     void spawn_object(protocol::Guid guid, uint8_t kind) {
         protocol::ObjectCreateEvent e;
         e.guid = guid;
@@ -65,7 +58,7 @@ TEST(SessionLogin, RefusedCharacterLoginLogsTheResultAsTwoHexDigits) {
     auto refused = s.messages<CharacterLoginRefused>();
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].result, 13);
-    auto stages = s.messages<LoginEdge<protocol::LoginStateEvent>>();
+    auto stages = s.messages<Relayed<protocol::LoginStateEvent>>();
     ASSERT_EQ(stages.size(), 1u);
     EXPECT_EQ(stages[0].payload.state, 4);
     EXPECT_TRUE(s.messages<WorldSessionStarted>().empty());

@@ -5,8 +5,8 @@
 namespace korvath::protocol {
 
 uint8_t fields_object_type_id(const UpdateFields& f) {
-    if (!fields_is_set(f, 2)) return f.field_count > 2 ? 0 : 255;
-    uint32_t mask = f.values[2];
+    if (!fields_is_set(f, field_index::OBJECT_TYPE)) return f.field_count > field_index::OBJECT_TYPE ? 0 : 255;
+    uint32_t mask = f.values[field_index::OBJECT_TYPE];
     if (mask & 0x10) return 4;
     if (mask & 0x08) return 3;
     if (mask & 0x20) return 5;
@@ -14,17 +14,17 @@ uint8_t fields_object_type_id(const UpdateFields& f) {
 }
 
 bool fields_unit_dead_by_health(const UpdateFields& f) {
-    return fields_zero(f, 28) != 0 && fields_zero(f, 22) == 0;
+    return fields_zero(f, field_index::UNIT_MAX_HEALTH) != 0 && fields_zero(f, field_index::UNIT_HEALTH) == 0;
 }
 
 OptU32 fields_unit_display_health(const UpdateFields& f) {
     if (fields_unit_dynflag_dead(f)) return 0u;
-    return fields_u32(f, 22);
+    return fields_u32(f, field_index::UNIT_HEALTH);
 }
 
 bool fields_unit_is_dead(const UpdateFields& f) {
     return fields_unit_dead_by_health(f) || fields_unit_dynflag_dead(f) ||
-           (fields_is_set(f, 138) && (f.values[138] & 0xFF) == 7);
+           (fields_is_set(f, field_index::UNIT_BYTES_1) && (f.values[field_index::UNIT_BYTES_1] & 0xFF) == 7);
 }
 
 namespace {
@@ -39,30 +39,30 @@ OptU32 scaled_power(OptU32 v, uint8_t power) {
 OptU32 fields_unit_display_power(const UpdateFields& f, uint8_t power) {
     if (power > 4) return std::nullopt;
     if (fields_unit_dynflag_dead(f)) return 0u;
-    return scaled_power(fields_u32(f, static_cast<uint16_t>(23 + power)), power);
+    return scaled_power(fields_u32(f, static_cast<uint16_t>(field_index::UNIT_POWER1 + power)), power);
 }
 
 OptU32 fields_unit_display_max_power(const UpdateFields& f, uint8_t power) {
     if (power > 4) return std::nullopt;
-    return scaled_power(fields_u32(f, static_cast<uint16_t>(29 + power)), power);
+    return scaled_power(fields_u32(f, static_cast<uint16_t>(field_index::UNIT_MAX_POWER1 + power)), power);
 }
 
 std::optional<AuraSlot> fields_unit_aura(const UpdateFields& f, uint8_t s) {
     if (s > 47) return std::nullopt;
     auto word = [&](uint16_t i) { return fields_u32(f, i).value_or(0); };
-    auto flags = static_cast<uint8_t>(word(static_cast<uint16_t>(95 + s / 8)) >> (4 * (s % 8)) & 0xF);
+    auto flags = static_cast<uint8_t>(word(static_cast<uint16_t>(field_index::UNIT_AURA_FLAGS + s / 8)) >> (4 * (s % 8)) & 0xF);
     if (flags < 2) return std::nullopt;
-    auto spell = fields_nz(f, static_cast<uint16_t>(47 + s));
+    auto spell = fields_nz(f, static_cast<uint16_t>(field_index::UNIT_AURA + s));
     if (!spell) return std::nullopt;
-    auto level = static_cast<uint8_t>(word(static_cast<uint16_t>(101 + s / 4)) >> (8 * (s % 4)));
-    auto apps = static_cast<uint8_t>(word(static_cast<uint16_t>(113 + s / 4)) >> (8 * (s % 4)));
+    auto level = static_cast<uint8_t>(word(static_cast<uint16_t>(field_index::UNIT_AURA_LEVELS + s / 4)) >> (8 * (s % 4)));
+    auto apps = static_cast<uint8_t>(word(static_cast<uint16_t>(field_index::UNIT_AURA_APPLICATIONS + s / 4)) >> (8 * (s % 4)));
     uint8_t stack = apps == 255 ? 255 : static_cast<uint8_t>(apps + 1);
     return AuraSlot{*spell, s, flags, level, stack};
 }
 
 float fields_unit_combat_reach(const UpdateFields& f) {
-    if (fields_is_set(f, 130)) return fields_bits_to_f32(f.values[130]);
-    return f.field_count > 130 ? 0.0f : 1.5f;
+    if (fields_is_set(f, field_index::UNIT_COMBAT_REACH)) return fields_bits_to_f32(f.values[field_index::UNIT_COMBAT_REACH]);
+    return f.field_count > field_index::UNIT_COMBAT_REACH ? 0.0f : 1.5f;
 }
 
 }  // namespace korvath::protocol
@@ -85,12 +85,12 @@ bool fields_player_dead_or_ghost(const UpdateFields& f) {
     return fields_unit_dead_by_health(f) || fields_player_is_ghost(f);
 }
 
-uint64_t fields_player_duel_arbiter(const UpdateFields& f) { return plain_guid(f, 188); }
-uint64_t fields_player_combo_target(const UpdateFields& f) { return plain_guid(f, 714); }
+uint64_t fields_player_duel_arbiter(const UpdateFields& f) { return plain_guid(f, field_index::PLAYER_DUEL_ARBITER); }
+uint64_t fields_player_combo_target(const UpdateFields& f) { return plain_guid(f, field_index::PLAYER_COMBO_TARGET); }
 
 std::optional<QuestLogSlot> fields_player_quest_log_slot(const UpdateFields& f, uint8_t s) {
     if (s >= 20) return std::nullopt;
-    auto base = static_cast<uint16_t>(198 + 3 * s);
+    auto base = static_cast<uint16_t>(field_index::PLAYER_QUEST_LOG_1 + 3 * s);
     auto id = fields_u32(f, base);
     if (!id) return std::nullopt;
     uint32_t counters = zword(f, static_cast<uint16_t>(base + 1));
@@ -104,13 +104,13 @@ std::optional<QuestLogSlot> fields_player_quest_log_slot(const UpdateFields& f, 
 
 std::array<uint32_t, 60> fields_player_quest_log_words(const UpdateFields& f) {
     std::array<uint32_t, 60> out{};
-    for (uint16_t i = 0; i < 60; ++i) out[i] = zword(f, static_cast<uint16_t>(198 + i));
+    for (uint16_t i = 0; i < 60; ++i) out[i] = zword(f, static_cast<uint16_t>(field_index::PLAYER_QUEST_LOG_1 + i));
     return out;
 }
 
 std::optional<SkillSlot> fields_player_skill(const UpdateFields& f, uint8_t s) {
     if (s >= 128) return std::nullopt;
-    auto base = static_cast<uint16_t>(718 + 3 * s);
+    auto base = static_cast<uint16_t>(field_index::PLAYER_SKILL_INFO_1 + 3 * s);
     auto first = fields_u32(f, base);
     if (!first) return std::nullopt;
     uint32_t second = zword(f, static_cast<uint16_t>(base + 1)), third = zword(f, static_cast<uint16_t>(base + 2));
@@ -122,9 +122,9 @@ std::optional<std::array<float, 4>> fields_gameobject_rotation(const UpdateField
     bool any = false;
     std::array<float, 4> q{};
     for (uint16_t i = 0; i < 4; ++i) {
-        if (fields_is_set(f, static_cast<uint16_t>(10 + i))) {
+        if (fields_is_set(f, static_cast<uint16_t>(field_index::GAMEOBJECT_ROTATION + i))) {
             any = true;
-            q[i] = fields_bits_to_f32(f.values[10 + i]);
+            q[i] = fields_bits_to_f32(f.values[field_index::GAMEOBJECT_ROTATION + i]);
         }
     }
     if (!any) return std::nullopt;
@@ -164,10 +164,10 @@ struct PowerParts {
 
 PowerParts power_of(const UpdateFields& f) {
     PowerParts p;
-    p.type = fields_detail::byte_of(fields_u32(f, 36), 3).value_or(0);
+    p.type = fields_detail::byte_of(fields_u32(f, field_index::UNIT_BYTES_0), 3).value_or(0);
     if (p.type <= 4) {
-        p.current = static_cast<uint16_t>(zword(f, static_cast<uint16_t>(23 + p.type)));
-        p.max = static_cast<uint16_t>(zword(f, static_cast<uint16_t>(29 + p.type)));
+        p.current = static_cast<uint16_t>(zword(f, static_cast<uint16_t>(field_index::UNIT_POWER1 + p.type)));
+        p.max = static_cast<uint16_t>(zword(f, static_cast<uint16_t>(field_index::UNIT_MAX_POWER1 + p.type)));
     }
     return p;
 }
@@ -188,14 +188,14 @@ void auras_of(const UpdateFields& f, std::optional<std::vector<PartyAura>>& low,
 void fields_party_member_stats(PartyMemberStats& st, const UpdateFields& m, const UpdateFields* pet,
                                const std::string* pet_name) {
     uint8_t status = 0x01;
-    if (zword(m, 190) & 0x10) status |= 0x08;
-    if (zword(m, 46) & 0x1000) status |= 0x02;
-    if (zword(m, 190) & 0x80) status |= 0x10;
-    if (zword(m, 22) == 0) status |= 0x04;
+    if (zword(m, field_index::PLAYER_FLAGS) & 0x10) status |= 0x08;
+    if (zword(m, field_index::UNIT_FLAGS) & 0x1000) status |= 0x02;
+    if (zword(m, field_index::PLAYER_FLAGS) & 0x80) status |= 0x10;
+    if (zword(m, field_index::UNIT_HEALTH) == 0) status |= 0x04;
     st.status = status;
-    st.current_health = static_cast<uint16_t>(zword(m, 22));
-    st.max_health = static_cast<uint16_t>(zword(m, 28));
-    st.level = static_cast<uint16_t>(zword(m, 34));
+    st.current_health = static_cast<uint16_t>(zword(m, field_index::UNIT_HEALTH));
+    st.max_health = static_cast<uint16_t>(zword(m, field_index::UNIT_MAX_HEALTH));
+    st.level = static_cast<uint16_t>(zword(m, field_index::UNIT_LEVEL));
     auto power = power_of(m);
     st.power_type = power.type;
     st.current_power = power.current;
@@ -206,9 +206,9 @@ void fields_party_member_stats(PartyMemberStats& st, const UpdateFields& m, cons
     if (pet_guid && pet) {
         st.pet_guid = *pet_guid;
         if (pet_name) st.pet_name = *pet_name;
-        st.pet_model = static_cast<uint16_t>(zword(*pet, 131));
-        st.pet_current_health = static_cast<uint16_t>(zword(*pet, 22));
-        st.pet_max_health = static_cast<uint16_t>(zword(*pet, 28));
+        st.pet_model = static_cast<uint16_t>(zword(*pet, field_index::UNIT_DISPLAY_ID));
+        st.pet_current_health = static_cast<uint16_t>(zword(*pet, field_index::UNIT_HEALTH));
+        st.pet_max_health = static_cast<uint16_t>(zword(*pet, field_index::UNIT_MAX_HEALTH));
         auto pp = power_of(*pet);
         st.pet_power_type = pp.type;
         st.pet_current_power = pp.current;

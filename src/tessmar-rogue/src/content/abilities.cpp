@@ -53,6 +53,19 @@ std::string ability_display_name(const AbilityDef& def, const Translate& transla
     return translated_or(translate, fmt::format("ability.{}.name", def.key), def.name);
 }
 
+float ability_min_cooldown(std::string_view key) {
+    struct Row {
+        std::string_view key;
+        float seconds;
+    };
+    static constexpr Row rows[] = {{"hunters_mark", 2}, {"bloodrage", 8}, {"seal_fate", 2}, {"soul_fire", 3},
+                                   {"lightwell", 6},    {"polymorph", 3}, {"call_of_flame", 1.5f}};
+    for (const Row& r : rows) {
+        if (r.key == key) return r.seconds;
+    }
+    return 0;
+}
+
 bool ability_deals_power(const AbilityDef& def) {
     if (def.kind == AbilityKind::special) return def.dims.contains(UpgradeDim::power);
     if (def.kind == AbilityKind::self) {

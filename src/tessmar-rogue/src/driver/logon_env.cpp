@@ -3,34 +3,37 @@
 #include <algorithm>
 #include <array>
 
-#include "server/zone_table.hpp"
+#include "tessmar/rogue/content/heroes.hpp"
+#include "tessmar/rogue/content/zones.hpp"
 #include "tessmar/rogue/server_host.hpp"
 #include "tessmar/rogue/startup.hpp"
 
 namespace tessmar::rogue {
 namespace {
 
-struct ClassRow {
-    std::string_view name;
-    uint8_t id;
-    std::string_view races;  // allowed race ids in order; the first is the fallback
+// The races each class allows, in order; the first is the fallback.
+struct AllowedRaces {
+    uint8_t class_id;
+    std::string_view races;  // race ids
 };
 
-constexpr std::array<ClassRow, 9> CLASSES{{
-    {"warrior", 1, "\1\2\3\4\5\6\7\10"},
-    {"paladin", 2, "\1\3"},
-    {"hunter", 3, "\3\4\2\6\10"},
-    {"rogue", 4, "\1\3\4\7\2\5\10"},
-    {"priest", 5, "\1\3\4\5\10"},
-    {"shaman", 7, "\2\6\10"},
-    {"mage", 8, "\1\7\5\10"},
-    {"warlock", 9, "\1\7\2\5"},
-    {"druid", 11, "\4\6"},
+constexpr std::array<AllowedRaces, 9> ALLOWED_RACES{{
+    {1, "\1\2\3\4\5\6\7\10"},
+    {2, "\1\3"},
+    {3, "\3\4\2\6\10"},
+    {4, "\1\3\4\7\2\5\10"},
+    {5, "\1\3\4\5\10"},
+    {7, "\2\6\10"},
+    {8, "\1\7\5\10"},
+    {9, "\1\7\2\5"},
+    {11, "\4\6"},
 }};
 
-// Race display names by id 1 to 8.
-constexpr std::array<std::string_view, 8> RACES{"Human",  "Orc",   "Dwarf", "Night Elf",
-                                                "Undead", "Tauren", "Gnome", "Troll"};
+std::string_view allowed_races(uint8_t class_id) {
+    for (const auto& row : ALLOWED_RACES)
+        if (row.class_id == class_id) return row.races;
+    return ALLOWED_RACES[0].races;
+}
 
 bool same_letters(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -61,26 +64,27 @@ std::vector<std::pair<std::string, std::string>> client_logon_env(
 }
 
 HeroEntry test_hero_build(std::string_view class_name, std::string_view race_name) {
-    const auto* cls = &CLASSES[0];
-    for (const auto& row : CLASSES)
-        if (same_letters(row.name, class_name)) cls = &row;
-    auto race = static_cast<uint8_t>(cls->races[0]);
-    for (uint8_t id = 1; id <= RACES.size(); ++id) {
-        if (same_letters(without_spaces(RACES[id - 1]), race_name) &&
-            cls->races.find(static_cast<char>(id)) != std::string_view::npos) {
-            race = id;
+    uint8_t class_id = content::class_table().front().class_id;
+    for (const auto& cls : content::class_table())
+        if (same_letters(cls.key, class_name)) class_id = cls.class_id;
+    const auto allowed = allowed_races(class_id);
+    auto race = static_cast<uint8_t>(allowed[0]);
+    for (const auto& r : content::race_table()) {
+        if (same_letters(without_spaces(r.name), race_name) &&
+            allowed.find(static_cast<char>(r.race_id)) != std::string_view::npos) {
+            race = r.race_id;
             break;
         }
     }
     HeroEntry hero;
     hero.name = "Tester";
     hero.id = UNSAVED_HERO_ID;
-    hero.appearance = {race, cls->id, 0, 0, 0, 0, 0, 0};
+    hero.appearance = {race, class_id, 0, 0, 0, 0, 0, 0};
     return hero;
 }
 
 std::string_view zone_name_by_key(std::string_view key) {
-    return server::ZONES[server::zone_index_by_key(key)].name;
+    return content::zone_by_key(key).name;
 }
 
 }  // namespace tessmar::rogue

@@ -79,8 +79,9 @@ void run_grant_xp(Run& run, uint32_t amount) {
         run.health = std::min(run.health + 0.2f * run.stats.max_health, run.stats.max_health);
         const float gained = run.health - before;
         if (gained > 0) {
-            run.healing_meter.push_back({content::translated_or(run.translate, "Level Up", "Level Up"),
-                                         "Spell_Holy_HolyBolt", static_cast<double>(gained)});
+            meter_add(run.healing_meter,
+                      {content::translated_or(run.translate, "Level Up", "Level Up"), "Spell_Holy_HolyBolt", false},
+                      static_cast<double>(gained));
         }
         set_hero_field(run, field_health, need_to_u32(std::ceil(std::max(run.health, 0.0f))));
         set_hero_field(run, field_max_health, need_to_u32(std::ceil(run.stats.max_health)));

@@ -28,6 +28,21 @@ uint32_t saturate_u32(double v) {
     return static_cast<uint32_t>(v);
 }
 
+MeterSource meter_source_for_spell(const Run& run, uint32_t spell) {
+    const auto owned = [&](const AbilitySlot& s) { return s.def && s.def->spell == spell; };
+    const AbilitySlot* slot = owned(run.racial) ? &run.racial : nullptr;
+    for (const AbilitySlot& s : run.slots) {
+        if (!slot && owned(s)) slot = &s;
+    }
+    if (!slot) return {content::translated_or(run.translate, "Other", "Other"), "INV_Misc_QuestionMark", false};
+    return {content::ability_display_name(*slot->def, run.translate), std::string(slot->def->icon), false};
+}
+
+float overtime_minutes(const Run& run) {
+    if (!run.endless || !run.final_boss_down) return 0;
+    return std::max((run.clock - run.final_boss_down_at) / 60, 0.0f);
+}
+
 float effect_bonus_sum(const Run& run, uint32_t kind) {
     float sum = 0;
     for (const StatBonus& b : run.effect_bonuses) {

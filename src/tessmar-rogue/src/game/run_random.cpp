@@ -50,6 +50,7 @@ uint32_t RunRandom::next_u32() { return static_cast<uint32_t>(next() >> 32); }
 float RunRandom::chance() { return static_cast<float>(next() >> 40) * 0x1p-24f; }
 
 float RunRandom::uniform(float a, float b) {
+    if (!(a < b) || !std::isfinite(b - a)) return a;  // an empty or unbounded range has no draw
     for (;;) {
         const auto mantissa = static_cast<uint32_t>(next() >> 41);
         const float unit = std::bit_cast<float>(0x3F800000u | mantissa) - 1.0f;

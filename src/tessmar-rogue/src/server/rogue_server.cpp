@@ -1,7 +1,7 @@
 #include "server/rogue_server.hpp"
 
 #include "korvath/core/log.hpp"
-#include "server/zone_table.hpp"
+#include "tessmar/rogue/content/zones.hpp"
 #include "tessmar/rogue/server_host.hpp"
 
 namespace tessmar::rogue::server {
@@ -39,7 +39,7 @@ std::vector<HeroEntry> hero_list(const RogueServer& server) {
 }
 
 std::string connection_zone_key(const RogueServer& server, size_t index) {
-    if (server.fixed_hero) return std::string(ZONES[zone_index_by_key(server.selection.zone_key)].key);
+    if (server.fixed_hero) return std::string(content::zone_by_key(server.selection.zone_key).key);
     return server.world_connections[index].zone_key;
 }
 

@@ -12,6 +12,8 @@
 #include "korvath/srp/srp6.hpp"
 #include "realmd/realm_connection.hpp"
 #include "server/connections.hpp"
+#include "server/run_experience.hpp"
+#include "tessmar/rogue/game/run.hpp"
 #include "tessmar/rogue/hero_entry.hpp"
 #include "tessmar/rogue/server.hpp"
 #include "tessmar/rogue/server_hooks.hpp"
@@ -33,6 +35,7 @@ inline constexpr size_t ADDON_LINE_COUNT = 15;
 
 struct RogueServer {
     std::optional<double> last_tick_time;
+    std::optional<game::Run> run;
     std::vector<PendingConnection> pending;
     std::vector<realmd::RealmConnection> realm_connections;
     std::vector<ServerConnection> world_connections;
@@ -50,6 +53,11 @@ struct RogueServer {
     std::optional<korvath::srp::SessionKey> session_key;
     bool fixed_hero = false;
     uint8_t last_end_phase = 0xFF;
+    // The current run's results: the experience parts awarded so far, whether the run has been
+    // counted as closed, and its talent-experience multiplier.
+    ExperienceParts awarded_parts{};
+    bool closed_once = false;
+    float talent_multiplier = 0;
 };
 
 struct ServerCell {

@@ -4,33 +4,32 @@
 #include <cmath>
 #include <limits>
 
+#include "tessmar/rogue/game/run.hpp"
+
 namespace tessmar::rogue::server {
 namespace {
 
-// Float to integer with saturation: NaN gives 0, values past the range its nearest end.
-template <typename T>
-T saturate(float v) {
-    if (std::isnan(v)) return 0;
-    if (v <= static_cast<float>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
-    if (v >= static_cast<float>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
-    return static_cast<T>(v);
+// Rounded to nearest, ties away from zero, saturating: NaN gives 0.
+int64_t rounded(float v) {
+    const float r = std::round(v);
+    if (std::isnan(r)) return 0;
+    if (r <= static_cast<float>(std::numeric_limits<int64_t>::min())) return std::numeric_limits<int64_t>::min();
+    if (r >= static_cast<float>(std::numeric_limits<int64_t>::max())) return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(r);
 }
-
-// Rounded to nearest, ties away from zero.
-int64_t rounded(float v) { return saturate<int64_t>(std::round(v)); }
 
 }  // namespace
 
 ExperienceParts experience_parts(const RunOutcome& o) {
-    const float density = static_cast<float>(o.options[0]) / 100.0f;
-    const uint32_t scaled_kills = saturate<uint32_t>(std::floor(static_cast<float>(o.kills) / density));
+    const float density = static_cast<float>(o.options.density) / 100.0f;
+    const uint32_t scaled_kills = game::saturate_u32(std::floor(static_cast<float>(o.kills) / density));
     const float time_xp = o.clock / 60.0f * 12.0f;
     const float kill_xp = 0.1f * static_cast<float>(scaled_kills);
     const float boss_xp = 40.0f * static_cast<float>(o.boss_kills);
     const float victory_xp = o.victory ? 200.0f : 0.0f;
     const float zone_factor = 1.0f + 1.6f * static_cast<float>(o.zone_index) / 11.0f;
     const auto total = static_cast<int64_t>(
-        saturate<uint32_t>(std::round(zone_factor * (boss_xp + time_xp + kill_xp + victory_xp))));
+        game::saturate_u32(std::round(zone_factor * (boss_xp + time_xp + kill_xp + victory_xp))));
 
     ExperienceParts p{};
     p[0] = rounded(time_xp);

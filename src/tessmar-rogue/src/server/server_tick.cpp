@@ -1,6 +1,7 @@
 #include "server/server_tick.hpp"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include <fmt/format.h>
@@ -10,8 +11,14 @@
 #include "realmd/realm_logon.hpp"
 #include "server/client_messages.hpp"
 #include "server/player_actions.hpp"
+#include "server/run_results.hpp"
 #include "server/world_framing.hpp"
-#include "server/zone_table.hpp"
+#include "tessmar/rogue/content/zones.hpp"
+#include "tessmar/rogue/game/auras.hpp"
+#include "tessmar/rogue/game/hud.hpp"
+#include "tessmar/rogue/game/run_summary.hpp"
+#include "tessmar/rogue/game/simulation.hpp"
+#include "tessmar/rogue/proto/chat.hpp"
 #include "tessmar/rogue/server_host.hpp"
 
 namespace tessmar::rogue::server {
@@ -22,11 +29,12 @@ namespace protocol = korvath::protocol;
 std::vector<realmd::RealmEntry> realm_list(const RogueServer& server) {
     const auto characters = static_cast<uint8_t>(std::min<size_t>(hero_list(server).size(), 255));
     std::vector<realmd::RealmEntry> realms;
-    for (size_t i = 0; i < ZONES.size(); ++i) {
-        const auto& zone = ZONES[i];
+    const auto zones = content::zone_table();
+    for (size_t i = 0; i < zones.size(); ++i) {
+        const auto& zone = zones[i];
         realms.push_back({std::string(zone.name),
                           fmt::format("{}:{}", SERVER_HOST_NAME, WORLD_PORT_BASE + i),
-                          zone.difficulty * zone.difficulty, characters});
+                          zone.scaling * zone.scaling, characters});
     }
     return realms;
 }
@@ -42,10 +50,10 @@ void accept(RogueServer& server) {
             continue;
         }
         const size_t offset = static_cast<size_t>(p.port) - WORLD_PORT_BASE;
-        const size_t zone = p.port >= WORLD_PORT_BASE && offset < ZONES.size() ? offset : 0;
+        const size_t zone = p.port >= WORLD_PORT_BASE && offset < content::zone_count ? offset : 0;
         ServerConnection world;
         world.end.emplace(std::move(p.end));
-        world.zone_key = std::string(ZONES[zone].key);
+        world.zone_key = std::string(content::zone_table()[zone].key);
         const uint32_t seed = AUTH_SEED;
         WorldPacket challenge{protocol::SMSG_AUTH_CHALLENGE,
                               {static_cast<uint8_t>(seed), static_cast<uint8_t>(seed >> 8),
@@ -90,23 +98,69 @@ void serve_world_connections(RogueServer& server) {
             ++index;
             continue;
         }
+        const bool was_in_world = c.in_world;
         server.world_connections.erase(server.world_connections.begin() +
                                        static_cast<ptrdiff_t>(index));
+        if (was_in_world) {
+            finish_run(server);
+            server.run.reset();
+        }
     }
 }
 
+// A run whose phase first shows defeat or victory has its results recorded once.
+void end_of_run(RogueServer& server) {
+    const auto phase = static_cast<uint8_t>(server.run->phase);
+    const bool ended = server.run->phase == game::RunPhase::dead ||
+                       server.run->phase == game::RunPhase::victory;
+    if (!ended || phase == server.last_end_phase) return;
+    server.last_end_phase = phase;
+    finish_run(server);
+}
+
+// The run's packets go to the player in one write (dropped while nobody is in the world),
+// then its event texts to the game screens, in order.
+void flush_run(RogueServer& server) {
+    auto packets = std::exchange(server.run->packets, {});
+    auto events = std::exchange(server.run->events, {});
+    auto player = std::ranges::find_if(server.world_connections, &ServerConnection::in_world);
+    if (player != server.world_connections.end() && !packets.empty()) {
+        std::vector<uint8_t> out;
+        for (const auto& packet : packets) world_write_packet(*player, packet, out);
+        connection_write(*player, out);
+    }
+    for (const auto& text : events) server.hooks->emit_event(text);
+}
+
+// The add-on lines whose payload writers exist, in the order of their kept payloads.
+struct AddonLine {
+    std::string_view prefix;
+    std::string (*payload)(const game::Run&);
+};
+constexpr std::array<AddonLine, 1> ADDON_LINES{{{"QVX", game::run_summary_line}}};
+
+// The HUD, then the aura and point lists and the add-on lines, each only when it changed.
+// The add-on lines leave with the next tick's flush.
 void publish(RogueServer& server) {
-    // No run is kept yet: its HUD and add-on lines have nothing to say, and the aura and
-    // point lists are empty.
-    const std::vector<AuraEntry> auras;
+    if (server.run) server.hooks->publish_hud(game::hud_snapshot_json(*server.run));
+    const auto auras = server.run ? game::hero_aura_entries(*server.run) : std::vector<AuraEntry>{};
     if (auras != server.last_auras) {
         server.hooks->publish_auras(auras);
         server.last_auras = auras;
     }
+    // The run's effect scales join here once the simulation writes them.
     const std::vector<EffectScale> points;
     if (points != server.last_points) {
         server.hooks->publish_points(points);
         server.last_points = points;
+    }
+    if (!server.run) return;
+    for (size_t i = 0; i < ADDON_LINES.size(); ++i) {
+        auto payload = ADDON_LINES[i].payload(*server.run);
+        if (payload == server.last_addon_payloads[i]) continue;
+        server.run->packets.push_back(
+            proto::build_addon_whisper(server.run->hero_guid, ADDON_LINES[i].prefix, payload));
+        server.last_addon_payloads[i] = std::move(payload);
     }
 }
 
@@ -115,13 +169,15 @@ void publish(RogueServer& server) {
 void server_tick(RogueServer& server, double t) {
     const double dt = server.last_tick_time ? std::clamp(t - *server.last_tick_time, 0.0, MAX_STEP)
                                             : 0.0;
-    (void)dt;  // the run's step, once a run is kept
     server.last_tick_time = t;
 
     accept(server);
     serve_realm_connections(server);
     serve_world_connections(server);
     for (const auto& action : server.hooks->take_actions()) apply_player_action(server, action);
+    if (server.run) game::simulation_tick(*server.run, static_cast<float>(dt));
+    if (server.run) end_of_run(server);
+    if (server.run) flush_run(server);
 
     if (t - server.last_hud_time < PUBLISH_INTERVAL) return;
     server.last_hud_time = t;
@@ -132,9 +188,12 @@ void server_tick_guarded(RogueServer& server, double t) {
     try {
         server_tick(server, t);
     } catch (const std::exception& e) {
-        korvath::log::logger("tessmar_rogue::server").error("server tick failed: {}", e.what());
+        korvath::log::logger("tessmar_rogue::server")
+            .error("server tick failed: {}; the run is ended", e.what());
+        server.run.reset();
     } catch (...) {
-        korvath::log::logger("tessmar_rogue::server").error("server tick failed");
+        korvath::log::logger("tessmar_rogue::server").error("server tick failed; the run is ended");
+        server.run.reset();
     }
 }
 

@@ -14,7 +14,8 @@ inline constexpr double MAX_STEP = 0.1;
 // `t`: seconds since the thread started, from a monotonic clock.
 void server_tick(RogueServer& server, double t);
 
-// The tick as the thread runs it: a failure inside it is logged and the server goes on.
+// The tick as the thread runs it: a failure inside it is logged, the run it may have left
+// half-changed is ended, and the server goes on.
 void server_tick_guarded(RogueServer& server, double t);
 
 }  // namespace tessmar::rogue::server

@@ -84,4 +84,21 @@ NameBlock name_block(const std::vector<std::string_view>& names) {
     return out;
 }
 
+std::vector<uint8_t> flat_chunks(float x_max, float y_max, uint32_t n, float height) {
+    constexpr float kChunk = 533.33333f / 16;
+    std::vector<uint8_t> out;
+    for (uint32_t i = 0; i < n; ++i) {
+        for (uint32_t j = 0; j < n; ++j) {
+            McnkSpec s;
+            s.index_x = j;
+            s.index_y = i;
+            s.position = {x_max - kChunk * static_cast<float>(i), y_max - kChunk * static_cast<float>(j), 0};
+            s.heights = std::vector<float>(145, height);
+            auto c = mcnk(s);
+            out.insert(out.end(), c.begin(), c.end());
+        }
+    }
+    return out;
+}
+
 }  // namespace korvath::testing

@@ -26,10 +26,15 @@ struct GameObjectQuery {
     uint32_t entry = 0;
     protocol::Guid guid = 0;
 };
+struct ItemQuery {
+    uint32_t entry = 0;
+    protocol::Guid guid = 0;
+};
 struct SetActiveMover {
     protocol::Guid guid = 0;
 };
-using OutgoingCommand = std::variant<NameQuery, CreatureQuery, PetNameQuery, GameObjectQuery, SetActiveMover>;
+using OutgoingCommand =
+    std::variant<NameQuery, CreatureQuery, PetNameQuery, GameObjectQuery, ItemQuery, SetActiveMover>;
 
 struct OutgoingCommands {
     std::function<bool(OutgoingCommand)> send;  // unset: nothing is connected, every send fails

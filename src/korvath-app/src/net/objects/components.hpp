@@ -80,6 +80,17 @@ struct ElevatorSeed {
     float orientation = 0;
 };
 
+// An item or container entity (never placed in the world).
+struct ItemObject {
+    bool is_container = false;
+};
+
+// An item's duration deadline and the deadlines of its enchantment slots 0 to 6 (none: no timer).
+struct Countdowns {
+    std::optional<Instant> duration;
+    std::array<std::optional<Instant>, 7> enchants{};
+};
+
 // Leaving objects: the fade module fades the model out (start -1: not started) and despawns it.
 struct DespawnFade {
     float start = -1.0f;

@@ -8,6 +8,7 @@
 #include "korvath/platform/query.hpp"
 #include "korvath/platform/system.hpp"
 #include "korvath/platform/system_param.hpp"
+#include "items/item_query_cache.hpp"
 #include "names/name_cache.hpp"
 #include "net/apply/outgoing.hpp"
 #include "net/objects/components.hpp"
@@ -29,12 +30,15 @@ struct ObjectsParams {
     platform::Query<UnitSpeeds> speeds;
     platform::Query<UnitMoveModes> move_modes;
     platform::Query<TransportRider> riders;
+    platform::Query<Countdowns> countdowns;
     platform::ResMut<OwnCorpse> own_corpse;
     platform::ResMut<OwnItemFeed> own_items;
     platform::ResMut<ForceSpeedAcks> force_speed_acks;
     platform::ResMut<SelfMoveQueue> self_moves;
     platform::Res<names::NameCache> names;
-    platform::Res<GoTemplateCache> go_templates;
+    platform::ResMut<GoTemplateCache> go_templates;
+    platform::ResMut<GoCustomAnims> go_anims;
+    platform::ResMut<items::ItemQueryCache> item_records;
     platform::Res<CreateSplineSwitch> create_spline;
 
     static constexpr auto fields() {
@@ -50,12 +54,15 @@ struct ObjectsParams {
                           platform::param_field("speeds", &P::speeds),
                           platform::param_field("move_modes", &P::move_modes),
                           platform::param_field("riders", &P::riders),
+                          platform::param_field("countdowns", &P::countdowns),
                           platform::param_field("own_corpse", &P::own_corpse),
                           platform::param_field("own_items", &P::own_items),
                           platform::param_field("force_speed_acks", &P::force_speed_acks),
                           platform::param_field("self_moves", &P::self_moves),
                           platform::param_field("names", &P::names),
                           platform::param_field("go_templates", &P::go_templates),
+                          platform::param_field("go_anims", &P::go_anims),
+                          platform::param_field("item_records", &P::item_records),
                           platform::param_field("create_spline", &P::create_spline)};
     }
 

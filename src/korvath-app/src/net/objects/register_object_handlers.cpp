@@ -2,12 +2,47 @@
 
 #include "net/handlers/register_handler.hpp"
 #include "net/objects/create.hpp"
+#include "net/objects/game_objects.hpp"
+#include "net/objects/items.hpp"
 #include "net/objects/movement.hpp"
 #include "net/objects/removal.hpp"
 #include "net/objects/speeds.hpp"
 #include "net/objects/values.hpp"
 
 namespace korvath::app::net::objects {
+
+namespace {
+
+struct HandlerRow {
+    uint16_t kind;
+    void (*handler)(platform::In<protocol::SessionEvent>, ObjectsParams);
+    const char* name;
+};
+#define KORVATH_OBJECT_HANDLER(kind, handler) {kind, handler, "korvath_app::net::objects::" #handler}
+// In registration order (the run order within a kind).
+constexpr HandlerRow kObjectHandlers[] = {
+    KORVATH_OBJECT_HANDLER(16, on_object_create),
+    KORVATH_OBJECT_HANDLER(17, on_item),
+    KORVATH_OBJECT_HANDLER(94, on_item),
+    KORVATH_OBJECT_HANDLER(124, on_item),
+    KORVATH_OBJECT_HANDLER(125, on_item),
+    KORVATH_OBJECT_HANDLER(18, on_object_move),
+    KORVATH_OBJECT_HANDLER(19, on_unit_move),
+    KORVATH_OBJECT_HANDLER(20, on_object_values),
+    KORVATH_OBJECT_HANDLER(22, on_object_destroyed),
+    KORVATH_OBJECT_HANDLER(21, on_objects_removed),
+    KORVATH_OBJECT_HANDLER(25, on_monster_move),
+    KORVATH_OBJECT_HANDLER(65, on_gameobject_info),
+    KORVATH_OBJECT_HANDLER(66, on_gameobject_unknown),
+    KORVATH_OBJECT_HANDLER(67, on_gameobject_anim),
+    KORVATH_OBJECT_HANDLER(68, on_gameobject_anim),
+    KORVATH_OBJECT_HANDLER(209, on_spline_move_mode),
+    KORVATH_OBJECT_HANDLER(197, on_speed),
+    KORVATH_OBJECT_HANDLER(198, on_speed),
+};
+#undef KORVATH_OBJECT_HANDLER
+
+}  // namespace
 
 void register_object_handlers(platform::App& app) {
     app.init_resource<GuidEntityMap>()
@@ -16,21 +51,13 @@ void register_object_handlers(platform::App& app) {
         .init_resource<OwnItemFeed>()
         .init_resource<ActiveMoverAnnouncements>()
         .init_resource<ForceSpeedAcks>()
+        .init_resource<GoCustomAnims>()
         .init_resource<SelfMoveQueue>()
         .init_resource<names::NameCache>()
         .init_resource<GoTemplateCache>()
+        .init_resource<items::ItemQueryCache>()
         .init_resource<CreateSplineSwitch>();
-    using handlers::register_net_handler;
-    register_net_handler(app, 16, on_object_create, "korvath_app::net::objects::on_object_create");
-    register_net_handler(app, 18, on_object_move, "korvath_app::net::objects::on_object_move");
-    register_net_handler(app, 19, on_unit_move, "korvath_app::net::objects::on_unit_move");
-    register_net_handler(app, 20, on_object_values, "korvath_app::net::objects::on_object_values");
-    register_net_handler(app, 22, on_object_destroyed, "korvath_app::net::objects::on_object_destroyed");
-    register_net_handler(app, 21, on_objects_removed, "korvath_app::net::objects::on_objects_removed");
-    register_net_handler(app, 25, on_monster_move, "korvath_app::net::objects::on_monster_move");
-    register_net_handler(app, 209, on_spline_move_mode, "korvath_app::net::objects::on_spline_move_mode");
-    register_net_handler(app, 197, on_speed, "korvath_app::net::objects::on_speed");
-    register_net_handler(app, 198, on_speed, "korvath_app::net::objects::on_speed");
+    for (const auto& row : kObjectHandlers) handlers::register_net_handler(app, row.kind, row.handler, row.name);
 }
 
 }  // namespace korvath::app::net::objects

@@ -10,18 +10,28 @@ void register_character_list_received(platform::App& app) {
     platform::add_message<CharacterListReceived>(app.world());
 }
 
+void register_name_resolved(platform::App& app) { platform::add_message<NameResolved>(app.world()); }
+
 void register_login_edge_messages(platform::App& app) {
     auto& world = app.world();
-    platform::add_message<LoginEdge<protocol::LoginStateEvent>>(world);
-    platform::add_message<LoginEdge<protocol::RealmListEvent>>(world);
-    platform::add_message<LoginEdge<protocol::AddonInfoListEvent>>(world);
-    platform::add_message<LoginEdge<protocol::LoginValueEvent>>(world);
-    platform::add_message<LoginEdge<protocol::LogonProgressEvent>>(world);
-    platform::add_message<LoginEdge<protocol::LogonErrorEvent>>(world);
-    platform::add_message<LoginEdge<protocol::CharacterResultEvent>>(world);
-    platform::add_message<LoginEdge<protocol::CharacterRenamedEvent>>(world);
+    platform::add_message<Relayed<protocol::LoginStateEvent>>(world);
+    platform::add_message<Relayed<protocol::RealmListEvent>>(world);
+    platform::add_message<Relayed<protocol::AddonInfoListEvent>>(world);
+    platform::add_message<Relayed<protocol::LoginValueEvent>>(world);
+    platform::add_message<Relayed<protocol::LogonProgressEvent>>(world);
+    platform::add_message<Relayed<protocol::LogonErrorEvent>>(world);
+    platform::add_message<Relayed<protocol::CharacterResultEvent>>(world);
+    platform::add_message<Relayed<protocol::CharacterRenamedEvent>>(world);
     platform::add_message<CharacterLoginRefused>(world);
     platform::add_message<CinematicTriggered>(world);
+}
+
+void register_mover_messages(platform::App& app) {
+    auto& world = app.world();
+    platform::add_message<Worldported>(world);
+    platform::add_message<Relayed<protocol::MoveTeleportAck>>(world);
+    platform::add_message<Relayed<protocol::MoveKnockBack>>(world);
+    platform::add_message<Relayed<protocol::ClientControlUpdate>>(world);
 }
 
 }  // namespace korvath::app::net::session

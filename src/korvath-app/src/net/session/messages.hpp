@@ -7,6 +7,7 @@
 #include <string>
 
 #include "korvath/platform/app.hpp"
+#include "korvath/platform/message_store.hpp"
 #include "korvath/protocol/events.hpp"
 
 namespace korvath::app::net::session {
@@ -36,9 +37,16 @@ struct CharacterListReceived {
     protocol::CharEnumEvent list;
 };
 
-// The logon and character-screen events relayed unchanged, one message type per event kind.
+// A name or creature record became known for an object the client shows (written by the name
+// handlers).
+struct NameResolved {
+    protocol::Guid guid = 0;
+};
+
+// A server or reader-thread event relayed unchanged (logon and character-screen events, the
+// own mover's teleports, knock-backs and control updates), one message type per event kind.
 template <typename Payload>
-struct LoginEdge {
+struct Relayed {
     Payload payload;
 };
 struct CharacterLoginRefused {
@@ -48,13 +56,31 @@ struct CinematicTriggered {
     uint32_t cinematic_id = 0;
 };
 
+// The arrival on a map, with the transport of the announced transfer (none when none was).
+struct Worldported {
+    std::optional<uint32_t> transport;
+    uint32_t map = 0;
+    protocol::Vector3 position;
+    float orientation = 0;
+    bool new_world = false;
+};
+
+// Writes one session message; its type is registered by the session's registrations.
+template <typename T>
+void session_write(platform::World& world, T message) {
+    world.resource_mut<platform::Messages<T>>().write(std::move(message));
+}
+
 // Registrations of the message types, each skipped when already registered.
 void register_world_session_started(platform::App& app);
 void register_logged_out(platform::App& app);
 void register_enter_char_select(platform::App& app);
 void register_session_lost(platform::App& app);
 void register_character_list_received(platform::App& app);
+void register_name_resolved(platform::App& app);
 // The relays of `on_login_edge` together.
 void register_login_edge_messages(platform::App& app);
+// `Worldported` and the relays of `on_mover_edge`.
+void register_mover_messages(platform::App& app);
 
 }  // namespace korvath::app::net::session

@@ -2,13 +2,16 @@
 
 #include <vector>
 
-#include "korvath/core/log.hpp"
-#include "korvath/platform/message_store.hpp"
+#include "net/session/session_log.hpp"
 #include "names/name_cache.hpp"
 #include "net/handlers/register_handler.hpp"
 #include "net/objects/resources.hpp"
+#include "net/session/clocks.hpp"
 #include "net/session/messages.hpp"
+#include "net/session/reputations.hpp"
 #include "net/session/session_state.hpp"
+#include "net/session/transfers.hpp"
+#include "net/session/world_teardown.hpp"
 
 namespace korvath::app::net::session {
 
@@ -16,32 +19,11 @@ namespace {
 
 using protocol::SessionEvent;
 
-spdlog::logger& session_log() { return log::logger("korvath_app::net::session"); }
 
-template <typename T>
-void write(platform::World& world, T message) {
-    world.resource_mut<platform::Messages<T>>().write(std::move(message));
-}
-
-// Relays the payload P of the event into the message LoginEdge<P>.
+// Relays the payload P of the event into the message Relayed<P>.
 template <typename P>
 void relay(platform::World& world, SessionEvent& event) {
-    if (auto* payload = event.get_if<P>()) write(world, LoginEdge<P>{std::move(*payload)});
-}
-
-// Unmaps every object but `spared` and despawns its entity.
-void tear_down_objects(platform::World& world, std::optional<protocol::Guid> spared) {
-    auto& index = world.resource_mut<objects::GuidEntityMap>().entities;
-    std::vector<platform::Entity> gone;
-    for (auto it = index.begin(); it != index.end();) {
-        if (spared == it->first) {
-            ++it;
-            continue;
-        }
-        gone.push_back(it->second);
-        it = index.erase(it);
-    }
-    for (auto entity : gone) world.despawn(entity);
+    if (auto* payload = event.get_if<P>()) session_write(world, Relayed<P>{std::move(*payload)});
 }
 
 void clear_player_and_pet_names(platform::World& world) {
@@ -59,12 +41,12 @@ void on_login_edge(platform::In<SessionEvent> event, platform::World& world) {
     case EventKind::RealmList: relay<protocol::RealmListEvent>(world, *event); break;
     case EventKind::LoginContext:
         if (auto* context = event->get_if<protocol::LoginContextEvent>())
-            write(world, EnterCharSelect{std::move(*context)});
+            session_write(world, EnterCharSelect{std::move(*context)});
         break;
     case EventKind::AddonInfoList:
         if (auto* list = event->get_if<protocol::AddonInfoListEvent>()) {
             world.resource_mut<AddonReply>().addons = list->addons;
-            write(world, LoginEdge<protocol::AddonInfoListEvent>{std::move(*list)});
+            session_write(world, Relayed<protocol::AddonInfoListEvent>{std::move(*list)});
         }
         break;
     case EventKind::LoginValue: relay<protocol::LoginValueEvent>(world, *event); break;
@@ -75,13 +57,13 @@ void on_login_edge(platform::In<SessionEvent> event, platform::World& world) {
     case EventKind::CharacterLoginFailed:
         if (auto* failed = event->get_if<protocol::CharacterLoginFailed>()) {
             session_log().warn("net: character login refused (result {:#04x})", failed->result);
-            write(world, CharacterLoginRefused{failed->result});
+            session_write(world, CharacterLoginRefused{failed->result});
         }
         break;
     case EventKind::TriggerCinematic:
         if (auto* cinematic = event->get_if<protocol::TriggerCinematic>()) {
             session_log().info("net: cinematic {} triggered", cinematic->cinematic_id);
-            write(world, CinematicTriggered{cinematic->cinematic_id});
+            session_write(world, CinematicTriggered{cinematic->cinematic_id});
         }
         break;
     default: break;
@@ -93,7 +75,7 @@ void on_character_list(platform::In<SessionEvent> event, platform::World& world)
     if (!list) return;
     session_log().info("net: character select — {} character(s) on the account", list->characters.size());
     world.resource_mut<SessionStatus>().last_error.reset();
-    write(world, CharacterListReceived{std::move(*list)});
+    session_write(world, CharacterListReceived{std::move(*list)});
 }
 
 void on_connected(platform::In<SessionEvent> event, platform::World& world) {
@@ -113,12 +95,13 @@ void on_connected(platform::In<SessionEvent> event, platform::World& world) {
     names.players.store(entry->guid, names::PlayerName{entry->name});
 
     world.resource_mut<AddonReply>().addons = std::move(entry->addons);
-    write(world, WorldSessionStarted{std::move(entry->text)});
+    session_write(world, WorldSessionStarted{std::move(entry->text)});
 }
 
 void on_logged_out(platform::In<SessionEvent> event, platform::World& world) {
     if (!event->get_if<protocol::LogoutComplete>()) return;
     session_log().info("net: logged out — back to character select");
+    world.resource_mut<Reputations>().forced_reactions.clear();
     auto self = std::exchange(world.resource_mut<objects::SelfGuid>().guid, std::nullopt);
     if (self) {
         auto& index = world.resource_mut<objects::GuidEntityMap>().entities;
@@ -128,18 +111,19 @@ void on_logged_out(platform::In<SessionEvent> event, platform::World& world) {
             world.despawn(entity);
         }
     }
-    write(world, LoggedOut{});
+    session_write(world, LoggedOut{});
 }
 
 void on_disconnected(platform::In<SessionEvent> event, platform::World& world) {
     auto* ended = event->get_if<protocol::SessionEndedEvent>();
     if (!ended) return;
     const bool driverless = ended->flag != 0 && world.resource<DriverlessSwitch>().any_present;
-    write(world, SessionLost{ended->reason, ended->flag, driverless});
+    session_write(world, SessionLost{ended->reason, ended->flag, driverless});
     session_log().warn("net: {} — tearing down the streamed world", ended->reason);
 
-    auto& status = world.resource_mut<SessionStatus>();
-    status.in_world = false;
+    world.resource_mut<Reputations>().forced_reactions.clear();
+    world.resource_mut<PendingTransfer>().transfer.reset();
+    world.resource_mut<SessionStatus>().in_world = false;
     auto& self = world.resource_mut<objects::SelfGuid>().guid;
     if (ended->flag == 0 || driverless) self.reset();
     tear_down_objects(world, self);
@@ -154,10 +138,17 @@ void register_session_handlers(platform::App& app) {
     register_session_lost(app);
     register_character_list_received(app);
     register_login_edge_messages(app);
+    register_mover_messages(app);
     app.init_resource<SessionStatus>()
+        .init_resource<PendingTransfer>()
+        .init_resource<Reputations>()
+        .init_resource<ReputationUpdates>()
         .init_resource<Billing>()
         .init_resource<AddonReply>()
         .init_resource<DriverlessSwitch>()
+        .init_resource<ServerTime>()
+        .init_resource<ServerWallClock>()
+        .init_resource<DroppedPackets>()
         .init_resource<objects::GuidEntityMap>()
         .init_resource<objects::SelfGuid>()
         .init_resource<names::NameCache>();
@@ -170,6 +161,16 @@ void register_session_handlers(platform::App& app) {
     register_net_handler(app, 10, on_connected, "korvath_app::net::session::on_connected");
     register_net_handler(app, 12, on_logged_out, "korvath_app::net::session::on_logged_out");
     register_net_handler(app, 15, on_disconnected, "korvath_app::net::session::on_disconnected");
+    for (uint16_t kind : {26, 210, 201})
+        register_net_handler(app, kind, on_mover_edge, "korvath_app::net::session::on_mover_edge");
+    register_net_handler(app, 27, on_worldport, "korvath_app::net::session::on_worldport");
+    for (uint16_t kind : {28, 29}) register_net_handler(app, kind, on_transfer, "korvath_app::net::session::on_transfer");
+    for (uint16_t kind : {30, 31}) register_net_handler(app, kind, on_clock, "korvath_app::net::session::on_clock");
+    for (uint16_t kind : {58, 60, 61})
+        register_net_handler(app, kind, on_reputations, "korvath_app::net::session::on_reputations");
+    register_net_handler(app, 59, on_reputation_delta, "korvath_app::net::session::on_reputation_delta");
+    register_net_handler(app, 202, on_packet_dropped, "korvath_app::net::session::on_packet_dropped");
+    register_net_handler(app, 196, on_pong, "korvath_app::net::session::on_pong");
 }
 
 }  // namespace korvath::app::net::session

@@ -26,6 +26,15 @@ struct AddonReply {
     std::vector<protocol::NamedAddonInfo> addons;
 };
 
+// The announced map transfer, until the arrival consumes it.
+struct TransferAnnounced {
+    std::optional<uint32_t> transport;
+    uint32_t map = 0;
+};
+struct PendingTransfer {
+    std::optional<TransferAnnounced> transfer;
+};
+
 // Whether the program runs with nobody at the screen (the application sets it from its
 // environment: any of ZAT_UNATTENDED, ZAT_CAPTURE or ZAT_RIG present, whatever the value).
 struct DriverlessSwitch {

@@ -37,8 +37,8 @@ void heal_hero_by(Run& run, float amount, std::string_view name, std::string_vie
     const float before = run.health;
     run.health = std::min(run.health + amount, run.stats.max_health);
     if (run.health <= before) return;
-    run.healing_meter.push_back({content::translated_or(run.translate, name, name), std::string(icon),
-                                 static_cast<double>(run.health - before)});
+    meter_add(run.healing_meter, {content::translated_or(run.translate, name, name), std::string(icon), false},
+              static_cast<double>(run.health - before));
     set_hero_field(run, field_health, saturate_u32(std::ceil(std::max(run.health, 0.0f))));
     set_hero_field(run, field_max_health, saturate_u32(std::ceil(run.stats.max_health)));
 }
@@ -59,7 +59,10 @@ float damage_multiplier(const Run& run, const Enemy* e) {
 void boss_death(Run& run, Enemy& e, Position at) {
     const bool another_alive = std::any_of(run.enemies.begin(), run.enemies.end(),
                                            [&](const Enemy& o) { return &o != &e && o.boss && o.alive(); });
-    if (!another_alive && run.boss_meter_state == 0) run.boss_meter_state = 1;
+    if (!another_alive && run.boss_meter_state == 0) {
+        run.boss_meter_state = 1;
+        run.boss_fight_ended = run.clock;
+    }
     ++run.bosses_killed;
     const std::string name = content::boss_display_name(*e.boss, run.translate);
     run.packets.push_back(proto::build_chat_monster_yell(
@@ -67,6 +70,10 @@ void boss_death(Run& run, Enemy& e, Position at) {
     run.events.push_back(fmt::format(R"({{"type":"bossdown","name":{}}})", proto::json_quote(name)));
     drop_pickup(run, 0, 20 * run.bosses_killed + 60, at);
     drop_pickup(run, 1, 20 * run.bosses_killed + 40, {at.x + 2, at.y, at.z});
+    if (!run.magnet_schedule.empty() && run.magnet_schedule.front().first <= run.clock) {
+        run.magnet_schedule.erase(run.magnet_schedule.begin());
+        drop_pickup(run, 3, 1, {at.x - 2, at.y + 1.5f, at.z});
+    }
     if (e.boss->final && !run.final_boss_down) {
         run.final_boss_down = true;
         run.final_boss_down_at = run.clock;
@@ -99,7 +106,15 @@ void kind_death(Run& run, const Enemy& e, Position at) {
 
 }  // namespace
 
-float hero_leech(const Run& run) { return run.cls->leech + effect_bonus_sum(run, 14); }
+float hero_leech(const Run& run) {
+    float leech = run.cls->leech + effect_bonus_sum(run, 14);
+    for (const EffectStack& st : run.stacks) {
+        if (st.ends_at <= run.clock || st.effect >= run.effects.size()) continue;
+        const HeroEffect& e = run.effects[st.effect];
+        if (e.kind == 15 && e.sub_kind == 14) leech += static_cast<float>(st.stacks) * e.a;
+    }
+    return leech;
+}
 
 void drop_pickup(Run& run, uint32_t kind, uint32_t amount, Position at) {
     run.pickups.push_back({kind, amount, at});
@@ -120,8 +135,16 @@ void damage_enemy(Run& run, const Hit& hit) {
 
     run.damage_dealt += dealt;
     run.spell_damage[hit.spell] += dealt;
-    if (e.boss && run.boss_meter_state != 0) run.boss_meter_state = 0;
-    run.damage_meter[hit.spell] += effective;
+    const MeterSource source = meter_source_for_spell(run, hit.spell);
+    meter_add(run.damage_meter, source, effective);
+    if (e.boss) {
+        if (run.boss_meter_state != 0) {
+            run.boss_meter_state = 0;
+            run.boss_fight_started = run.clock;
+            run.boss_meter.clear();
+        }
+        meter_add(run.boss_meter, source, effective);
+    }
 
     if (!hit.silent && hit.spell != 0) {
         run.packets.push_back(proto::build_spell_damage_log(e.guid, run.hero_guid, shown_spell(hit.spell),

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "korvath/protocol/messages/field_indices.hpp"
 #include "korvath/protocol/messages/update_fields.hpp"
 
 namespace korvath::protocol {
@@ -61,69 +62,69 @@ inline OptF32 as_f32(OptU32 v) {
     }
 
 // Object fields.
-KORVATH_FIELD_BIT(fields_object_is_container, 2, 0x04)
-KORVATH_FIELD_BIT(fields_object_is_item, 2, 0x02)
+KORVATH_FIELD_BIT(fields_object_is_container, field_index::OBJECT_TYPE, 0x04)
+KORVATH_FIELD_BIT(fields_object_is_item, field_index::OBJECT_TYPE, 0x02)
 uint8_t fields_object_type_id(const UpdateFields& f);
-KORVATH_FIELD_OPT(fields_object_entry, 3)
+KORVATH_FIELD_OPT(fields_object_entry, field_index::OBJECT_ENTRY)
 KORVATH_FIELD_F32(fields_object_scale, 4)
 
 // Item and container fields.
-KORVATH_FIELD_GUID(fields_item_owner, 6)
-KORVATH_FIELD_OPT(fields_item_stack_count, 14)
-KORVATH_FIELD_SLOT_OPT(fields_item_spell_charges, 16, 1, 4)
-KORVATH_FIELD_OPT(fields_item_flags, 21)
+KORVATH_FIELD_GUID(fields_item_owner, field_index::ITEM_OWNER)
+KORVATH_FIELD_OPT(fields_item_stack_count, field_index::ITEM_STACK_COUNT)
+KORVATH_FIELD_SLOT_OPT(fields_item_spell_charges, field_index::ITEM_SPELL_CHARGES, 1, 4)
+KORVATH_FIELD_OPT(fields_item_flags, field_index::ITEM_FLAGS)
 inline OptU32 fields_item_enchantment_id(const UpdateFields& f, uint8_t slot) {
     if (slot > 6) return std::nullopt;
-    return fields_nz(f, static_cast<uint16_t>(22 + 3 * slot));
+    return fields_nz(f, static_cast<uint16_t>(field_index::ITEM_ENCHANTMENT + 3 * slot));
 }
 inline uint32_t fields_item_enchantment_charges(const UpdateFields& f, uint8_t slot) {
-    return slot > 6 ? 0 : fields_zero(f, static_cast<uint16_t>(24 + 3 * slot));
+    return slot > 6 ? 0 : fields_zero(f, static_cast<uint16_t>(field_index::ITEM_ENCHANTMENT + 2 + 3 * slot));
 }
-KORVATH_FIELD_ZERO(fields_item_random_properties_id, 44)
-KORVATH_FIELD_OPT(fields_item_text_id, 45)
-KORVATH_FIELD_OPT(fields_item_durability, 46)
-KORVATH_FIELD_OPT(fields_item_max_durability, 47)
-KORVATH_FIELD_OPT(fields_container_num_slots, 48)
-KORVATH_FIELD_SLOT_GUID(fields_container_slot_guid, 50, 2, 35)
+KORVATH_FIELD_ZERO(fields_item_random_properties_id, field_index::ITEM_RANDOM_PROPERTIES_ID)
+KORVATH_FIELD_OPT(fields_item_text_id, field_index::ITEM_TEXT_ID)
+KORVATH_FIELD_OPT(fields_item_durability, field_index::ITEM_DURABILITY)
+KORVATH_FIELD_OPT(fields_item_max_durability, field_index::ITEM_MAX_DURABILITY)
+KORVATH_FIELD_OPT(fields_container_num_slots, field_index::CONTAINER_NUM_SLOTS)
+KORVATH_FIELD_SLOT_GUID(fields_container_slot_guid, field_index::CONTAINER_SLOT_1, 2, 35)
 
 // Unit fields (players included).
-KORVATH_FIELD_GUID_NZ(fields_guid6_nonzero, 6)
-KORVATH_FIELD_GUID_NZ(fields_unit_summon, 8)
-KORVATH_FIELD_GUID_NZ(fields_guid10, 10)
-KORVATH_FIELD_GUID_NZ(fields_guid12, 12)
-KORVATH_FIELD_GUID_NZ(fields_unit_created_by, 14)
-KORVATH_FIELD_GUID_NZ(fields_unit_target, 16)
-KORVATH_FIELD_GUID_NZ(fields_unit_channel_object, 20)
+KORVATH_FIELD_GUID_NZ(fields_guid6_nonzero, field_index::UNIT_CHARM)
+KORVATH_FIELD_GUID_NZ(fields_unit_summon, field_index::UNIT_SUMMON)
+KORVATH_FIELD_GUID_NZ(fields_guid10, field_index::UNIT_CHARMED_BY)
+KORVATH_FIELD_GUID_NZ(fields_guid12, field_index::UNIT_SUMMONED_BY)
+KORVATH_FIELD_GUID_NZ(fields_unit_created_by, field_index::UNIT_CREATED_BY)
+KORVATH_FIELD_GUID_NZ(fields_unit_target, field_index::UNIT_TARGET)
+KORVATH_FIELD_GUID_NZ(fields_unit_channel_object, field_index::UNIT_CHANNEL_OBJECT)
 inline OptGuid fields_unit_charm_or_summon(const UpdateFields& f) {
-    if (auto g = fields_u64_nz(f, 6)) return g;
-    return fields_u64_nz(f, 8);
+    if (auto g = fields_u64_nz(f, field_index::UNIT_CHARM)) return g;
+    return fields_u64_nz(f, field_index::UNIT_SUMMON);
 }
 inline OptGuid fields_unit_controller(const UpdateFields& f, bool summoned) {
-    if (auto g = fields_u64_nz(f, 10)) return g;
-    return fields_u64_nz(f, summoned ? 12 : 14);
+    if (auto g = fields_u64_nz(f, field_index::UNIT_CHARMED_BY)) return g;
+    return fields_u64_nz(f, summoned ? field_index::UNIT_SUMMONED_BY : field_index::UNIT_CREATED_BY);
 }
 bool fields_unit_dead_by_health(const UpdateFields& f);
 OptU32 fields_unit_display_health(const UpdateFields& f);
-KORVATH_FIELD_OPT(fields_unit_health, 22)
+KORVATH_FIELD_OPT(fields_unit_health, field_index::UNIT_HEALTH)
 bool fields_unit_is_dead(const UpdateFields& f);
 OptU32 fields_unit_display_power(const UpdateFields& f, uint8_t power);
-KORVATH_FIELD_SLOT_OPT(fields_unit_power, 23, 1, 4)
-KORVATH_FIELD_OPT(fields_unit_max_health, 28)
+KORVATH_FIELD_SLOT_OPT(fields_unit_power, field_index::UNIT_POWER1, 1, 4)
+KORVATH_FIELD_OPT(fields_unit_max_health, field_index::UNIT_MAX_HEALTH)
 OptU32 fields_unit_display_max_power(const UpdateFields& f, uint8_t power);
-KORVATH_FIELD_OPT(fields_unit_level, 34)
-KORVATH_FIELD_OPT(fields_unit_faction_template, 35)
-KORVATH_FIELD_OPT(fields_unit_bytes0, 36)
-KORVATH_FIELD_OPT_BYTE(fields_unit_race, 36, 0)
-KORVATH_FIELD_OPT_BYTE(fields_unit_class, 36, 1)
-KORVATH_FIELD_OPT_BYTE(fields_unit_gender, 36, 2)
-KORVATH_FIELD_ZERO_BYTE(fields_unit_power_type, 36, 3)
-KORVATH_FIELD_SLOT_OPT(fields_unit_virtual_item_display, 37, 1, 2)
-KORVATH_FIELD_SLOT_OPT(fields_unit_virtual_item_info, 40, 2, 2)
+KORVATH_FIELD_OPT(fields_unit_level, field_index::UNIT_LEVEL)
+KORVATH_FIELD_OPT(fields_unit_faction_template, field_index::UNIT_FACTION_TEMPLATE)
+KORVATH_FIELD_OPT(fields_unit_bytes0, field_index::UNIT_BYTES_0)
+KORVATH_FIELD_OPT_BYTE(fields_unit_race, field_index::UNIT_BYTES_0, 0)
+KORVATH_FIELD_OPT_BYTE(fields_unit_class, field_index::UNIT_BYTES_0, 1)
+KORVATH_FIELD_OPT_BYTE(fields_unit_gender, field_index::UNIT_BYTES_0, 2)
+KORVATH_FIELD_ZERO_BYTE(fields_unit_power_type, field_index::UNIT_BYTES_0, 3)
+KORVATH_FIELD_SLOT_OPT(fields_unit_virtual_item_display, field_index::UNIT_VIRTUAL_ITEM_SLOT_DISPLAY, 1, 2)
+KORVATH_FIELD_SLOT_OPT(fields_unit_virtual_item_info, field_index::UNIT_VIRTUAL_ITEM_INFO, 2, 2)
 inline OptU8 fields_unit_virtual_item_inventory_type(const UpdateFields& f, uint8_t slot) {
     if (slot > 2) return std::nullopt;
-    return fields_detail::byte_of(fields_u32(f, static_cast<uint16_t>(41 + 2 * slot)), 0);
+    return fields_detail::byte_of(fields_u32(f, static_cast<uint16_t>(field_index::UNIT_VIRTUAL_ITEM_INFO + 1 + 2 * slot)), 0);
 }
-KORVATH_FIELD_ZERO(fields_unit_flags, 46)
+KORVATH_FIELD_ZERO(fields_unit_flags, field_index::UNIT_FLAGS)
 
 struct AuraSlot {
     uint32_t spell_id = 0;
@@ -132,54 +133,54 @@ struct AuraSlot {
 };
 std::optional<AuraSlot> fields_unit_aura(const UpdateFields& f, uint8_t slot);
 
-KORVATH_FIELD_ZERO(fields_unit_aura_state, 125)
-KORVATH_FIELD_SLOT_OPT(fields_unit_base_attack_time, 126, 1, 1)
-KORVATH_FIELD_OPT(fields_unit_ranged_attack_time, 128)
+KORVATH_FIELD_ZERO(fields_unit_aura_state, field_index::UNIT_AURA_STATE)
+KORVATH_FIELD_SLOT_OPT(fields_unit_base_attack_time, field_index::UNIT_BASE_ATTACK_TIME, 1, 1)
+KORVATH_FIELD_OPT(fields_unit_ranged_attack_time, field_index::UNIT_RANGED_ATTACK_TIME)
 float fields_unit_combat_reach(const UpdateFields& f);
-KORVATH_FIELD_OPT(fields_unit_display_id, 131)
-KORVATH_FIELD_OPT(fields_unit_native_display_id, 132)
-KORVATH_FIELD_ZERO(fields_unit_mount_display_id, 133)
+KORVATH_FIELD_OPT(fields_unit_display_id, field_index::UNIT_DISPLAY_ID)
+KORVATH_FIELD_OPT(fields_unit_native_display_id, field_index::UNIT_NATIVE_DISPLAY_ID)
+KORVATH_FIELD_ZERO(fields_unit_mount_display_id, field_index::UNIT_MOUNT_DISPLAY_ID)
 KORVATH_FIELD_F32(fields_unit_min_damage, 134)
 KORVATH_FIELD_F32(fields_unit_max_damage, 135)
 KORVATH_FIELD_F32(fields_unit_min_offhand_damage, 136)
 KORVATH_FIELD_F32(fields_unit_max_offhand_damage, 137)
-KORVATH_FIELD_BIT(fields_unit_always_stand, 138, 0x01000000)
-KORVATH_FIELD_BIT(fields_unit_is_creeping, 138, 0x02000000)
-KORVATH_FIELD_BIT(fields_unit_is_untrackable, 138, 0x04000000)
-KORVATH_FIELD_ZERO_BYTE(fields_unit_stand_state, 138, 0)
-KORVATH_FIELD_ZERO_BYTE(fields_unit_pet_loyalty, 138, 1)
-KORVATH_FIELD_ZERO_BYTE(fields_unit_shapeshift_form, 138, 2)
-inline bool fields_unit_has_pet_number(const UpdateFields& f) { return fields_zero(f, 139) != 0; }
-KORVATH_FIELD_ZERO(fields_unit_pet_number, 139)
-KORVATH_FIELD_OPT(fields_unit_pet_name_timestamp, 140)
+KORVATH_FIELD_BIT(fields_unit_always_stand, field_index::UNIT_BYTES_1, 0x01000000)
+KORVATH_FIELD_BIT(fields_unit_is_creeping, field_index::UNIT_BYTES_1, 0x02000000)
+KORVATH_FIELD_BIT(fields_unit_is_untrackable, field_index::UNIT_BYTES_1, 0x04000000)
+KORVATH_FIELD_ZERO_BYTE(fields_unit_stand_state, field_index::UNIT_BYTES_1, 0)
+KORVATH_FIELD_ZERO_BYTE(fields_unit_pet_loyalty, field_index::UNIT_BYTES_1, 1)
+KORVATH_FIELD_ZERO_BYTE(fields_unit_shapeshift_form, field_index::UNIT_BYTES_1, 2)
+inline bool fields_unit_has_pet_number(const UpdateFields& f) { return fields_zero(f, field_index::UNIT_PET_NUMBER) != 0; }
+KORVATH_FIELD_ZERO(fields_unit_pet_number, field_index::UNIT_PET_NUMBER)
+KORVATH_FIELD_OPT(fields_unit_pet_name_timestamp, field_index::UNIT_PET_NAME_TIMESTAMP)
 inline std::pair<uint32_t, uint32_t> fields_unit_pet_experience(const UpdateFields& f) {
-    return {fields_zero(f, 141), fields_zero(f, 142)};
+    return {fields_zero(f, field_index::UNIT_PET_EXPERIENCE), fields_zero(f, field_index::UNIT_PET_NEXT_LEVEL_EXP)};
 }
-KORVATH_FIELD_ZERO(fields_unit_dynamic_flags, 143)
-KORVATH_FIELD_BIT(fields_unit_dynflag_dead, 143, 0x20)
-KORVATH_FIELD_BIT(fields_unit_is_lootable, 143, 0x01)
-KORVATH_FIELD_BIT(fields_unit_is_rooted, 143, 0x08)
-KORVATH_FIELD_BIT(fields_unit_is_tapped, 143, 0x04)
-KORVATH_FIELD_ZERO(fields_unit_channel_spell, 144)
-KORVATH_FIELD_NZ(fields_unit_created_by_spell, 146)
-KORVATH_FIELD_ZERO(fields_unit_npc_flags, 147)
-KORVATH_FIELD_ZERO(fields_unit_emote_state, 148)
+KORVATH_FIELD_ZERO(fields_unit_dynamic_flags, field_index::UNIT_DYNAMIC_FLAGS)
+KORVATH_FIELD_BIT(fields_unit_dynflag_dead, field_index::UNIT_DYNAMIC_FLAGS, 0x20)
+KORVATH_FIELD_BIT(fields_unit_is_lootable, field_index::UNIT_DYNAMIC_FLAGS, 0x01)
+KORVATH_FIELD_BIT(fields_unit_is_rooted, field_index::UNIT_DYNAMIC_FLAGS, 0x08)
+KORVATH_FIELD_BIT(fields_unit_is_tapped, field_index::UNIT_DYNAMIC_FLAGS, 0x04)
+KORVATH_FIELD_ZERO(fields_unit_channel_spell, field_index::UNIT_CHANNEL_SPELL)
+KORVATH_FIELD_NZ(fields_unit_created_by_spell, field_index::UNIT_CREATED_BY_SPELL)
+KORVATH_FIELD_ZERO(fields_unit_npc_flags, field_index::UNIT_NPC_FLAGS)
+KORVATH_FIELD_ZERO(fields_unit_emote_state, field_index::UNIT_NPC_EMOTE_STATE)
 inline uint16_t fields_unit_training_points(const UpdateFields& f) {
-    return static_cast<uint16_t>(fields_zero(f, 149) >> 16);
+    return static_cast<uint16_t>(fields_zero(f, field_index::UNIT_TRAINING_POINTS) >> 16);
 }
-KORVATH_FIELD_SLOT_OPT(fields_unit_stat, 150, 1, 4)
-KORVATH_FIELD_SLOT_OPT(fields_unit_resistance, 155, 1, 6)
-KORVATH_FIELD_OPT(fields_unit_base_mana, 162)
-KORVATH_FIELD_OPT(fields_unit_base_health, 163)
-KORVATH_FIELD_OPT_BYTE(fields_unit_sheath_state, 164, 0)
-KORVATH_FIELD_OPT(fields_unit_attack_power, 165)
+KORVATH_FIELD_SLOT_OPT(fields_unit_stat, field_index::UNIT_STAT0, 1, 4)
+KORVATH_FIELD_SLOT_OPT(fields_unit_resistance, field_index::UNIT_RESISTANCES, 1, 6)
+KORVATH_FIELD_OPT(fields_unit_base_mana, field_index::UNIT_BASE_MANA)
+KORVATH_FIELD_OPT(fields_unit_base_health, field_index::UNIT_BASE_HEALTH)
+KORVATH_FIELD_OPT_BYTE(fields_unit_sheath_state, field_index::UNIT_BYTES_2, 0)
+KORVATH_FIELD_OPT(fields_unit_attack_power, field_index::UNIT_ATTACK_POWER)
 inline std::pair<uint16_t, uint16_t> fields_unit_attack_power_mods(const UpdateFields& f) {
-    uint32_t v = fields_zero(f, 166);
+    uint32_t v = fields_zero(f, field_index::UNIT_ATTACK_POWER_MODS);
     return {static_cast<uint16_t>(v), static_cast<uint16_t>(v >> 16)};
 }
-KORVATH_FIELD_OPT(fields_unit_ranged_attack_power, 168)
+KORVATH_FIELD_OPT(fields_unit_ranged_attack_power, field_index::UNIT_RANGED_ATTACK_POWER)
 inline std::pair<uint16_t, uint16_t> fields_unit_ranged_attack_power_mods(const UpdateFields& f) {
-    uint32_t v = fields_zero(f, 169);
+    uint32_t v = fields_zero(f, field_index::UNIT_RANGED_ATTACK_POWER_MODS);
     return {static_cast<uint16_t>(v), static_cast<uint16_t>(v >> 16)};
 }
 KORVATH_FIELD_F32(fields_unit_min_ranged_damage, 171)
@@ -188,24 +189,24 @@ KORVATH_FIELD_F32(fields_unit_max_ranged_damage, 172)
 // Player fields (a player record).
 bool fields_player_dead_or_ghost(const UpdateFields& f);
 uint64_t fields_player_duel_arbiter(const UpdateFields& f);
-KORVATH_FIELD_ZERO(fields_player_flags, 190)
-KORVATH_FIELD_BIT(fields_player_hide_cloak, 190, 0x800)
-KORVATH_FIELD_BIT(fields_player_hide_helm, 190, 0x400)
-KORVATH_FIELD_BIT(fields_player_is_ghost, 190, 0x10)
-KORVATH_FIELD_BIT(fields_player_is_group_leader, 190, 0x01)
-KORVATH_FIELD_ZERO(fields_player_guild_id, 191)
-KORVATH_FIELD_ZERO(fields_player_guild_rank, 192)
-KORVATH_FIELD_OPT_BYTE(fields_player_skin, 193, 0)
-KORVATH_FIELD_OPT_BYTE(fields_player_face, 193, 1)
-KORVATH_FIELD_OPT_BYTE(fields_player_hair_style, 193, 2)
-KORVATH_FIELD_OPT_BYTE(fields_player_hair_color, 193, 3)
-KORVATH_FIELD_OPT_BYTE(fields_player_facial_hair, 194, 0)
-KORVATH_FIELD_OPT_BYTE(fields_player_bank_bag_slots, 194, 2)
-KORVATH_FIELD_OPT_BYTE(fields_player_rest_state, 194, 3)
-KORVATH_FIELD_OPT_BYTE(fields_player_drunk_byte, 195, 1)
-KORVATH_FIELD_OPT_BYTE(fields_player_bytes3_byte2, 195, 2)
-KORVATH_FIELD_OPT_BYTE(fields_player_honor_rank, 195, 3)
-KORVATH_FIELD_ZERO(fields_player_duel_team, 196)
+KORVATH_FIELD_ZERO(fields_player_flags, field_index::PLAYER_FLAGS)
+KORVATH_FIELD_BIT(fields_player_hide_cloak, field_index::PLAYER_FLAGS, 0x800)
+KORVATH_FIELD_BIT(fields_player_hide_helm, field_index::PLAYER_FLAGS, 0x400)
+KORVATH_FIELD_BIT(fields_player_is_ghost, field_index::PLAYER_FLAGS, 0x10)
+KORVATH_FIELD_BIT(fields_player_is_group_leader, field_index::PLAYER_FLAGS, 0x01)
+KORVATH_FIELD_ZERO(fields_player_guild_id, field_index::PLAYER_GUILD_ID)
+KORVATH_FIELD_ZERO(fields_player_guild_rank, field_index::PLAYER_GUILD_RANK)
+KORVATH_FIELD_OPT_BYTE(fields_player_skin, field_index::PLAYER_BYTES, 0)
+KORVATH_FIELD_OPT_BYTE(fields_player_face, field_index::PLAYER_BYTES, 1)
+KORVATH_FIELD_OPT_BYTE(fields_player_hair_style, field_index::PLAYER_BYTES, 2)
+KORVATH_FIELD_OPT_BYTE(fields_player_hair_color, field_index::PLAYER_BYTES, 3)
+KORVATH_FIELD_OPT_BYTE(fields_player_facial_hair, field_index::PLAYER_BYTES_2, 0)
+KORVATH_FIELD_OPT_BYTE(fields_player_bank_bag_slots, field_index::PLAYER_BYTES_2, 2)
+KORVATH_FIELD_OPT_BYTE(fields_player_rest_state, field_index::PLAYER_BYTES_2, 3)
+KORVATH_FIELD_OPT_BYTE(fields_player_drunk_byte, field_index::PLAYER_BYTES_3, 1)
+KORVATH_FIELD_OPT_BYTE(fields_player_bytes3_byte2, field_index::PLAYER_BYTES_3, 2)
+KORVATH_FIELD_OPT_BYTE(fields_player_honor_rank, field_index::PLAYER_BYTES_3, 3)
+KORVATH_FIELD_ZERO(fields_player_duel_team, field_index::PLAYER_DUEL_TEAM)
 
 struct QuestLogSlot {
     uint32_t quest_id = 0;
@@ -219,25 +220,25 @@ std::array<uint32_t, 60> fields_player_quest_log_words(const UpdateFields& f);
 
 inline OptU32 fields_player_visible_item_entry(const UpdateFields& f, uint8_t slot) {
     if (slot > 18) return std::nullopt;
-    return fields_nz(f, static_cast<uint16_t>(260 + 12 * slot));
+    return fields_nz(f, static_cast<uint16_t>(field_index::PLAYER_VISIBLE_ITEM_1 + 12 * slot));
 }
 inline OptU32 fields_player_visible_item_enchant(const UpdateFields& f, uint8_t slot, uint8_t enchant) {
     if (slot > 18 || enchant > 6) return std::nullopt;
-    return fields_nz(f, static_cast<uint16_t>(261 + 12 * slot + enchant));
+    return fields_nz(f, static_cast<uint16_t>(field_index::PLAYER_VISIBLE_ITEM_1 + 1 + 12 * slot + enchant));
 }
 inline uint16_t fields_player_visible_item_properties(const UpdateFields& f, uint8_t slot) {
-    return slot > 18 ? 0 : static_cast<uint16_t>(fields_zero(f, static_cast<uint16_t>(268 + 12 * slot)));
+    return slot > 18 ? 0 : static_cast<uint16_t>(fields_zero(f, static_cast<uint16_t>(field_index::PLAYER_VISIBLE_ITEM_1 + 8 + 12 * slot)));
 }
-KORVATH_FIELD_SLOT_GUID(fields_player_inventory_slot_guid, 486, 2, 22)
-KORVATH_FIELD_SLOT_GUID(fields_player_pack_slot_guid, 532, 2, 15)
-KORVATH_FIELD_SLOT_GUID(fields_player_bank_slot_guid, 564, 2, 23)
-KORVATH_FIELD_SLOT_GUID(fields_player_bank_bag_slot_guid, 612, 2, 5)
-KORVATH_FIELD_SLOT_GUID(fields_player_buyback_slot_guid, 624, 2, 11)
-KORVATH_FIELD_SLOT_GUID(fields_player_keyring_slot_guid, 648, 2, 31)
-KORVATH_FIELD_GUID_NZ(fields_player_farsight, 712)
+KORVATH_FIELD_SLOT_GUID(fields_player_inventory_slot_guid, field_index::PLAYER_INVENTORY_SLOT_1, 2, 22)
+KORVATH_FIELD_SLOT_GUID(fields_player_pack_slot_guid, field_index::PLAYER_PACK_SLOT_1, 2, 15)
+KORVATH_FIELD_SLOT_GUID(fields_player_bank_slot_guid, field_index::PLAYER_BANK_SLOT_1, 2, 23)
+KORVATH_FIELD_SLOT_GUID(fields_player_bank_bag_slot_guid, field_index::PLAYER_BANK_BAG_SLOT_1, 2, 5)
+KORVATH_FIELD_SLOT_GUID(fields_player_buyback_slot_guid, field_index::PLAYER_BUYBACK_SLOT_1, 2, 11)
+KORVATH_FIELD_SLOT_GUID(fields_player_keyring_slot_guid, field_index::PLAYER_KEYRING_SLOT_1, 2, 31)
+KORVATH_FIELD_GUID_NZ(fields_player_farsight, field_index::PLAYER_FARSIGHT)
 uint64_t fields_player_combo_target(const UpdateFields& f);
-KORVATH_FIELD_OPT(fields_player_xp, 716)
-KORVATH_FIELD_OPT(fields_player_next_level_xp, 717)
+KORVATH_FIELD_OPT(fields_player_xp, field_index::PLAYER_XP)
+KORVATH_FIELD_OPT(fields_player_next_level_xp, field_index::PLAYER_NEXT_LEVEL_XP)
 
 struct SkillSlot {
     uint16_t skill_id = 0, step = 0, value = 0, maximum = 0, temporary_bonus = 0, permanent_bonus = 0;
@@ -245,38 +246,38 @@ struct SkillSlot {
 };
 std::optional<SkillSlot> fields_player_skill(const UpdateFields& f, uint8_t slot);
 
-KORVATH_FIELD_OPT(fields_player_talent_points, 1102)
-KORVATH_FIELD_OPT(fields_player_profession_points, 1103)
-KORVATH_FIELD_ZERO(fields_player_track_creatures, 1104)
-KORVATH_FIELD_ZERO(fields_player_track_resources, 1105)
+KORVATH_FIELD_OPT(fields_player_talent_points, field_index::PLAYER_CHARACTER_POINTS1)
+KORVATH_FIELD_OPT(fields_player_profession_points, field_index::PLAYER_CHARACTER_POINTS2)
+KORVATH_FIELD_ZERO(fields_player_track_creatures, field_index::PLAYER_TRACK_CREATURES)
+KORVATH_FIELD_ZERO(fields_player_track_resources, field_index::PLAYER_TRACK_RESOURCES)
 KORVATH_FIELD_F32(fields_player_block_pct, 1106)
 KORVATH_FIELD_F32(fields_player_dodge_pct, 1107)
 KORVATH_FIELD_F32(fields_player_parry_pct, 1108)
 KORVATH_FIELD_F32(fields_player_crit_pct, 1109)
 inline uint32_t fields_player_explored_zones(const UpdateFields& f, uint16_t index) {
-    return index >= 64 ? 0 : fields_zero(f, static_cast<uint16_t>(1111 + index));
+    return index >= 64 ? 0 : fields_zero(f, static_cast<uint16_t>(field_index::PLAYER_EXPLORED_ZONES_1 + index));
 }
-KORVATH_FIELD_OPT(fields_player_rest_xp, 1175)
-KORVATH_FIELD_OPT(fields_player_coinage, 1176)
-KORVATH_FIELD_SLOT_OPT(fields_player_pos_stat, 1177, 1, 4)
-KORVATH_FIELD_SLOT_OPT(fields_player_neg_stat, 1182, 1, 4)
-KORVATH_FIELD_SLOT_OPT(fields_player_resistance_mods_pos, 1187, 1, 6)
-KORVATH_FIELD_SLOT_OPT(fields_player_resistance_mods_neg, 1194, 1, 6)
-KORVATH_FIELD_SLOT_OPT(fields_player_mod_damage_done_pos, 1201, 1, 6)
-KORVATH_FIELD_SLOT_OPT(fields_player_mod_damage_done_neg, 1208, 1, 6)
+KORVATH_FIELD_OPT(fields_player_rest_xp, field_index::PLAYER_REST_STATE_EXPERIENCE)
+KORVATH_FIELD_OPT(fields_player_coinage, field_index::PLAYER_COINAGE)
+KORVATH_FIELD_SLOT_OPT(fields_player_pos_stat, field_index::PLAYER_POS_STAT0, 1, 4)
+KORVATH_FIELD_SLOT_OPT(fields_player_neg_stat, field_index::PLAYER_NEG_STAT0, 1, 4)
+KORVATH_FIELD_SLOT_OPT(fields_player_resistance_mods_pos, field_index::PLAYER_RESISTANCE_BUFF_MODS_POS, 1, 6)
+KORVATH_FIELD_SLOT_OPT(fields_player_resistance_mods_neg, field_index::PLAYER_RESISTANCE_BUFF_MODS_NEG, 1, 6)
+KORVATH_FIELD_SLOT_OPT(fields_player_mod_damage_done_pos, field_index::PLAYER_MOD_DAMAGE_DONE_POS, 1, 6)
+KORVATH_FIELD_SLOT_OPT(fields_player_mod_damage_done_neg, field_index::PLAYER_MOD_DAMAGE_DONE_NEG, 1, 6)
 inline OptF32 fields_player_mod_damage_done_pct(const UpdateFields& f, uint8_t school) {
     if (school > 6) return std::nullopt;
-    return fields_detail::as_f32(fields_u32(f, static_cast<uint16_t>(1215 + school)));
+    return fields_detail::as_f32(fields_u32(f, static_cast<uint16_t>(field_index::PLAYER_MOD_DAMAGE_DONE_PCT + school)));
 }
-KORVATH_FIELD_OPT_BYTE(fields_player_combo_points, 1222, 1)
-KORVATH_FIELD_OPT_BYTE(fields_player_action_bar_toggles, 1222, 2)
-KORVATH_FIELD_OPT_BYTE(fields_player_highest_rank, 1222, 3)
-KORVATH_FIELD_BIT(fields_player_release_timer, 1222, 0x08)
-KORVATH_FIELD_BIT(fields_player_track_stealthed, 1222, 0x02)
-KORVATH_FIELD_OPT(fields_player_ammo_id, 1223)
-KORVATH_FIELD_NZ(fields_player_self_res_spell, 1224)
-KORVATH_FIELD_SLOT_OPT(fields_player_buyback_price, 1226, 1, 11)
-KORVATH_FIELD_SLOT_OPT(fields_player_buyback_timestamp, 1238, 1, 11)
+KORVATH_FIELD_OPT_BYTE(fields_player_combo_points, field_index::PLAYER_FIELD_BYTES, 1)
+KORVATH_FIELD_OPT_BYTE(fields_player_action_bar_toggles, field_index::PLAYER_FIELD_BYTES, 2)
+KORVATH_FIELD_OPT_BYTE(fields_player_highest_rank, field_index::PLAYER_FIELD_BYTES, 3)
+KORVATH_FIELD_BIT(fields_player_release_timer, field_index::PLAYER_FIELD_BYTES, 0x08)
+KORVATH_FIELD_BIT(fields_player_track_stealthed, field_index::PLAYER_FIELD_BYTES, 0x02)
+KORVATH_FIELD_OPT(fields_player_ammo_id, field_index::PLAYER_AMMO_ID)
+KORVATH_FIELD_NZ(fields_player_self_res_spell, field_index::PLAYER_SELF_RES_SPELL)
+KORVATH_FIELD_SLOT_OPT(fields_player_buyback_price, field_index::PLAYER_BUYBACK_PRICE_1, 1, 11)
+KORVATH_FIELD_SLOT_OPT(fields_player_buyback_timestamp, field_index::PLAYER_BUYBACK_TIMESTAMP_1, 1, 11)
 namespace fields_detail {
 inline std::optional<std::pair<uint16_t, uint16_t>> halves(OptU32 v) {
     if (!v) return std::nullopt;
@@ -284,34 +285,34 @@ inline std::optional<std::pair<uint16_t, uint16_t>> halves(OptU32 v) {
 }
 }  // namespace fields_detail
 inline std::optional<std::pair<uint16_t, uint16_t>> fields_player_today_kills(const UpdateFields& f) {
-    return fields_detail::halves(fields_u32(f, 1250));
+    return fields_detail::halves(fields_u32(f, field_index::PLAYER_SESSION_KILLS));
 }
 inline std::optional<std::pair<uint16_t, uint16_t>> fields_player_yesterday_kills(const UpdateFields& f) {
-    return fields_detail::halves(fields_u32(f, 1251));
+    return fields_detail::halves(fields_u32(f, field_index::PLAYER_YESTERDAY_KILLS));
 }
 inline std::optional<std::pair<uint16_t, uint16_t>> fields_player_last_week_kills(const UpdateFields& f) {
-    return fields_detail::halves(fields_u32(f, 1252));
+    return fields_detail::halves(fields_u32(f, field_index::PLAYER_LAST_WEEK_KILLS));
 }
 inline std::optional<std::pair<uint16_t, uint16_t>> fields_player_this_week_kills(const UpdateFields& f) {
-    return fields_detail::halves(fields_u32(f, 1253));
+    return fields_detail::halves(fields_u32(f, field_index::PLAYER_THIS_WEEK_KILLS));
 }
-KORVATH_FIELD_OPT(fields_player_this_week_contribution, 1254)
-KORVATH_FIELD_OPT(fields_player_lifetime_honorable_kills, 1255)
-KORVATH_FIELD_OPT(fields_player_lifetime_dishonorable_kills, 1256)
-KORVATH_FIELD_OPT(fields_player_yesterday_contribution, 1257)
-KORVATH_FIELD_OPT(fields_player_last_week_contribution, 1258)
-KORVATH_FIELD_OPT(fields_player_last_week_rank, 1259)
-KORVATH_FIELD_OPT_BYTE(fields_player_rank_progress, 1260, 0)
-KORVATH_FIELD_OPT(fields_player_watched_faction_index, 1261)
+KORVATH_FIELD_OPT(fields_player_this_week_contribution, field_index::PLAYER_THIS_WEEK_CONTRIBUTION)
+KORVATH_FIELD_OPT(fields_player_lifetime_honorable_kills, field_index::PLAYER_LIFETIME_HONORABLE_KILLS)
+KORVATH_FIELD_OPT(fields_player_lifetime_dishonorable_kills, field_index::PLAYER_LIFETIME_DISHONORABLE_KILLS)
+KORVATH_FIELD_OPT(fields_player_yesterday_contribution, field_index::PLAYER_YESTERDAY_CONTRIBUTION)
+KORVATH_FIELD_OPT(fields_player_last_week_contribution, field_index::PLAYER_LAST_WEEK_CONTRIBUTION)
+KORVATH_FIELD_OPT(fields_player_last_week_rank, field_index::PLAYER_LAST_WEEK_RANK)
+KORVATH_FIELD_OPT_BYTE(fields_player_rank_progress, field_index::PLAYER_BYTES2, 0)
+KORVATH_FIELD_OPT(fields_player_watched_faction_index, field_index::PLAYER_WATCHED_FACTION_INDEX)
 
 // Game object fields.
-KORVATH_FIELD_OPT(fields_gameobject_display_id, 8)
-KORVATH_FIELD_ZERO(fields_gameobject_flags, 9)
+KORVATH_FIELD_OPT(fields_gameobject_display_id, field_index::GAMEOBJECT_DISPLAY_ID)
+KORVATH_FIELD_ZERO(fields_gameobject_flags, field_index::GAMEOBJECT_FLAGS)
 std::optional<std::array<float, 4>> fields_gameobject_rotation(const UpdateFields& f);
-KORVATH_FIELD_ZERO(fields_gameobject_dyn_flags, 19)
-KORVATH_FIELD_ZERO(fields_gameobject_faction, 20)
-KORVATH_FIELD_ZERO(fields_gameobject_type, 21)
-KORVATH_FIELD_ZERO(fields_gameobject_level, 22)
+KORVATH_FIELD_ZERO(fields_gameobject_dyn_flags, field_index::GAMEOBJECT_DYN_FLAGS)
+KORVATH_FIELD_ZERO(fields_gameobject_faction, field_index::GAMEOBJECT_FACTION)
+KORVATH_FIELD_ZERO(fields_gameobject_type, field_index::GAMEOBJECT_TYPE_ID)
+KORVATH_FIELD_ZERO(fields_gameobject_level, field_index::GAMEOBJECT_LEVEL)
 
 // Dynamic object fields.
 KORVATH_FIELD_NZ(fields_dynobject_spell_id, 9)

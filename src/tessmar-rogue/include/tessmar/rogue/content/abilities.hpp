@@ -99,6 +99,9 @@ inline constexpr size_t ability_count = 112;
 // The translation of "ability.{key}.name", else the English name.
 [[nodiscard]] std::string ability_display_name(const AbilityDef& def, const Translate& translate);
 
+// The floor of a special ability's cooldown in seconds (0 for every other key).
+[[nodiscard]] float ability_min_cooldown(std::string_view key);
+
 // Step tables, indexed by card rarity 0 (Common) to 4 (Legendary).
 inline constexpr size_t rarity_count = 5;
 inline constexpr std::array<float, rarity_count> power_step{0.18f, 0.25f, 0.34f, 0.46f, 0.65f};

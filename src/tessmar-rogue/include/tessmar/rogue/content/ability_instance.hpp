@@ -32,6 +32,7 @@ struct AbilityInstance {
     uint32_t extra_targets = 0;
     float area = 1;
     float duration = 1;
+    float rate = 1;  // how fast a special ability's own upkeep runs
     std::array<uint32_t, upgrade_dim_count> upgrades{};
     AbilityJewelryFactors jewelry;
 };
@@ -41,6 +42,17 @@ struct AbilityInstance {
 
 // Builds fresh instances for ability keys (each must name a row).
 void ability_instances_from_keys(std::span<const std::string_view> keys, std::vector<AbilityInstance>& out);
+
+// Builds fresh instances for (key, tag) entries; their first cast comes after 1.5 s.
+template <typename Tag>
+void ability_instances_from_keyed_list(std::span<const std::pair<std::string_view, Tag>> entries,
+                                       std::vector<std::pair<AbilityInstance, Tag>>& out) {
+    for (const auto& [key, tag] : entries) {
+        AbilityInstance inst = fresh_ability_instance(ability_by_name(key));
+        inst.timer = 1.5f;
+        out.emplace_back(inst, tag);
+    }
+}
 
 // Cast numbers as the rules use them: the factor 1.4 applies to every cooldown and duration.
 [[nodiscard]] float effective_cooldown(const AbilityInstance& inst, float run_cooldown_factor);

@@ -19,7 +19,8 @@ struct Hit {
 
 void damage_enemy(Run& run, const Hit& hit);
 
-// The hero's leech fraction: the class's base leech and the kind-14 effect bonuses.
+// The hero's leech fraction: the class's base leech, the kind-14 effect bonuses and live
+// stacks of leech effects.
 [[nodiscard]] float hero_leech(const Run& run);
 
 // Puts something on the field at a point.

@@ -19,7 +19,8 @@ struct RunRandom {
     [[nodiscard]] uint32_t next_u32();
     // Top 24 bits as a float in [0, 1): the chance test.
     [[nodiscard]] float chance();
-    // Uniform in [a, b) from a 23-bit mantissa draw, redrawn at the upper bound (needs a < b).
+    // Uniform in [a, b) from a 23-bit mantissa draw, redrawn at the upper bound. A range that is
+// empty or not finite answers a without drawing.
     [[nodiscard]] float uniform(float a, float b);
     // Uniform integer below n (n > 0), without bias.
     [[nodiscard]] uint64_t below(uint64_t n);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "tessmar/rogue/content/translate.hpp"
+
 namespace tessmar::rogue::mods {
 
 struct RunOptionDef {
@@ -27,9 +29,24 @@ inline constexpr std::array<RunOptionDef, 4> RUN_OPTIONS{{
     {"Enemy speed", "How fast every enemy runs", 2.0f, 100, 150, 5},
 }};
 
-// Density, health, damage, speed, in percent.
-using RunOptions = std::array<uint16_t, 4>;
-inline constexpr RunOptions DEFAULT_RUN_OPTIONS{100, 100, 100, 100};
+// Enemy density, health, damage and speed in percent (100 = normal), in table order.
+struct RunOptions {
+    uint16_t density = 100;
+    uint16_t health = 100;
+    uint16_t damage = 100;
+    uint16_t speed = 100;
+    friend bool operator==(const RunOptions&, const RunOptions&) = default;
+};
+inline constexpr RunOptions DEFAULT_RUN_OPTIONS{};
+
+// Option `index` (0 to 3) in table order.
+uint16_t run_option(const RunOptions& options, size_t index);
+uint16_t& run_option(RunOptions& options, size_t index);
+
+// The row's label and description in the current language; the English text is the key and
+// the fallback.
+std::string run_option_label(const RunOptionDef& row, const content::Translate& translate);
+std::string run_option_description(const RunOptionDef& row, const content::Translate& translate);
 
 // Moves option `index` (0 to 3) one step in the direction's sign, kept within 100 and the
 // option's maximum, and answers the new value; none for an index past the table.

@@ -63,4 +63,8 @@ struct NameBlock {
 };
 NameBlock name_block(const std::vector<std::string_view>& names);
 
+// n × n flat terrain chunks at `height`, framed one after another: chunk (i, j) has its corner
+// at (x_max, y_max) minus i chunk sizes along x and j along y (a chunk is 533.33333 / 16).
+std::vector<uint8_t> flat_chunks(float x_max, float y_max, uint32_t n, float height);
+
 }  // namespace korvath::testing

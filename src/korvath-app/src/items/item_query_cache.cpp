@@ -1,0 +1,48 @@
+#include "items/item_query_cache.hpp"
+
+#include <algorithm>
+
+namespace korvath::app::items {
+
+void ItemQueryCache::add_holder(uint32_t entry, protocol::Guid holder) {
+    auto& list = holders[entry];
+    if (std::ranges::find(list, holder) != list.end()) return;
+    if (list.size() >= kPendingLimit) list.erase(list.begin());
+    list.push_back(holder);
+}
+
+void ItemQueryCache::queue_enchant(protocol::Guid item, PendingEnchant timer) {
+    auto [it, fresh] = pending_.try_emplace(item);
+    if (fresh) {
+        pending_order_.push_back(item);
+        if (pending_order_.size() > kPendingLimit) {
+            pending_.erase(pending_order_.front());
+            pending_order_.pop_front();
+        }
+    }
+    auto& timers = pending_[item];
+    auto same_slot = std::ranges::find(timers, timer.slot, &PendingEnchant::slot);
+    if (same_slot != timers.end()) {
+        *same_slot = timer;
+    } else if (timers.size() < kPendingLimit) {
+        timers.push_back(timer);
+    }
+}
+
+std::vector<PendingEnchant> ItemQueryCache::take_enchants(protocol::Guid item) {
+    auto it = pending_.find(item);
+    if (it == pending_.end()) return {};
+    std::vector<PendingEnchant> timers = std::move(it->second);
+    pending_.erase(it);
+    std::erase(pending_order_, item);
+    return timers;
+}
+
+const protocol::ItemTemplate* item_record_lookup(const ItemQueryCache& cache, uint32_t entry, names::QueryPolicy policy,
+                                                 const net::apply::OutgoingCommands* out, protocol::Guid holder) {
+    return cache.records.lookup(entry, policy, [&](uint32_t key) {
+        net::apply::outgoing_send(out, net::apply::ItemQuery{key, holder});
+    });
+}
+
+}  // namespace korvath::app::items

@@ -1,0 +1,109 @@
+#pragma once
+// What a markup load needs from outside: the files it reads, and the UI script state it runs
+// scripts in and makes frames through. The script host provides both; tests use fakes.
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "korvath/ui/loader/value_readers.hpp"
+
+namespace korvath::ui::loader {
+
+struct XmlLoadState;
+struct XmlAnchorRecord;
+
+// Gives the bytes of an interface file by its normalised path, or nothing. A provider
+// refuses any path that is absolute or climbs out of its root.
+class MarkupFileProvider {
+public:
+    virtual ~MarkupFileProvider() = default;
+    virtual std::optional<std::string> read(std::string_view path) const = 0;
+};
+
+// Files held in memory (the built-in add-ons, tests).
+class MemoryFileProvider final : public MarkupFileProvider {
+public:
+    void add(std::string path, std::string bytes) { files_.insert_or_assign(std::move(path), std::move(bytes)); }
+    std::optional<std::string> read(std::string_view path) const override;
+
+private:
+    std::map<std::string, std::string, std::less<>> files_;
+};
+
+// Files under a folder on disk (the AddOns folder), read-only. A path whose canonical form
+// leaves the folder (through "..", or a link) is refused, and so is a file past the size cap.
+class FolderFileProvider final : public MarkupFileProvider {
+public:
+    static constexpr uintmax_t kMaxFileBytes = 64u << 20;
+    explicit FolderFileProvider(std::filesystem::path root);
+    std::optional<std::string> read(std::string_view path) const override;
+
+private:
+    std::filesystem::path root_;  // canonical, or empty when the folder does not exist
+};
+
+// Whether a path stays inside a provider's root: not absolute, no ".." segment.
+bool provider_path_allowed(std::string_view path);
+
+// A UI object held on the script side (a frame made by CreateFrame, or a parent global).
+using FrameRef = uint64_t;
+
+struct ParentNames {
+    std::optional<std::string> own;  // GetName(), none when it fails or gives nil
+    std::string ancestor = "Top";    // the nearest named ancestor through GetParent()
+};
+
+// An argument of a replayed method call: a text, a number, an integer or a flag.
+using ReplayArg = std::variant<std::string, double, int64_t, bool>;
+
+struct CreateFrameError {
+    bool global_missing = false;  // the global CreateFrame could not be looked up
+    std::string text;
+};
+
+class MarkupScriptHost {
+public:
+    virtual ~MarkupScriptHost() = default;
+    // Compiles and runs a chunk with no arguments in the global environment; the error text.
+    virtual std::optional<std::string> run_chunk(std::string_view chunk_name, std::string_view code) = 0;
+    // The frame kind of a tag when the current UI mode offers it.
+    virtual std::optional<WidgetKind> frame_kind(std::string_view tag) { return widget_kind_from_tag(tag); }
+    // The global of that name when it is a UI object.
+    virtual std::optional<FrameRef> find_ui_object(std::string_view global_name) = 0;
+    virtual ParentNames parent_names(FrameRef object) = 0;
+    virtual std::expected<FrameRef, CreateFrameError> create_frame(std::string_view tag,
+                                                                   const std::optional<std::string>& name,
+                                                                   std::optional<FrameRef> parent) = 0;
+    // Replays the element's attributes and children on the new frame, makes its children and
+    // regions, runs its scripts and finally its OnLoad.
+    virtual void build_widget(XmlLoadState& state, const XmlElement& element, FrameRef frame,
+                              std::string_view children_parent_name, std::string_view parent_name,
+                              std::string_view label) = 0;
+    // Defines a font object from a Font element.
+    virtual void load_font(XmlLoadState& state, const XmlElement& font) = 0;
+
+    // What the widget builder (xml_build_widget) asks of the script state.
+    // Calls object:method(args...); the display text of the error when the call fails.
+    virtual std::optional<std::string> call_method(FrameRef object, std::string_view method,
+                                                   std::span<const ReplayArg> args) = 0;
+    // The frame's loading flag: layout waits while it is set.
+    virtual void set_loading(FrameRef, bool) {}
+    // Applies an anchor; when its relative frame is missing and deferring is allowed, answers
+    // false and leaves the record to be retried.
+    virtual bool apply_anchor(XmlLoadState&, const XmlAnchorRecord&, bool /*allow_defer*/) { return true; }
+    // The builder's steps that still live with the script runtime: backdrop, layers, font
+    // strings, title region, the kind's own parts and the Scripts children.
+    virtual void build_kind_parts(XmlLoadState&, const XmlElement&, FrameRef, std::string_view /*children_parent_name*/,
+                                  std::string_view /*label*/) {}
+    // Runs the frame's OnLoad, then OnShow when it is shown.
+    virtual void finish_load(XmlLoadState&, FrameRef, std::string_view /*label*/) {}
+};
+
+}  // namespace korvath::ui::loader

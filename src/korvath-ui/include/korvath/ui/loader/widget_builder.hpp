@@ -1,0 +1,35 @@
+#pragma once
+// The widget builder: one frame element applied to the frame just made for it, every
+// attribute and child replayed as the script method call of the same meaning, so markup and
+// scripts share one behaviour. Problems become messages beginning with the element's label.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "korvath/ui/loader/markup_load.hpp"
+
+namespace korvath::ui::loader {
+
+// object:method(args...); a failure is reported as "{label}: {method}: {error}", or for a
+// region "{label}: region {method}: {error}".
+void xml_replay(XmlLoadState& state, FrameRef object, std::string_view method, std::span<const ReplayArg> args,
+                std::string_view label);
+void xml_replay_region(XmlLoadState& state, FrameRef object, std::string_view method,
+                       std::span<const ReplayArg> args, std::string_view label);
+
+// Appends the warning the first time the key is used in this load.
+void xml_warn_once(XmlLoadState& state, std::string key, std::string message);
+
+// Trimmed of Unicode white space and read whole as a single-precision float.
+std::optional<float> xml_number(std::string_view text);
+// An optional sign and ASCII digits only, within a signed 64-bit integer.
+std::optional<int64_t> xml_integer(std::string_view text);
+
+// Applies the frame attributes and layout children, the kind's parts (through the host),
+// then builds the child frames, retries the anchors deferred meanwhile and finishes the load.
+void xml_build_widget(XmlLoadState& state, const XmlElement& element, FrameRef frame,
+                      std::string_view children_parent_name, std::string_view parent_name, std::string_view label);
+
+}  // namespace korvath::ui::loader

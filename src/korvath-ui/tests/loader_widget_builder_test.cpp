@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "loader_fake_host.hpp"
+
+namespace korvath::ui::loader {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Builder : MarkupLoadFixture {
+    XmlLoadReport load(std::string_view frames) {
+        host.build = true;
+        files.add("W.xml", "<Ui>" + std::string(frames) + "</Ui>");
+        return MarkupLoadFixture::load("W.xml");
+    }
+};
+
+TEST(LoaderWidgetBuilder, FrameAttributesReplayInOrder) {
+    const struct {
+        const char* attributes;
+        Texts calls;
+    } cases[] = {
+        {"hidden=\"true\"", {"F: Hide()"}},
+        {"HIDDEN=\"1\"", {"F: Hide()"}},
+        {"hidden=\"Yes\" hidden=\"no\"", {"F: Hide()"}},
+        {"hidden=\"maybe\"", {}},
+        {"hidden=\"\"", {}},
+        {"frameStrata=\"dialog\"", {"F: SetFrameStrata(dialog)"}},
+        {"frameLevel=\"+5\"", {"F: SetFrameLevel(5)"}},
+        {"frameLevel=\"5.0\"", {}},
+        {"frameLevel=\" 5\"", {}},
+        {"frameLevel=\"-\"", {}},
+        {"frameLevel=\"99999999999999999999\"", {}},
+        {"alpha=\"0.5\"", {"F: SetAlpha(0.5)"}},
+        {"alpha=\" 0.5\"", {}},
+        {"setAllPoints=\"1\"", {}},
+        {"setAllPoints=\"TRUE\"", {"F: SetAllPoints()"}},
+        {"id=\"-3\" enableMouse=\"on\" clampedToScreen=\"y\" movable=\"1\" resizable=\"t\" toplevel=\"enabled\" "
+         "enableKeyboard=\"9\"",
+         {"F: SetID(-3)", "F: SetClampedToScreen(true)", "F: EnableMouse(true)", "F: SetMovable(true)",
+          "F: SetResizable(true)", "F: SetToplevel(true)", "F: EnableKeyboard(true)"}},
+    };
+    for (const auto& c : cases) {
+        Builder builder;
+        const XmlLoadReport report = builder.load(std::string("<Frame name=\"F\" ") + c.attributes + "/>");
+        Texts expected = c.calls;
+        expected.push_back("F: OnLoad");
+        EXPECT_EQ(builder.host.calls, expected) << c.attributes;
+        EXPECT_TRUE(report.warnings.empty()) << c.attributes;
+    }
+}
+
+TEST(LoaderWidgetBuilder, StrataMessagesAndFailedCalls) {
+    Builder builder;
+    builder.host.failing = {"SetAlpha"};
+    const XmlLoadReport report = builder.load("<Frame frameStrata=\"PARENT\" alpha=\"1\"/>");
+    EXPECT_EQ(builder.host.calls, (Texts{"<Frame>: SetAlpha(1)", "<Frame>: OnLoad"}));
+    EXPECT_EQ(report.warnings, Texts{"<Frame>: Unknown frame strata: PARENT"});
+    EXPECT_EQ(report.script_errors, Texts{"<Frame>: SetAlpha: no such method"});
+    EXPECT_EQ(report.script_error_texts, report.script_errors);
+}
+
+TEST(LoaderWidgetBuilder, LayoutChildren) {
+    Builder builder;
+    const XmlLoadReport report = builder.load(
+        "<Frame name=\"F\">"
+        "<HitRectInsets><AbsInset left=\"5\"/></HitRectInsets>"
+        "<ResizeBounds/>"
+        "<Size><AbsDimension x=\"100\"/></Size><Size x=\"1\" y=\"2\"/>"
+        "<Anchors><Anchor relativePoint=\"TOP\"/><Anchor point=\"LEFT\"/>"
+        "<Anchor point=\"TOP\" relativePoint=\"BOTTOM\" relativeTo=\"$parentKid\"><Offset><AbsDimension x=\"3\" y=\"-4\"/>"
+        "</Offset></Anchor><Anchor point=\"RIGHT\" relativeTo=\"Later\"/></Anchors>"
+        "<Frames><Button name=\"$parentKid\"/></Frames>"
+        "</Frame><Frame name=\"Later\"/>");
+    EXPECT_EQ(builder.host.calls, (Texts{
+                                      "F: SetHitRectInsets(5, 0, 0, 0)",
+                                      "F: SetMinResize(0, 0)",
+                                      "F: SetMaxResize(0, 0)",
+                                      "F: SetWidth(100)",
+                                      "F: SetWidth(1)",
+                                      "F: SetHeight(2)",
+                                      "F: anchor LEFT LEFT (parent) 0 0",
+                                      "FKid: OnLoad",  // children first, then the deferred anchors
+                                      "F: anchor TOP BOTTOM TopKid 3 -4 missing",
+                                      "F: anchor RIGHT RIGHT Later 0 0 missing",
+                                      "F: OnLoad",
+                                      "Later: OnLoad",
+                                  }));
+    EXPECT_EQ(report.warnings, Texts{"F: <Anchor> without a point; skipped"});
+}
+
+TEST(LoaderWidgetBuilder, ChildFramesUseTheirParentsName) {
+    Builder builder;
+    builder.load(
+        "<Frame name=\"Tpl\" virtual=\"true\"><Frames><Button name=\"$parentKid\"/></Frames></Frame>"
+        "<Frame name=\"Top1\" inherits=\"Tpl\"><Frames><Frame><Frames><Frame name=\"$parentDeep\"/></Frames></Frame>"
+        "</Frames></Frame>");
+    ASSERT_EQ(builder.host.created.size(), 4u);
+    EXPECT_EQ(builder.host.created[1].name, "Top1Kid");
+    EXPECT_EQ(builder.host.created[1].parent, 1001u);
+    EXPECT_EQ(builder.host.created[3].name, "Top1Deep");
+    EXPECT_EQ(builder.host.calls, (Texts{"Top1Kid: OnLoad", "Top1Deep: OnLoad", "<Frame>: OnLoad", "Top1: OnLoad"}));
+}
+
+TEST(LoaderWidgetBuilder, SelfNamingTemplatesStopAtTheDepthCap) {
+    Builder builder;
+    const XmlLoadReport report = builder.load(
+        "<Frame name=\"Loop\" virtual=\"true\"><Frames><Frame inherits=\"Loop\"/></Frames></Frame>"
+        "<Frame inherits=\"Loop\"/>");
+    EXPECT_EQ(report.frames_created, kMaxFrameDepth + 1);
+    EXPECT_EQ(report.script_errors, Texts{"Loop: child frames nest deeper than 256; skipped"});
+}
+
+TEST(LoaderWidgetBuilder, OnceKeysAndNumberReaders) {
+    Builder builder;
+    XmlLoadState state = builder.state("W.xml");
+    xml_warn_once(state, "gs:X", "first");
+    xml_warn_once(state, "gs:X", "second");
+    EXPECT_EQ(state.report.warnings, Texts{"first"});
+
+    EXPECT_EQ(xml_number(" 2.5\t"), 2.5f);
+    EXPECT_EQ(xml_number("2.5px"), std::nullopt);
+    EXPECT_EQ(xml_integer("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(xml_integer("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(xml_integer("+"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace korvath::ui::loader
