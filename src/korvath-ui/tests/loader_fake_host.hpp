@@ -38,12 +38,22 @@ struct FakeMarkupHost final : MarkupScriptHost {
     std::set<std::string, std::less<>> failing;
     std::map<FrameRef, std::string> frame_names;
 
-    std::string frame_name(FrameRef frame) const {
+    std::vector<std::string> handlers;  // compiled bodies; HandlerRef n is handlers[n - 1]
+    std::set<std::string, std::less<>> unsupported;
+
+    std::string name_of(FrameRef frame) const {
         const auto it = frame_names.find(frame);
         return it == frame_names.end() ? "?" : it->second;
     }
-    static std::string text_of(const ReplayArg& arg) {
-        return std::visit([](const auto& v) { return fmt::format("{}", v); }, arg);
+    std::string text_of(const ReplayArg& arg) const {
+        if (const auto* object = std::get_if<ObjectArg>(&arg)) return name_of(object->object);
+        return std::visit([](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, ObjectArg>) {
+                return std::string();
+            } else {
+                return fmt::format("{}", v);
+            }
+        }, arg);
     }
 
     std::optional<std::string> run_chunk(std::string_view chunk_name, std::string_view code) override {
@@ -72,7 +82,7 @@ struct FakeMarkupHost final : MarkupScriptHost {
     }
     std::optional<std::string> call_method(FrameRef object, std::string_view method,
                                            std::span<const ReplayArg> args) override {
-        std::string call = frame_name(object) + ": " + std::string(method) + "(";
+        std::string call = name_of(object) + ": " + std::string(method) + "(";
         for (size_t i = 0; i < args.size(); ++i) call += (i ? ", " : "") + text_of(args[i]);
         calls.push_back(call + ")");
         if (failing.contains(method)) return "no such method";
@@ -88,9 +98,31 @@ struct FakeMarkupHost final : MarkupScriptHost {
                                     known ? "" : " missing"));
         return true;
     }
-    void finish_load(XmlLoadState&, FrameRef frame, std::string_view) override {
-        calls.push_back(frame_name(frame) + ": OnLoad");
+    std::optional<std::string> frame_name(FrameRef frame) override {
+        const auto it = frame_names.find(frame);
+        if (it == frame_names.end() || it->second.starts_with('<')) return std::nullopt;
+        return it->second;
     }
+    std::expected<HandlerRef, std::string> compile_handler(std::string_view chunk_name, std::string_view code) override {
+        if (code.find("syntax") != std::string_view::npos) {
+            return std::unexpected(fmt::format("[string \"{}\"]:1: unexpected symbol", chunk_name));
+        }
+        handlers.emplace_back(code);
+        return handlers.size();
+    }
+    std::optional<std::string> set_script(FrameRef frame, std::string_view handler_name,
+                                          std::optional<HandlerRef> handler) override {
+        calls.push_back(fmt::format("{}: SetScript({}, {})", name_of(frame), handler_name,
+                                    handler ? handlers[*handler - 1] : "nil"));
+        if (unsupported.contains(handler_name)) return "unknown script";
+        return std::nullopt;
+    }
+    std::optional<std::string> run_frame_script(FrameRef frame, HandlerRef handler) override {
+        calls.push_back(fmt::format("{}: run {}", name_of(frame), handlers[handler - 1]));
+        if (handlers[handler - 1].find("error(") != std::string::npos) return "boom";
+        return std::nullopt;
+    }
+    void fire_on_show(FrameRef frame) override { calls.push_back(name_of(frame) + ": done"); }
     void load_font(XmlLoadState&, const XmlElement& font) override {
         const std::string* name = font.attribute("name");
         fonts.push_back(name ? *name : std::string());

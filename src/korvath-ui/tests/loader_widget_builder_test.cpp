@@ -44,7 +44,7 @@ TEST(LoaderWidgetBuilder, FrameAttributesReplayInOrder) {
         Builder builder;
         const XmlLoadReport report = builder.load(std::string("<Frame name=\"F\" ") + c.attributes + "/>");
         Texts expected = c.calls;
-        expected.push_back("F: OnLoad");
+        expected.push_back("F: done");
         EXPECT_EQ(builder.host.calls, expected) << c.attributes;
         EXPECT_TRUE(report.warnings.empty()) << c.attributes;
     }
@@ -54,7 +54,7 @@ TEST(LoaderWidgetBuilder, StrataMessagesAndFailedCalls) {
     Builder builder;
     builder.host.failing = {"SetAlpha"};
     const XmlLoadReport report = builder.load("<Frame frameStrata=\"PARENT\" alpha=\"1\"/>");
-    EXPECT_EQ(builder.host.calls, (Texts{"<Frame>: SetAlpha(1)", "<Frame>: OnLoad"}));
+    EXPECT_EQ(builder.host.calls, (Texts{"<Frame>: SetAlpha(1)", "<Frame>: done"}));
     EXPECT_EQ(report.warnings, Texts{"<Frame>: Unknown frame strata: PARENT"});
     EXPECT_EQ(report.script_errors, Texts{"<Frame>: SetAlpha: no such method"});
     EXPECT_EQ(report.script_error_texts, report.script_errors);
@@ -80,11 +80,11 @@ TEST(LoaderWidgetBuilder, LayoutChildren) {
                                       "F: SetWidth(1)",
                                       "F: SetHeight(2)",
                                       "F: anchor LEFT LEFT (parent) 0 0",
-                                      "FKid: OnLoad",  // children first, then the deferred anchors
+                                      "FKid: done",  // children first, then the deferred anchors
                                       "F: anchor TOP BOTTOM TopKid 3 -4 missing",
                                       "F: anchor RIGHT RIGHT Later 0 0 missing",
-                                      "F: OnLoad",
-                                      "Later: OnLoad",
+                                      "F: done",
+                                      "Later: done",
                                   }));
     EXPECT_EQ(report.warnings, Texts{"F: <Anchor> without a point; skipped"});
 }
@@ -99,7 +99,7 @@ TEST(LoaderWidgetBuilder, ChildFramesUseTheirParentsName) {
     EXPECT_EQ(builder.host.created[1].name, "Top1Kid");
     EXPECT_EQ(builder.host.created[1].parent, 1001u);
     EXPECT_EQ(builder.host.created[3].name, "Top1Deep");
-    EXPECT_EQ(builder.host.calls, (Texts{"Top1Kid: OnLoad", "Top1Deep: OnLoad", "<Frame>: OnLoad", "Top1: OnLoad"}));
+    EXPECT_EQ(builder.host.calls, (Texts{"Top1Kid: done", "Top1Deep: done", "<Frame>: done", "Top1: done"}));
 }
 
 TEST(LoaderWidgetBuilder, SelfNamingTemplatesStopAtTheDepthCap) {
@@ -109,6 +109,55 @@ TEST(LoaderWidgetBuilder, SelfNamingTemplatesStopAtTheDepthCap) {
         "<Frame inherits=\"Loop\"/>");
     EXPECT_EQ(report.frames_created, kMaxFrameDepth + 1);
     EXPECT_EQ(report.script_errors, Texts{"Loop: child frames nest deeper than 256; skipped"});
+}
+
+TEST(LoaderWidgetBuilder, ScriptsInstallHandlersAndRunOnLoadAfterChildren) {
+    Builder builder;
+    builder.host.unsupported = {"OnFancy"};
+    const XmlLoadReport report = builder.load(
+        "<Frame name=\"Tpl\" virtual=\"true\"><Scripts><OnClick>t()</OnClick></Scripts></Frame>"
+        "<Button name=\"B\" inherits=\"Tpl\">"
+        "<Scripts><OnClick/><OnEnter>e()</OnEnter><OnLoad>first()</OnLoad><OnFancy>f()</OnFancy>"
+        "<OnShow>syntax</OnShow></Scripts>"
+        "<Scripts><onmousewheel>w()</onmousewheel><OnLoad>error()</OnLoad></Scripts>"
+        "<Frames><Frame name=\"$parentKid\"><Scripts><OnFancy>g()</OnFancy></Scripts></Frame></Frames>"
+        "</Button>"
+        "<Frame><Scripts><OnLoad>syntax</OnLoad></Scripts></Frame>");
+    EXPECT_EQ(builder.host.calls, (Texts{
+                                      "B: SetScript(OnClick, t())",
+                                      "B: SetScript(OnClick, nil)",
+                                      "B: SetScript(OnEnter, e())",
+                                      "B: EnableMouse(true)",
+                                      "B: SetScript(OnLoad, first())",
+                                      "B: SetScript(OnFancy, f())",
+                                      "B: SetScript(onmousewheel, w())",
+                                      "B: EnableMouseWheel(true)",
+                                      "B: SetScript(OnLoad, error())",
+                                      "BKid: SetScript(OnFancy, g())",
+                                      "BKid: done",
+                                      "B: run error()",  // only the later OnLoad runs, after the children
+                                      "B: done",
+                                      "<Frame>: done",
+                                  }));
+    EXPECT_EQ(report.warnings, Texts{"B: SetScript(\"OnFancy\") unsupported in v1: unknown script"});
+    EXPECT_EQ(report.script_errors,
+              (Texts{"B: compiling <OnShow>: [string \"B:OnShow\"]:1: unexpected symbol", "B: OnLoad: boom",
+                     "<Frame>: compiling <OnLoad>: [string \"<unnamed>:OnLoad\"]:1: unexpected symbol"}));
+    EXPECT_EQ(report.script_error_texts,
+              (Texts{"[string \"B:OnShow\"]:1: unexpected symbol", "boom",
+                     "[string \"<unnamed>:OnLoad\"]:1: unexpected symbol"}));
+}
+
+TEST(LoaderWidgetBuilder, ScrollFramesTakeTheirFirstScrollChild) {
+    Builder builder;
+    const XmlLoadReport report = builder.load(
+        "<ScrollFrame name=\"S\"><ScrollChild><Frame name=\"$parentChild\"/><Frame name=\"Ignored\"/></ScrollChild>"
+        "<ScrollChild/></ScrollFrame>"
+        "<Frame name=\"F\"><ScrollChild><Frame name=\"NotBuilt\"/></ScrollChild></Frame>");
+    EXPECT_EQ(builder.host.calls,
+              (Texts{"SChild: done", "S: SetScrollChild(SChild)", "S: done", "F: done"}));
+    EXPECT_EQ(report.script_errors, Texts{"S: <ScrollChild> is empty \u2014 the reference errors here, and a ScrollFrame "
+                                          "with no child has no scroll range at all"});
 }
 
 TEST(LoaderWidgetBuilder, OnceKeysAndNumberReaders) {

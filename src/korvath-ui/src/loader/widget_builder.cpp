@@ -6,6 +6,7 @@
 
 #include "korvath/ui/loader/value_readers.hpp"
 #include "korvath/ui/text_readings.hpp"
+#include "loader/widget_scripts.hpp"
 
 namespace korvath::ui::loader {
 namespace {
@@ -157,8 +158,11 @@ void xml_build_widget(XmlLoadState& state, const XmlElement& element, FrameRef f
     b.flag_call("enableMouse", "EnableMouse");
     apply_layout(b, parent_name);
     state.host.build_kind_parts(state, element, frame, children_parent_name, label);
+    const std::optional<HandlerRef> on_load = xml_install_scripts(state, element, frame, label);
+    xml_build_scroll_child(state, element, frame, children_parent_name, label);
 
     state.host.set_loading(frame, false);
+    if (equal_ignoring_ascii_case(element.name, "GameTooltip")) state.host.bind_tooltip_lines(frame);
     build_child_frames(b, children_parent_name);
     // Anchors deferred during this build get one more try now that the children exist; a
     // record still unresolved is the applier's to report.
@@ -166,7 +170,8 @@ void xml_build_widget(XmlLoadState& state, const XmlElement& element, FrameRef f
                                        std::make_move_iterator(state.pending_anchors.end()));
     state.pending_anchors.resize(anchor_mark);
     for (const XmlAnchorRecord& record : retry) state.host.apply_anchor(state, record, false);
-    state.host.finish_load(state, frame, label);
+    xml_run_on_load(state, frame, on_load, label);
+    state.host.fire_on_show(frame);
 }
 
 }  // namespace korvath::ui::loader

@@ -52,16 +52,25 @@ private:
 // Whether a path stays inside a provider's root: not absolute, no ".." segment.
 bool provider_path_allowed(std::string_view path);
 
-// A UI object held on the script side (a frame made by CreateFrame, or a parent global).
-using FrameRef = uint64_t;
-
 struct ParentNames {
     std::optional<std::string> own;  // GetName(), none when it fails or gives nil
     std::string ancestor = "Top";    // the nearest named ancestor through GetParent()
 };
 
-// An argument of a replayed method call: a text, a number, an integer or a flag.
-using ReplayArg = std::variant<std::string, double, int64_t, bool>;
+// A UI object held on the script side (a frame made by CreateFrame, or a parent global).
+using FrameRef = uint64_t;
+
+// A script object passed as an argument.
+struct ObjectArg {
+    FrameRef object = 0;
+    friend bool operator==(const ObjectArg&, const ObjectArg&) = default;
+};
+
+// An argument of a replayed method call: a text, a number, an integer, a flag or an object.
+using ReplayArg = std::variant<std::string, double, int64_t, bool, ObjectArg>;
+
+// A compiled script handler held on the script side.
+using HandlerRef = uint64_t;
 
 struct CreateFrameError {
     bool global_missing = false;  // the global CreateFrame could not be looked up
@@ -99,11 +108,28 @@ public:
     // false and leaves the record to be retried.
     virtual bool apply_anchor(XmlLoadState&, const XmlAnchorRecord&, bool /*allow_defer*/) { return true; }
     // The builder's steps that still live with the script runtime: backdrop, layers, font
-    // strings, title region, the kind's own parts and the Scripts children.
+    // strings, title region and the kind's own parts.
     virtual void build_kind_parts(XmlLoadState&, const XmlElement&, FrameRef, std::string_view /*children_parent_name*/,
                                   std::string_view /*label*/) {}
-    // Runs the frame's OnLoad, then OnShow when it is shown.
-    virtual void finish_load(XmlLoadState&, FrameRef, std::string_view /*label*/) {}
+    // GetName(); none when it fails or gives nil.
+    virtual std::optional<std::string> frame_name(FrameRef frame) = 0;
+    // Compiles a handler body under the chunk name (recording the current taint source with
+    // the function); the compile error's text on failure.
+    virtual std::expected<HandlerRef, std::string> compile_handler(std::string_view chunk_name, std::string_view code) = 0;
+    virtual void release_handler(HandlerRef) {}
+    // frame:SetScript(name, handler or nil); the error's display text on failure.
+    virtual std::optional<std::string> set_script(FrameRef frame, std::string_view handler_name,
+                                                  std::optional<HandlerRef> handler) = 0;
+    // Marks the frame as wanting character or key input for OnChar, OnKeyDown and OnKeyUp.
+    virtual std::optional<std::string> enable_key_script(FrameRef, std::string_view /*handler_name*/) {
+        return std::nullopt;
+    }
+    // A GameTooltip takes its {name}TextLeft{i} and {name}TextRight{i} font strings as lines.
+    virtual void bind_tooltip_lines(FrameRef) {}
+    // Runs the handler as a frame script (this = the frame, no event, no arguments).
+    virtual std::optional<std::string> run_frame_script(FrameRef frame, HandlerRef handler) = 0;
+    // Fires OnShow when the frame's own shown flag is set and it is not loading.
+    virtual void fire_on_show(FrameRef) {}
 };
 
 }  // namespace korvath::ui::loader
