@@ -296,5 +296,18 @@ TEST(GameObjects, AnimationsAndTemplateAnswers) {
     EXPECT_TRUE(templates.is_refused(12));
 }
 
+TEST(ObjectQueues, AFloodKeepsTheNewestEntriesWithTheirSequence) {
+    Objects c;
+    const uint32_t flood = kQueueLimit + 1000;
+    for (uint32_t n = 0; n < flood; ++n)
+        c.send(EventKind::GameobjectCustomAnim, protocol::GameobjectCustomAnim{kGameObject, n});
+    c.frame();
+    const auto& anims = c.world().resource<GoCustomAnims>();
+    ASSERT_EQ(anims.anims.size(), kQueueLimit);
+    EXPECT_EQ(anims.count, flood);
+    EXPECT_EQ(anims.anims.front().sequence, 1000u);
+    EXPECT_EQ(anims.anims.back().animation, flood - 1);
+}
+
 }  // namespace
 }  // namespace korvath::app::net::objects

@@ -4,6 +4,8 @@
 
 #include "tessmar/rogue/game/ability_fire.hpp"
 #include "tessmar/rogue/game/experience.hpp"
+#include "tessmar/rogue/game/hud.hpp"
+#include "tessmar/rogue/game/run_control.hpp"
 #include "tessmar/rogue/game/simulation.hpp"
 #include "tessmar/rogue/proto/movement.hpp"
 #include "tessmar/rogue/proto/update_object.hpp"
@@ -43,11 +45,9 @@ void expire_buffs(Run& run) {
 void victory_test(Run& run) {
     if (!run.final_boss_down || run.phase != RunPhase::playing || run.endless) return;
     run.phase = RunPhase::victory;
-    for (Enemy& e : run.enemies) {
-        const Position here = e.move.at(run.clock);
-        e.move = {here, here, run.clock, 0};
-    }
+    units_halt(run);
     run.packets.push_back(proto::build_force_move_root(run.hero_guid, run.hero_move_counter++));
+    run.events.push_back(run_results_json(run, "victory"));
 }
 
 void free_levels(Run& run) {

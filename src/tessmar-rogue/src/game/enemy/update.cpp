@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "tessmar/rogue/game/enemy_damage.hpp"
+#include "tessmar/rogue/game/hud.hpp"
+#include "tessmar/rogue/game/run_control.hpp"
 #include "tessmar/rogue/game/simulation.hpp"
 #include "tessmar/rogue/proto/movement.hpp"
 #include "tessmar/rogue/proto/objects.hpp"
@@ -46,7 +48,12 @@ void strike_hero(Run& run, Enemy& e) {
     run.health -= amount;
     run.damage_taken += amount;
     set_hero_field(run, 22, saturate_u32(std::ceil(std::max(run.health, 0.0f))));
-    if (run.health <= 0) run.phase = RunPhase::dead;
+    if (run.health <= 0) {
+        run.phase = RunPhase::dead;
+        run.died_at = run.clock;
+        units_halt(run);
+        run.events.push_back(run_results_json(run, "defeat"));
+    }
 }
 
 void chase(Run& run, Enemy& e) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "tessmar/rogue/game/hero_stats.hpp"
 #include "tessmar/rogue/game/meters.hpp"
 #include "tessmar/rogue/game/run_random.hpp"
+#include "tessmar/rogue/mods/run_options.hpp"
 #include "tessmar/rogue/proto/world_packet.hpp"
 
 namespace tessmar::rogue::game {
@@ -30,12 +32,7 @@ using AbilitySlot = content::AbilityInstance;
 enum class RunPhase : uint8_t { ready = 0, playing = 1, choosing = 2, paused = 3, dead = 4, victory = 5 };
 
 // Enemy density, health, damage and speed in percent (100 = normal).
-struct RunOptions {
-    uint16_t density = 100;
-    uint16_t health = 100;
-    uint16_t damage = 100;
-    uint16_t speed = 100;
-};
+using mods::RunOptions;
 
 // What the player brings into a run.
 struct StartValues {
@@ -44,7 +41,7 @@ struct StartValues {
     uint8_t class_id = 1;
     uint8_t race_id = 1;
     std::string zone_key = "elwynn";
-    RunOptions options;
+    RunOptions options = mods::DEFAULT_RUN_OPTIONS;
     uint64_t seed = 0;
     uint32_t reroll_perk = 0;
     std::vector<HeroEffect> effects;  // from worn jewelry and talents
@@ -59,6 +56,7 @@ struct Pickup {
     uint32_t kind = 0;
     uint32_t amount = 0;
     Position position;
+    Guid guid = 0;  // 0 while the pickup is not shown to the client
 };
 
 struct Run {
@@ -70,6 +68,7 @@ struct Run {
     bool director_disabled = false;
     bool bank_levels = false;
     bool spend_stored_levels = false;
+    uint8_t open_choice = 255;  // 255: none
     StartValues start;
     const content::ZoneDef* zone = nullptr;
     size_t zone_index = 0;
@@ -112,6 +111,7 @@ struct Run {
     // [SECTION] world objects
     std::vector<Enemy> enemies;
     std::vector<Companion> companions;
+    std::vector<Summon> summons;
     std::vector<Pickup> pickups;
 
     // [SECTION] queues read by the server tick
@@ -119,7 +119,10 @@ struct Run {
     std::vector<std::string> events;
 
     // [SECTION] counters and meters
-    uint32_t kills = 0, elites_killed = 0, bosses_killed = 0;
+    uint32_t kills = 0, elites_killed = 0, guardians_killed = 0, bosses_killed = 0;
+    uint32_t gold_earned = 0, caches_opened = 0;
+    bool left = false;  // ended by leaving
+    std::optional<float> died_at;
     double damage_dealt = 0, damage_taken = 0;
     std::map<uint32_t, double> spell_damage;
     uint32_t free_levels_owed = 0;

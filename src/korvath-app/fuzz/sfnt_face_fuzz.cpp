@@ -1,0 +1,20 @@
+// Any bytes as a font file: no face, or a face whose glyphs load, measure and kern without
+// reading outside the file.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "ui_text/engine/sfnt_face.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace korvath::app::ui_text::engine;
+    auto face = sfnt_face_parse(std::vector<uint8_t>(data, data + size));
+    if (!face) return 0;
+    const uint32_t glyphs = face->glyph_count < 16 ? face->glyph_count + 1u : 16u;
+    for (uint32_t g = 0; g < glyphs; ++g) {
+        (void)sfnt_glyph_outline(*face, static_cast<uint16_t>(g), 12);
+        (void)sfnt_glyph_metrics(*face, static_cast<uint16_t>(g), 256);
+        (void)sfnt_kern_pair(face->kern_pairs, static_cast<uint16_t>(g), 1);
+    }
+    return 0;
+}
