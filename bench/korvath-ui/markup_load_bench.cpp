@@ -66,6 +66,7 @@ struct QuietHost final : MarkupScriptHost {
         return std::nullopt;
     }
     std::optional<std::string> frame_name(FrameRef) override { return std::nullopt; }
+    std::optional<FrameRef> parent_of(FrameRef) override { return std::nullopt; }
     std::expected<HandlerRef, std::string> compile_handler(std::string_view, std::string_view) override { return 1; }
     std::optional<std::string> set_script(FrameRef, std::string_view, std::optional<HandlerRef>) override {
         return std::nullopt;

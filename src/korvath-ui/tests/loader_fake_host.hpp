@@ -2,8 +2,7 @@
 // A script host for markup loads that records what the loader asks of it: chunks run, frames
 // created, widgets built and methods called. A chunk whose code contains "error(" fails with
 // "boom"; a method named in `failing` fails with "no such method". With `build` set, widgets
-// go through the markup widget builder. An anchor whose relative frame was not created yet
-// is deferred.
+// go through the markup widget builder. Frames it creates are globals under their names.
 
 #include <set>
 #include <string>
@@ -47,8 +46,10 @@ struct FakeMarkupHost final : MarkupScriptHost {
     }
     std::string text_of(const ReplayArg& arg) const {
         if (const auto* object = std::get_if<ObjectArg>(&arg)) return name_of(object->object);
+        if (std::holds_alternative<NilArg>(arg)) return "nil";
         return std::visit([](const auto& v) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, ObjectArg>) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, ObjectArg> || std::is_same_v<T, NilArg>) {
                 return std::string();
             } else {
                 return fmt::format("{}", v);
@@ -62,8 +63,11 @@ struct FakeMarkupHost final : MarkupScriptHost {
         return std::nullopt;
     }
     std::optional<FrameRef> find_ui_object(std::string_view global_name) override {
-        const auto it = ui_globals.find(global_name);
-        return it == ui_globals.end() ? std::nullopt : std::optional<FrameRef>(it->second);
+        if (const auto it = ui_globals.find(global_name); it != ui_globals.end()) return it->second;
+        for (const auto& [frame, name] : frame_names) {
+            if (name == global_name) return frame;
+        }
+        return std::nullopt;
     }
     ParentNames parent_names(FrameRef object) override { return names[object]; }
     std::expected<FrameRef, CreateFrameError> create_frame(std::string_view tag, const std::optional<std::string>& name,
@@ -88,15 +92,9 @@ struct FakeMarkupHost final : MarkupScriptHost {
         if (failing.contains(method)) return "no such method";
         return std::nullopt;
     }
-    bool apply_anchor(XmlLoadState&, const XmlAnchorRecord& record, bool allow_defer) override {
-        const bool known = !record.relative_to || std::any_of(frame_names.begin(), frame_names.end(), [&](const auto& f) {
-            return f.second == *record.relative_to;
-        });
-        if (!known && allow_defer) return false;
-        calls.push_back(fmt::format("{}: anchor {} {} {} {} {}{}", record.label, record.point, record.relative_point,
-                                    record.relative_to.value_or("(parent)"), record.x, record.y,
-                                    known ? "" : " missing"));
-        return true;
+    std::optional<FrameRef> parent_of(FrameRef object) override {
+        if (object <= 1000 || object > 1000 + created.size()) return std::nullopt;
+        return created[object - 1001].parent;
     }
     std::optional<std::string> frame_name(FrameRef frame) override {
         const auto it = frame_names.find(frame);

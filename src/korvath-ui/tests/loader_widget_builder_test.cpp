@@ -68,10 +68,10 @@ TEST(LoaderWidgetBuilder, LayoutChildren) {
         "<ResizeBounds/>"
         "<Size><AbsDimension x=\"100\"/></Size><Size x=\"1\" y=\"2\"/>"
         "<Anchors><Anchor relativePoint=\"TOP\"/><Anchor point=\"LEFT\"/>"
-        "<Anchor point=\"TOP\" relativePoint=\"BOTTOM\" relativeTo=\"$parentKid\"><Offset><AbsDimension x=\"3\" y=\"-4\"/>"
-        "</Offset></Anchor><Anchor point=\"RIGHT\" relativeTo=\"Later\"/></Anchors>"
+        "<Anchor point=\"TOP\" relativePoint=\"BOTTOM\" relativeTo=\"FKid\"><Offset><AbsDimension x=\"3\" y=\"-4\"/>"
+        "</Offset></Anchor><Anchor point=\"RIGHT\" relativeTo=\"$parentLater\"/></Anchors>"
         "<Frames><Button name=\"$parentKid\"/></Frames>"
-        "</Frame><Frame name=\"Later\"/>");
+        "</Frame><Frame name=\"TopLater\"/>");
     EXPECT_EQ(builder.host.calls, (Texts{
                                       "F: SetHitRectInsets(5, 0, 0, 0)",
                                       "F: SetMinResize(0, 0)",
@@ -79,14 +79,39 @@ TEST(LoaderWidgetBuilder, LayoutChildren) {
                                       "F: SetWidth(100)",
                                       "F: SetWidth(1)",
                                       "F: SetHeight(2)",
-                                      "F: anchor LEFT LEFT (parent) 0 0",
+                                      "F: SetPoint(LEFT, nil, LEFT, 0, 0)",
                                       "FKid: done",  // children first, then the deferred anchors
-                                      "F: anchor TOP BOTTOM TopKid 3 -4 missing",
-                                      "F: anchor RIGHT RIGHT Later 0 0 missing",
+                                      "F: SetPoint(TOP, FKid, BOTTOM, 3, -4)",
                                       "F: done",
-                                      "Later: done",
+                                      "TopLater: done",
                                   }));
-    EXPECT_EQ(report.warnings, Texts{"F: <Anchor> without a point; skipped"});
+    EXPECT_EQ(report.warnings,
+              (Texts{"F: <Anchor> without a point; skipped", "F: Couldn't find relative frame: TopLater"}));
+}
+
+TEST(LoaderWidgetBuilder, RegionLayout) {
+    Builder builder;
+    XmlLoadState state = builder.state("W.xml");
+    builder.host.frame_names[7] = "Owner";
+    builder.host.failing = {"SetPoint"};
+    const XmlElement region{"Texture",
+                           {{"justifyH", "LEFT"}, {"spacing", "2px"}, {"setAllPoints", "1"}},
+                           {{"Size", {}, {{"AbsDimension", {{"y", "4"}}, {}, ""}}, ""},
+                            {"Anchors",
+                             {},
+                             {{"Anchor", {{"relativePoint", "TOP"}}, {}, ""},
+                              {"Anchor", {{"point", "TOP"}, {"relativeTo", "$parent"}}, {}, ""},
+                              {"Other", {{"point", "TOP"}}, {}, ""}},
+                             ""}},
+                           ""};
+    xml_apply_region_layout(state, region, 7, "Owner", "Tex", false);
+    EXPECT_EQ(builder.host.calls, (Texts{"Owner: SetHeight(4)", "Owner: SetJustifyH(LEFT)", "Owner: SetSpacing(2)",
+                                         "Owner: SetPoint(TOP, Owner, TOP, 0, 0)"}));
+    EXPECT_EQ(state.report.warnings, Texts{"Tex: region <Anchor> without a point; skipped"});
+    EXPECT_EQ(state.report.script_errors, Texts{"Tex: region SetPoint: no such method"});
+    builder.host.calls.clear();
+    xml_apply_region_layout(state, region, 7, "Owner", "Tex", true);
+    EXPECT_EQ(builder.host.calls, (Texts{"Owner: SetHeight(4)", "Owner: SetPoint(TOP, Owner, TOP, 0, 0)"}));
 }
 
 TEST(LoaderWidgetBuilder, ChildFramesUseTheirParentsName) {

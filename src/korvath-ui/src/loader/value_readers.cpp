@@ -77,6 +77,12 @@ AbsDimension xml_read_abs_dimension(const XmlElement& element) {
     return {float_attribute(source, "x"), float_attribute(source, "y")};
 }
 
+Point2 xml_read_abs_dimension_or_zero(const XmlElement* element) {
+    if (!element) return {};
+    const AbsDimension d = xml_read_abs_dimension(*element);
+    return {d.x.value_or(0.0f), d.y.value_or(0.0f)};
+}
+
 std::optional<float> xml_read_abs_value(const XmlElement& element) {
     const XmlElement* child = element.child("AbsValue");
     return float_attribute(child ? *child : element, "val");

@@ -66,8 +66,12 @@ struct ObjectArg {
     friend bool operator==(const ObjectArg&, const ObjectArg&) = default;
 };
 
-// An argument of a replayed method call: a text, a number, an integer, a flag or an object.
-using ReplayArg = std::variant<std::string, double, int64_t, bool, ObjectArg>;
+struct NilArg {
+    friend bool operator==(const NilArg&, const NilArg&) = default;
+};
+
+// An argument of a replayed method call: a text, a number, an integer, a flag, an object or nil.
+using ReplayArg = std::variant<std::string, double, int64_t, bool, ObjectArg, NilArg>;
 
 // A compiled script handler held on the script side.
 using HandlerRef = uint64_t;
@@ -84,7 +88,7 @@ public:
     virtual std::optional<std::string> run_chunk(std::string_view chunk_name, std::string_view code) = 0;
     // The frame kind of a tag when the current UI mode offers it.
     virtual std::optional<WidgetKind> frame_kind(std::string_view tag) { return widget_kind_from_tag(tag); }
-    // The global of that name when it is a UI object.
+    // The global of that name when it is a UI object whose frame or region is alive.
     virtual std::optional<FrameRef> find_ui_object(std::string_view global_name) = 0;
     virtual ParentNames parent_names(FrameRef object) = 0;
     virtual std::expected<FrameRef, CreateFrameError> create_frame(std::string_view tag,
@@ -104,9 +108,8 @@ public:
                                                    std::span<const ReplayArg> args) = 0;
     // The frame's loading flag: layout waits while it is set.
     virtual void set_loading(FrameRef, bool) {}
-    // Applies an anchor; when its relative frame is missing and deferring is allowed, answers
-    // false and leaves the record to be retried.
-    virtual bool apply_anchor(XmlLoadState&, const XmlAnchorRecord&, bool /*allow_defer*/) { return true; }
+    // object:GetParent(); none when it fails or gives nil.
+    virtual std::optional<FrameRef> parent_of(FrameRef object) = 0;
     // The builder's steps that still live with the script runtime: backdrop, layers, font
     // strings, title region and the kind's own parts.
     virtual void build_kind_parts(XmlLoadState&, const XmlElement&, FrameRef, std::string_view /*children_parent_name*/,

@@ -50,8 +50,9 @@ struct XmlAnchorRecord {
     std::optional<std::string> relative_to;  // none: the frame's parent
     float x = 0.0f;
     float y = 0.0f;
-    FrameRef frame = 0;
+    FrameRef object = 0;
     std::string label;
+    bool region = false;  // selects the message prefix
     friend bool operator==(const XmlAnchorRecord&, const XmlAnchorRecord&) = default;
 };
 

@@ -24,6 +24,12 @@ struct AbsDimension {
 };
 // From the first AbsDimension child, or the element itself when it has none.
 AbsDimension xml_read_abs_dimension(const XmlElement& element);
+// The same with every absent coordinate (or element) as 0: offsets and resize bounds.
+struct Point2 {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+Point2 xml_read_abs_dimension_or_zero(const XmlElement* element);
 // The `val` of the first AbsValue child, or of the element itself when it has none.
 std::optional<float> xml_read_abs_value(const XmlElement& element);
 
