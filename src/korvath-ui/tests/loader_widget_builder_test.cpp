@@ -185,6 +185,53 @@ TEST(LoaderWidgetBuilder, ScrollFramesTakeTheirFirstScrollChild) {
                                           "with no child has no scroll range at all"});
 }
 
+TEST(LoaderWidgetBuilder, TemplatesAppliedToScriptFrames) {
+    Builder builder;
+    builder.load(
+        "<Button name=\"BtnTpl\" virtual=\"true\" hidden=\"true\"/>"
+        "<Texture name=\"TexTpl\" virtual=\"true\"/>"
+        "<Frame name=\"Nested\" virtual=\"true\" inherits=\"Gone\"/>");
+    const FrameRef unnamed = 1;
+    const FrameRef named = 2;
+    builder.host.frame_names[unnamed] = "<Frame>";
+    builder.host.names[named] = ParentNames{"Mine", "Top"};
+    const struct {
+        FrameRef frame;
+        const char* type;
+        const char* template_name;
+        Texts warnings;
+        Texts calls;
+    } cases[] = {
+        {unnamed, "Frame", "", {}, {}},
+        {unnamed, "Frame", "X",
+         {"CreateFrame(\"Frame\", \"<unnamed>\", inherits=\"X\"): no template of that name is registered \u2014 the "
+          "frame exists and is usable, but it is bare (only a `virtual=\"true\"` element is ever registered as a "
+          "template)",
+          "CreateFrame(\"Frame\", \"<unnamed>\", inherits=\"X\"): unknown template 'X' referenced by inherits; skipping"},
+         {"<Frame>: done"}},
+        {named, "Frame", "bTNtPL",
+         {"CreateFrame(\"Frame\", \"Mine\", inherits=\"bTNtPL\"): 'bTNtPL' is a <Button>, but a Frame was created; the "
+          "frame keeps the kind CreateFrame was given, so the <Button>-only parts of the template do not apply"},
+         {"?: Hide()", "?: done"}},
+        {named, "button", "BtnTpl", {}, {"?: Hide()", "?: done"}},
+        {named, "Frame", "TexTpl",
+         {"CreateFrame(\"Frame\", \"Mine\", inherits=\"TexTpl\"): 'TexTpl' is a <Texture> REGION template, not a frame "
+          "template; its frame-shaped content still applies, its region-only content cannot"},
+         {"?: done"}},
+        {named, "Frame", "Nested",
+         {"CreateFrame(\"Frame\", \"Mine\", inherits=\"Nested\"): unknown template 'Gone' referenced by inherits; "
+          "skipping"},
+         {"?: done"}},
+    };
+    for (const auto& c : cases) {
+        builder.host.calls.clear();
+        const XmlLoadReport report =
+            create_frame_from_template(builder.host, builder.shared, c.frame, c.type, c.template_name);
+        EXPECT_EQ(report.warnings, c.warnings) << c.template_name;
+        EXPECT_EQ(builder.host.calls, c.calls) << c.template_name;
+    }
+}
+
 TEST(LoaderWidgetBuilder, OnceKeysAndNumberReaders) {
     Builder builder;
     XmlLoadState state = builder.state("W.xml");

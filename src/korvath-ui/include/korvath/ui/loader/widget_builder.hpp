@@ -48,4 +48,10 @@ void xml_apply_region_layout(XmlLoadState& state, const XmlElement& element, Fra
 void xml_build_widget(XmlLoadState& state, const XmlElement& element, FrameRef frame,
                       std::string_view children_parent_name, std::string_view parent_name, std::string_view label);
 
+// Applies a template to a frame a script made with CreateFrame(type, name, parent, template):
+// a note when the template is missing or of another kind, then the widget builder over the
+// resolved <type inherits="template"/>. Nothing for an empty template name.
+XmlLoadReport create_frame_from_template(MarkupScriptHost& host, MarkupShared& shared, FrameRef frame,
+                                         std::string_view frame_type, std::string_view template_name);
+
 }  // namespace korvath::ui::loader
