@@ -61,7 +61,7 @@ struct QuietHost final : MarkupScriptHost {
                       std::string_view) override {
         benchmark::DoNotOptimize(element.children.size());
     }
-    void load_font(XmlLoadState&, const XmlElement&) override {}
+    std::optional<std::string> define_font_object(std::string_view) override { return std::nullopt; }
     std::optional<std::string> call_method(FrameRef, std::string_view, std::span<const ReplayArg>) override {
         return std::nullopt;
     }

@@ -121,9 +121,10 @@ struct FakeMarkupHost final : MarkupScriptHost {
         return std::nullopt;
     }
     void fire_on_show(FrameRef frame) override { calls.push_back(name_of(frame) + ": done"); }
-    void load_font(XmlLoadState&, const XmlElement& font) override {
-        const std::string* name = font.attribute("name");
-        fonts.push_back(name ? *name : std::string());
+    std::optional<std::string> define_font_object(std::string_view name) override {
+        fonts.emplace_back(name);
+        if (name == "Broken") return "no wrapper";
+        return std::nullopt;
     }
 };
 

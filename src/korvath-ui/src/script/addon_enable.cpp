@@ -3,24 +3,14 @@
 #include "korvath/ui/text_readings.hpp"
 
 namespace korvath::ui::script {
-namespace {
-
-std::string lowered(std::string_view name) {
-    std::string key(name);
-    for (char& c : key) c = ascii_lower_char(c);
-    return key;
-}
-
-}  // namespace
-
 uint8_t addon_enable_get(const AddonEnableStore& store, std::string_view name) {
-    const auto it = store.index.find(lowered(name));
+    const auto it = store.index.find(ascii_lower_text(name));
     if (it == store.index.end()) return kAddonUnknown;
     return store.entries[it->second].second ? kAddonEnabled : kAddonDisabled;
 }
 
 void addon_enable_set(AddonEnableStore& store, std::string_view name, bool enabled) {
-    const auto [it, added] = store.index.try_emplace(lowered(name), store.entries.size());
+    const auto [it, added] = store.index.try_emplace(ascii_lower_text(name), store.entries.size());
     if (added) {
         store.entries.emplace_back(name, enabled);
     } else {

@@ -99,8 +99,9 @@ public:
     virtual void build_widget(XmlLoadState& state, const XmlElement& element, FrameRef frame,
                               std::string_view children_parent_name, std::string_view parent_name,
                               std::string_view label) = 0;
-    // Defines a font object from a Font element.
-    virtual void load_font(XmlLoadState& state, const XmlElement& font) = 0;
+    // Makes the script object of the font of that name (once per name) and sets the global of
+    // that name to it when the global is nil; the error's text when it cannot be made.
+    virtual std::optional<std::string> define_font_object(std::string_view name) = 0;
 
     // What the widget builder (xml_build_widget) asks of the script state.
     // Calls object:method(args...); the display text of the error when the call fails.
