@@ -94,6 +94,40 @@ TEST(GameSimulation, ShowcaseBringsEveryAbilityAndAllBosses) {
     EXPECT_EQ(run.next_boss, 5u);
 }
 
+TEST(GameSimulation, FreeLevelsAndAuraDurations) {
+    FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(), ground);
+    run.phase = RunPhase::playing;
+    run.director_disabled = true;
+    run.experience = 3;
+    run.free_levels_owed = 1;
+    run.buffs = {{1111, 8, 0, 5.0f}};
+    run.effects = {{25, 0, 0, 0, {}, "Talent", "", 2222}};  // permanent: never timed
+    const auto durations = [&] {
+        const auto n = std::count_if(run.packets.begin(), run.packets.end(),
+                                     [](const proto::WorldPacket& p) { return p.opcode == 0x137; });
+        run.packets.clear();
+        return n;
+    };
+    simulation_tick(run, 0.1f);
+    EXPECT_EQ(run.level, 2u);  // 2 experience were missing
+    EXPECT_EQ(run.experience, 0u);
+    EXPECT_EQ(run.pending_free_choices, 1u);
+    EXPECT_EQ(durations(), 1);  // the run just started running: the timed buff once
+    simulation_tick(run, 0.1f);
+    EXPECT_EQ(durations(), 0);
+    run.buffs[0].ends_at = 9;
+    simulation_tick(run, 0.1f);
+    EXPECT_EQ(durations(), 1);
+
+    // Experience past the need still grants 1 per owed level.
+    run.experience = 50;
+    run.free_levels_owed = 1;
+    const uint32_t level = run.level;
+    simulation_tick(run, 0.1f);
+    EXPECT_GT(run.level, level);
+}
+
 TEST(GameSimulation, DirectorAtMinuteZero) {
     testing::FlatGround ground(68);
     game::Run run = zone_run_create(testing::start_values(), ground);
@@ -234,7 +268,7 @@ TEST(GameSimulation, SameSeedSameRun) {
     const uint64_t first = scripted_run_hash(1234, 4000);
     EXPECT_EQ(first, scripted_run_hash(1234, 4000));
     EXPECT_NE(first, scripted_run_hash(1235, 4000));
-    EXPECT_EQ(first, 16487212449111514808ull);  // pinned: a change here is a change of behaviour
+    EXPECT_EQ(first, 115802341815310619ull);  // pinned: a change here is a change of behaviour
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "korvath/core/utf8.hpp"
+#include "lib/run_mode.hpp"
 
 namespace korvath::app::glue_session {
 
@@ -11,11 +12,7 @@ GlueEnvOptions glue_env_options_from_environment() {
     if (const char* realm = std::getenv("ZAT_REALM");
         realm && *realm && korvath::utf8::valid(realm))
         options.realm = realm;
-    for (const char* name : {"ZAT_UNATTENDED", "ZAT_CAPTURE", "ZAT_RIG"})
-        if (std::getenv(name)) {
-            options.unattended = true;
-            break;
-        }
+    options.unattended = lib::run_is_driverless();
     return options;
 }
 

@@ -10,6 +10,8 @@ namespace korvath::app::glue_session {
 
 // The set of the session-edge systems.
 struct SessionEdges {};
+// The set of the log-in policy's systems.
+struct LoginPolicySet {};
 
 struct GlueSessionPlugin : platform::Plugin {
     void build(platform::App& app) override;

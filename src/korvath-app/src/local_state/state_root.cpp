@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "korvath/core/log.hpp"
+#include "lib/run_mode.hpp"
 #include "korvath/core/utf8.hpp"
 #include "korvath/formats/game_data/game_data_dir.hpp"
 #include "lib/env_switch.hpp"
@@ -100,9 +101,7 @@ fs::path local_state_run_folder(const fs::path& base, long pid) {
 }
 
 bool unattended_state_notice_due() {
-    return (env_present("ZAT_UNATTENDED") || env_present("ZAT_CAPTURE") ||
-            env_present("ZAT_RIG")) &&
-           !env_present("KORVATH_HOME");
+    return lib::run_is_driverless() && !env_present("KORVATH_HOME");
 }
 
 std::optional<fs::path> local_state_root() {

@@ -11,6 +11,7 @@
 
 #include "korvath/formats/game_data/game_data_dir.hpp"
 #include "lib/env_switch.hpp"
+#include "lib/run_mode.hpp"
 
 extern char** environ;
 
@@ -76,9 +77,7 @@ std::variant<fs::path, StartupFailure> find_install() {
     return StartupFailure{std::move(message), "korvath: no ZaT install found"};
 }
 
-bool unattended_run() {
-    return env_present("ZAT_UNATTENDED") || env_present("ZAT_CAPTURE") || env_present("ZAT_RIG");
-}
+bool unattended_run() { return lib::run_is_driverless(); }
 
 int report_startup_failure(const StartupFailure& failure, bool unattended) {
     std::fprintf(stderr, "\tkorvath: %s\n", failure.message.c_str());

@@ -10,6 +10,8 @@
 
 #include "client_state/client_state.hpp"
 #include "glue_session/glue_env.hpp"
+#include "lib/run_mode.hpp"
+#include "net/io/net_client.hpp"
 #include "glue_session/realm_tables.hpp"
 #include "korvath/platform/app.hpp"
 #include "korvath/platform/message.hpp"
@@ -122,6 +124,57 @@ TEST(GlueEnvOptions, RealmAndUnattendedFromTheEnvironment) {
         EXPECT_EQ(options.realm, k.want_realm);
         EXPECT_EQ(options.unattended, k.want_unattended);
     }
+}
+
+TEST(ProbeIdentity, ConflictsOnlyWithAnotherDeclaredAccount) {
+    struct Case {
+        const char* user;
+        const char* file;
+        bool conflict;
+    };
+    const Case cases[] = {
+        {"hero", "ZAT_USER=HERO\nZAT_CHAR=Bob\n", false},
+        {"other", "ZAT_USER=hero\r\nZAT_CHAR=Bob\r\n", true},
+        {"other", "  ZAT_USER = hero\nZAT_CHAR=Bob\n", false},  // a blank before "=" declares nothing
+        {"other", "ZAT_USER=\"\"\nZAT_USER=\"hero\"\nZAT_CHAR=Bob", true},
+        {"other", "ZAT_USER=hero\n", false},                    // no declared character
+        {"other", "ZAT_USER=hero\nZAT_CHAR=\xff\n", false},    // not UTF-8: absent
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(lib::probe_identity_conflict_in(k.user, k.file).has_value(), k.conflict) << k.file;
+    EXPECT_EQ(*lib::probe_identity_conflict_in("other", "ZAT_USER=\"hero\"\nZAT_CHAR=Bob"),
+              "the env fast path is about to log in as `other`, and this checkout's .probe-identity "
+              "declares `hero` (ZAT_CHAR=Bob). A login kicks whoever holds `other` — a player "
+              "mid-session, or another checkout's probe.");
+}
+
+TEST(LoginFastPath, SubmitsTheEnvironmentsCredentialsOnce) {
+    ScopedEnv env;
+    env.set("ZAT_USER", "hero").set("ZAT_PASS", "secret").set("ZAT_HOST", "mirefall.host");
+    Client c;
+    auto [tx, rx] = core::channel<net::io::LoginCredentials>();
+    c.app.insert_resource(net::io::GlueFeed{std::move(tx)});
+    c.app.insert_resource(
+        net::io::LoginParkFlag{std::make_shared<std::atomic<uint64_t>>(4)});
+    c.app.update();
+    c.app.update();
+    auto sent = rx.drain();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].request.host, "mirefall.host");
+    EXPECT_EQ(sent[0].request.account, "hero");
+    EXPECT_EQ(sent[0].request.password, "secret");
+    EXPECT_EQ(sent[0].generation, 4u);
+}
+
+TEST(LoginFastPath, WithoutCredentialsNothingIsSubmitted) {
+    ScopedEnv env;
+    env.set("ZAT_USER", "hero").set("ZAT_PASS", std::nullopt);
+    Client c;
+    auto [tx, rx] = core::channel<net::io::LoginCredentials>();
+    c.app.insert_resource(net::io::GlueFeed{std::move(tx)});
+    c.app.insert_resource(net::io::LoginParkFlag{std::make_shared<std::atomic<uint64_t>>(0)});
+    c.app.update();
+    EXPECT_TRUE(rx.drain().empty());
 }
 
 TEST(RealmTables, WithoutAnInstallNothingLoadsOrLogs) {

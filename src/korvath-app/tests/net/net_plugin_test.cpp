@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "client_state/client_state.hpp"
 #include "glue_session/glue_session_plugin.hpp"
@@ -10,7 +14,9 @@
 #include "korvath/core/channel.hpp"
 #include "korvath/platform/app.hpp"
 #include "net/handlers/net_handlers.hpp"
+#include "net/command_bridge.hpp"
 #include "net/io/event_inbox.hpp"
+#include "net/io/net_client.hpp"
 
 namespace korvath::app::net {
 namespace {
@@ -33,9 +39,10 @@ struct Client {
     explicit Client(bool spawn = false) : Client(core::channel<SessionEvent>(), spawn) {}
     Client(std::pair<core::Sender<SessionEvent>, core::Receiver<SessionEvent>> ends, bool spawn)
         : server(std::move(ends.first)) {
-        app.insert_resource(NetEventInbox{std::move(ends.second)});
         app.add_plugins(NetPlugin{spawn}, client_state::ClientStatePlugin{ClientState::Login},
                         glue_session::GlueSessionPlugin{});
+        // The test stands where the network reader thread would.
+        app.insert_resource(NetEventInbox{std::move(ends.second)});
         app.update();
     }
     ClientState state() {
@@ -55,6 +62,53 @@ TEST(NetPlugin, RegistersTheHandlersUnderTheirKinds) {
     EXPECT_EQ(handlers_named(table, "korvath_app::net::session::on_login_edge"), 11u);
     EXPECT_EQ(handlers_named(table, "korvath_app::net::objects::on_item"), 4u);
     EXPECT_TRUE(c.app.world().contains_resource<NetOffline>());
+}
+
+std::vector<std::string> thread_names() {
+    std::vector<std::string> names;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST(NetPlugin, NetworkThreadsRunOnlyWhenAsked) {
+    auto has = [](const std::vector<std::string>& names, const char* name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    {
+        Client offline(false);
+        const auto names = thread_names();
+        EXPECT_FALSE(has(names, "zat-net"));
+        EXPECT_FALSE(has(names, "zat-net-write"));
+        for (bool present : {offline.app.world().contains_resource<io::NetClient>(),
+                             offline.app.world().contains_resource<io::GlueCommandSender>(),
+                             offline.app.world().contains_resource<io::GlueFeed>(),
+                             offline.app.world().contains_resource<io::NetShared>()})
+            EXPECT_TRUE(present);
+    }
+    Client online(true);
+    EXPECT_FALSE(online.app.world().contains_resource<NetOffline>());
+    const auto names = thread_names();
+    EXPECT_TRUE(has(names, "zat-net"));
+    EXPECT_TRUE(has(names, "zat-net-write"));
+}
+
+TEST(NetPlugin, TheHandlersCommandsLeaveThroughTheNetworkClient) {
+    Client c;
+    auto [tx, rx] = core::channel<io::NetCommand>();
+    c.app.insert_resource(outgoing_through(io::NetClient{std::move(tx)}));
+    const auto& out = c.app.world().resource<apply::OutgoingCommands>();
+    EXPECT_TRUE(apply::outgoing_send(&out, apply::NameQuery{0x11}));
+    auto sent = rx.try_recv();
+    ASSERT_TRUE(sent);
+    ASSERT_NE(sent->get_if<io::command::NameQuery>(), nullptr);
+    EXPECT_EQ(sent->get_if<io::command::NameQuery>()->guid, 0x11u);
+    { auto gone = std::move(rx); }
+    EXPECT_FALSE(apply::outgoing_send(&out, apply::SetActiveMover{0x11}));
 }
 
 TEST(NetPlugin, SessionEventsMoveTheClientStateThroughTheRealSystems) {

@@ -182,6 +182,9 @@ TEST(ObjectValues, MergeReportsOnlyRealChangesAndSeedsAStorelessEntity) {
     EXPECT_TRUE(merge(c, kPlayer, delta({{22, 1}})).empty());
     ASSERT_TRUE(c.component<ObjectStore>(kPlayer));
     EXPECT_EQ(c.component<ObjectStore>(kPlayer)->fields, delta({{22, 1}}));
+    // Its type comes with the next create block; from then on changes are reported.
+    EXPECT_EQ(merge(c, kPlayer, typed(1282, {{22, 2}})), std::vector<uint16_t>{22});
+    EXPECT_EQ(merge(c, kPlayer, delta({{22, 3}})), std::vector<uint16_t>{22});
 }
 
 TEST(ObjectRemoval, OutOfRangeListsAndDestroys) {

@@ -51,6 +51,7 @@ float enemy_kind_weight(const content::EnemyKindDef& kind, float minute) {
 }
 
 size_t pick_enemy_kind(Run& run, std::span<const size_t> candidates, float minute) {
+    if (candidates.empty()) return 0;  // a caller's slip: the zone's first kind, no draw
     const auto kinds = run.zone->enemies;
     float total = 0;
     for (size_t c : candidates) total += enemy_kind_weight(kinds[c], minute);

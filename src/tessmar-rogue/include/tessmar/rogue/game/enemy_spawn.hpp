@@ -20,7 +20,7 @@ struct Spawned {
 // Spawns one enemy of the zone kind (clamped to the last kind), at `at` or a chosen point.
 Spawned spawn_enemy(Run& run, size_t kind_index, std::optional<Position> at);
 
-// One of the candidate kind indices (at least one), weighted by unlock minute and cost.
+// One of the candidate kind indices, weighted by unlock minute and cost (kind 0 for none).
 [[nodiscard]] size_t pick_enemy_kind(Run& run, std::span<const size_t> candidates, float minute);
 
 // Weight of one kind at a minute: min(1 + 0.5 × max(minute − unlock, 0), 4) / cost.

@@ -33,6 +33,7 @@ struct HeroEffect {
     std::string icon;
     uint32_t word_a = 0;
     const SummonDef* summon = nullptr;  // kind 29: a fighter at the hero's side from the start
+    float c = 0;                        // kind 19: seconds of immunity after cheating death
 };
 
 // Stacks gathered by one kind-15 effect until a time.

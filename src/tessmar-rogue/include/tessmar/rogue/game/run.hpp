@@ -20,6 +20,7 @@
 #include "tessmar/rogue/game/ground.hpp"
 #include "tessmar/rogue/game/hero_effects.hpp"
 #include "tessmar/rogue/game/hero_stats.hpp"
+#include "tessmar/rogue/game/movement_guard.hpp"
 #include "tessmar/rogue/game/meters.hpp"
 #include "tessmar/rogue/game/run_random.hpp"
 #include "tessmar/rogue/mods/run_options.hpp"
@@ -82,6 +83,8 @@ struct Run {
     float facing = 0;
     float velocity_x = 0, velocity_y = 0;  // smoothed
     Position last_position;
+    uint32_t movement_flags = 0;  // of the client's last movement report
+    MovementGuard movement_guard;
     uint32_t level = 1;
     uint32_t experience = 0;
     float health = 0;
@@ -106,6 +109,8 @@ struct Run {
     std::map<uint16_t, uint32_t> hero_fields;  // changed update fields for the client
     AuraSlots aura_slots;
     bool aura_slots_written = false;
+    AuraSlots aura_slots_sent;      // as the client last heard their durations
+    bool was_running = false;       // the phase was playing at the end of the last tick
     float cheat_death_lockout_until = 0;
 
     // [SECTION] world objects
@@ -124,8 +129,13 @@ struct Run {
     bool left = false;  // ended by leaving
     std::optional<float> died_at;
     double damage_dealt = 0, damage_taken = 0;
+    std::map<std::string, double, std::less<>> damage_taken_by;  // "boss melee", "mob spell", "area" ...
+    float last_hit_at = 0;
+    float shield_tally_absorbed = 0, shield_tally_peak = 0;
+    bool god_mode = false;
     std::map<uint32_t, double> spell_damage;
     uint32_t free_levels_owed = 0;
+    uint32_t pending_free_choices = 0;
     float kill_memory = 0;
     float final_boss_down_at = 0;
     uint32_t pending_levelups = 0;
