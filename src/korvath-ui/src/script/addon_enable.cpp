@@ -3,6 +3,7 @@
 #include "korvath/ui/text_readings.hpp"
 
 namespace korvath::ui::script {
+
 uint8_t addon_enable_get(const AddonEnableStore& store, std::string_view name) {
     const auto it = store.index.find(ascii_lower_text(name));
     if (it == store.index.end()) return kAddonUnknown;
