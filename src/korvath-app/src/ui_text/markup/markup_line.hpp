@@ -1,5 +1,6 @@
 #pragma once
-// Text split into source lines and coloured segments by the markup parser.
+// Text split into source lines of runs by the markup parser: each run a stretch of visible
+// text with one colour and at most one hyperlink.
 
 #include <array>
 #include <cstdint>
@@ -10,14 +11,21 @@
 namespace korvath::app::ui_text::markup {
 
 using Rgba = std::array<float, 4>;
-// A hyperlink's target; runs share a link when they hold the same handle.
-using LinkHandle = std::shared_ptr<const std::string>;
+
+struct MarkupLink {
+    std::string payload;  // between the opening code and its first closing code
+    std::string text;     // the link's whole markup
+};
+
+// Runs share a link when they hold the same handle.
+using LinkHandle = std::shared_ptr<const MarkupLink>;
 
 struct MarkupSegment {
-    std::string text;  // UTF-8
+    std::string text;  // UTF-8, markup removed
     Rgba colour{1, 1, 1, 1};
     LinkHandle link;
     uint32_t placeholders = 0;  // inline images standing before the text
+    uint32_t codes = 0;         // markup codes absorbed since the previous run ended
 };
 
 using MarkupLine = std::vector<MarkupSegment>;
