@@ -34,8 +34,9 @@ void BM_WrapLines(benchmark::State& state) {
         auto result = layout::wrap_lines(eng, params, lines, true, 300, std::numeric_limits<uint64_t>::max());
         benchmark::DoNotOptimize(result);
     }
-    state.counters["ns_per_char"] = benchmark::Counter(
-        static_cast<double>(chars) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per character, printed with its SI prefix (ns).
+    state.counters["per_char"] = benchmark::Counter(
+        static_cast<double>(chars), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WrapLines);
 
