@@ -19,6 +19,7 @@ struct UiTextEngine {
     uint64_t shaped_count = 0;
     uint64_t rasterised_count = 0;
     float ui_scale = 1.0f;  // device pixels per logical pixel
+    bool size_clamp_reported = false;
 };
 
 // The cached run of a character, or null when it was never shaped.
