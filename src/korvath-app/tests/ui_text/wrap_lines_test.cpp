@@ -1,5 +1,4 @@
-// Line breaking on glyph runs of fixed widths: letters advance 5 with ink to 4, a space
-// advances 3; with the glyph gap of 1 a letter steps the pen by 6.
+// Line breaking on glyph runs of fixed widths (fixed_runs.hpp).
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fixed_runs.hpp"
 #include "korvath/testing/ttf/ttf_builder.hpp"
 #include "ui_text/layout/break_rules.hpp"
 #include "ui_text/layout/line_pen.hpp"
@@ -40,7 +40,7 @@ protected:
             if (lf == std::string_view::npos) break;
             from = lf + 1;
         }
-        for (size_t pos = 0; pos < text.size();) shape(utf8_next(text, pos));
+        testing::shape_fixed(engine_, text);
         Wrapped out;
         out.result = wrap_lines(engine_, params_, lines, non_space_wrap, width, max);
         for (const auto& line : out.result.lines) {
@@ -49,13 +49,6 @@ protected:
             out.texts.push_back(joined);
         }
         return out;
-    }
-
-    void shape(uint32_t cp) {
-        auto& run = engine_.glyph_runs[{0, 12, cp}];
-        run.clear();
-        if (cp < 32) return;
-        run.push_back(cp == ' ' ? engine::GlyphPiece{3, 1, 0, {}, 0} : engine::GlyphPiece{5, 4, 0, {}, 0});
     }
 
     engine::UiTextEngine engine_;

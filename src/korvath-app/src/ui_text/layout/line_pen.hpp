@@ -20,10 +20,13 @@ public:
     // point that follows, or -1 at the end of a source line.
     float right_edge(int32_t next) const;
     void reset();
+    // The non-empty run of a character, or null.
+    const std::vector<engine::GlyphPiece>* run(uint32_t code_point) const;
+    // Pen advance from `previous` to `current`: advance plus glyph gap, kerned by the font's
+    // own face when both pieces come from it.
+    float step(const engine::GlyphPiece& previous, const engine::GlyphPiece* current) const;
 
 private:
-    const std::vector<engine::GlyphPiece>* run(uint32_t code_point) const;
-    float step(const engine::GlyphPiece& previous, const engine::GlyphPiece* current) const;
 
     const engine::UiTextEngine& engine_;
     const LayoutParams& params_;
