@@ -52,7 +52,7 @@ TEST(FaceCmap, MapsCodePointsThroughTheChosenSubtable) {
         {&unicode, 0, 'A', kTtfSampleSquare},  {&unicode, 0, ' ', kTtfSampleSpace},
         {&unicode, 0, 'a', kTtfSampleComposite}, {&unicode, 0, 'B', 0},
         {&unicode, 0, 0x1F600, 0},              // format 4 holds only the BMP
-        {&unicode, 1, 0x1F600, kTtfSampleTriangle}, {&unicode, 1, 'A', 0},
+        {&unicode, 1, 0x1F600, kTtfSampleTriangle}, {&unicode, 1, 'A', kTtfSampleSquare},
         {&unicode, 2, 'A', 0},                  // no such record
         {&roman, 0, 'V', kTtfSampleTriangle},   {&roman, 0, 0x100, 0},
     };
