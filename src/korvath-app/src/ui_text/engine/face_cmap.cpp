@@ -1,31 +1,14 @@
 #include "ui_text/engine/face_cmap.hpp"
 
-#include <cstring>
 #include <optional>
 
 #include "ui_text/engine/sfnt_bytes.hpp"
+#include "ui_text/engine/sfnt_directory.hpp"
 
 namespace korvath::app::ui_text::engine {
 namespace {
 
-// The "cmap" table of the file's first face (a collection's first member).
-std::optional<uint64_t> first_face_cmap(std::span<const uint8_t> font) {
-    uint64_t face = 0;
-    if (font.size() >= 4 && std::memcmp(font.data(), "ttcf", 4) == 0) {
-        auto first = sfnt_u32(font, 12);
-        if (!first) return std::nullopt;
-        face = *first;
-    }
-    auto tables = sfnt_u16(font, face + 4);
-    if (!tables) return std::nullopt;
-    std::optional<uint64_t> cmap;
-    for (uint32_t i = 0; i < *tables; ++i) {
-        const uint64_t rec = face + 12 + 16 * uint64_t{i};
-        if (!sfnt_fits(font, rec, 16)) return std::nullopt;
-        if (std::memcmp(&font[rec], "cmap", 4) == 0) cmap = sfnt_u32(font, rec + 8);
-    }
-    return cmap;
-}
+std::optional<uint64_t> first_face_cmap(std::span<const uint8_t> font) { return sfnt_table_offset(font, "cmap"); }
 
 uint16_t format4(std::span<const uint8_t> f, uint64_t at, uint32_t cp) {
     if (cp > 0xFFFF) return 0;

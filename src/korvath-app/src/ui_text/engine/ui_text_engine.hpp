@@ -3,8 +3,12 @@
 // sheet. One instance, always used under its mutex.
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui_text/engine/font_record.hpp"
@@ -34,9 +38,20 @@ struct GlyphPlacement {
     float top = 0;
 };
 
+// Where font files come from: the loose files and the patch chain of the game data, with the
+// loose files' change marker.
+struct FontFileSource {
+    std::function<std::optional<std::vector<uint8_t>>(std::string_view path)> read;
+    std::function<uint64_t()> loose_files_generation;
+};
+
 struct UiTextEngine {
     ShapingFonts shaping;
     std::vector<FontRecord> fonts;
+    std::map<std::string, uint64_t> path_index;  // ASCII-lower-cased path -> font
+    std::set<std::string> missing_paths;         // ASCII-lower-cased
+    std::optional<FontFileSource> files;
+    uint64_t loose_files_marker = 0;
     uint64_t default_font = 0;
     GlyphRunMap glyph_runs;
     std::map<GlyphRasterKey, GlyphPlacement> raster_cache;
