@@ -108,5 +108,27 @@ TEST_F(TextMeasure, LineCount) {
     EXPECT_EQ(text_line_count(engine_, params(), "abc", 5, true, 3), 5u);  // a lone glyph too wide
 }
 
+// Each character steps the caret by its advance and the glyph gap; markup and the inner bytes
+// of a character hold the caret where it was.
+TEST_F(TextMeasure, CaretOffsets) {
+    testing::shape_fixed(engine_, "é|");
+    struct Case {
+        std::string_view text;
+        std::vector<float> carets;
+    };
+    const Case cases[] = {
+        {"", {0}},
+        {"ab", {0, 6, 12}},
+        {"a b", {0, 6, 10, 16}},
+        {"aé", {0, 6, 6, 12}},
+        {"|cff00ff00a|r", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6}},  // "a" ends where the next visible one would start: the end
+        {"a||b", {0, 6, 6, 12, 18}},
+        {"|r", {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text_caret_offsets(engine_, params(), c.text), c.carets) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace korvath::app::ui_text::layout

@@ -6,6 +6,7 @@
 #include "ui_text/layout/line_pen.hpp"
 #include "ui_text/layout/utf8_chars.hpp"
 #include "ui_text/markup/markup_parse.hpp"
+#include "ui_text/markup/markup_visible.hpp"
 
 namespace korvath::app::ui_text::layout {
 namespace {
@@ -86,6 +87,41 @@ JustifiedPosition text_justify_in_rect(const engine::UiTextEngine& engine, const
         at.y = std::ceil(top + offset - 0.5f) + 1;
     }
     return at;
+}
+
+std::vector<float> text_caret_offsets(const engine::UiTextEngine& engine, const LayoutParams& params,
+                                      std::string_view text) {
+    std::vector<float> carets(text.size() + 1, 0.0f);
+    const auto visible = markup::markup_visible_offsets(text);
+    if (visible.text.empty()) return carets;
+    struct Char {
+        size_t next_source;  // where the following visible character starts in the source
+        size_t pieces_end;   // one past its last piece
+    };
+    LinePen pen(engine, params);
+    std::vector<const engine::GlyphPiece*> pieces;
+    std::vector<Char> chars;
+    for (size_t pos = 0; pos < visible.text.size();) {
+        const uint32_t cp = utf8_next(visible.text, pos);
+        if (const auto* run = pen.run(cp)) {
+            for (const auto& piece : *run) pieces.push_back(&piece);
+        }
+        chars.push_back({pos < visible.sources.size() ? visible.sources[pos] : text.size(), pieces.size()});
+    }
+    std::vector<bool> marked(carets.size(), false);
+    marked[0] = true;
+    float x = 0;
+    size_t piece = 0;
+    for (const Char& c : chars) {
+        for (; piece < c.pieces_end; ++piece)
+            x += pen.step(*pieces[piece], piece + 1 < pieces.size() ? pieces[piece + 1] : nullptr);
+        carets[c.next_source] = x / engine.ui_scale;
+        marked[c.next_source] = true;
+    }
+    for (size_t i = 1; i < carets.size(); ++i) {
+        if (!marked[i]) carets[i] = carets[i - 1];
+    }
+    return carets;
 }
 
 uint64_t text_line_count(const engine::UiTextEngine& engine, const LayoutParams& params, std::string_view text,

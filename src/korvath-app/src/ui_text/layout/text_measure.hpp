@@ -45,6 +45,10 @@ float text_block_height(const LayoutParams& params, std::string_view text);
 // 0 top, 1 middle, 2 bottom.
 JustifiedPosition text_justify_in_rect(const engine::UiTextEngine& engine, const LayoutParams& params,
                                        std::string_view text, const TextRect& rect, int justify_h, int justify_v);
+// The caret's x before each byte of the text (len + 1 values); offsets inside characters or
+// markup take the value of the offset before them.
+std::vector<float> text_caret_offsets(const engine::UiTextEngine& engine, const LayoutParams& params,
+                                      std::string_view text);
 uint64_t text_line_count(const engine::UiTextEngine& engine, const LayoutParams& params, std::string_view text,
                          uint64_t max_lines, bool non_space_wrap, float wrap_width);
 // The longest prefix that, followed by "...", fits the box; none when the text fits as it is.
