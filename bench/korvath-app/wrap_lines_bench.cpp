@@ -27,7 +27,7 @@ void BM_WrapLines(benchmark::State& state) {
         }
         text.resize(255);
         chars += text.size();
-        lines.push_back({{text, {1, 1, 1, 1}, nullptr, 0, 0}});
+        lines.push_back({{text, {1, 1, 1, 1}, nullptr, 0, 0, 0, {}}});
     }
     const layout::LayoutParams params = layout::layout_params_from(layout::TextStyle{}, 1.0f, 0, 12);
     for (auto _ : state) {

@@ -130,5 +130,27 @@ TEST_F(TextMeasure, CaretOffsets) {
     }
 }
 
+TEST_F(TextMeasure, LineStarts) {
+    struct Case {
+        std::string_view text;
+        float width;
+        std::vector<uint64_t> starts;
+    };
+    const Case cases[] = {
+        {"", 100, {0}},
+        {"ab\n", 0, {0, 3}},
+        {"ab\n", 100, {0, 3}},
+        {"ab cd", 14, {0, 3}},
+        {"a||b cd", 20, {0, 5}},  // the escaped pipe is two source bytes
+        {"|cff00ff00ab|r cd", 14, {10, 15}},  // the first line starts at its first character
+        {"a\n\nb", 100, {0, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        const auto starts = text_line_starts(engine_, params(), c.text, true, c.width);
+        EXPECT_EQ(starts.starts, c.starts) << c.text;
+        EXPECT_EQ(starts.line_step, 12);
+    }
+}
+
 }  // namespace
 }  // namespace korvath::app::ui_text::layout

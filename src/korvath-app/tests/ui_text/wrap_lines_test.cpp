@@ -36,7 +36,7 @@ protected:
         size_t from = 0;
         for (;;) {
             const size_t lf = text.find('\n', from);
-            lines.push_back({{std::string(text.substr(from, lf - from)), {1, 1, 1, 1}, nullptr, 0, 0}});
+            lines.push_back({{std::string(text.substr(from, lf - from)), {1, 1, 1, 1}, nullptr, 0, 0, 0, {}}});
             if (lf == std::string_view::npos) break;
             from = lf + 1;
         }
@@ -133,8 +133,8 @@ TEST_F(WrapLines, ControlCharactersAreTransparent) {
 TEST_F(WrapLines, RunsFollowColourAndLink) {
     const auto link = std::make_shared<const markup::MarkupLink>(markup::MarkupLink{"item:1", ""});
     const std::vector<markup::MarkupLine> lines = {
-        {{"ab", {1, 0, 0, 1}, nullptr, 0, 0}, {"c", {1, 0, 0, 1}, nullptr, 2, 0}, {"d", {1, 0, 0, 1}, link, 0, 0},
-         {"é", {0, 1, 0, 1}, link, 0, 0}}};
+        {{"ab", {1, 0, 0, 1}, nullptr, 0, 0, 0, {}}, {"c", {1, 0, 0, 1}, nullptr, 2, 0, 0, {}}, {"d", {1, 0, 0, 1}, link, 0, 0, 0, {}},
+         {"é", {0, 1, 0, 1}, link, 0, 0, 0, {}}}};
     const auto items = text_items(lines);
     ASSERT_EQ(items.size(), 8u);  // a b, two placeholders, c d é, line feed
     EXPECT_EQ(items[2].code_point, 0u);

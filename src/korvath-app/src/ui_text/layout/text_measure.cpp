@@ -6,6 +6,7 @@
 #include "ui_text/layout/line_pen.hpp"
 #include "ui_text/layout/utf8_chars.hpp"
 #include "ui_text/markup/markup_parse.hpp"
+#include "ui_text/markup/markup_token.hpp"
 #include "ui_text/markup/markup_visible.hpp"
 
 namespace korvath::app::ui_text::layout {
@@ -122,6 +123,35 @@ std::vector<float> text_caret_offsets(const engine::UiTextEngine& engine, const 
         if (!marked[i]) carets[i] = carets[i - 1];
     }
     return carets;
+}
+
+LineStarts text_line_starts(const engine::UiTextEngine& engine, const LayoutParams& params, std::string_view text,
+                            bool non_space_wrap, float wrap_width) {
+    // Where each source line starts: after every line break code.
+    std::vector<uint64_t> source_starts = {0};
+    for (size_t pos = 0; pos < text.size();) {
+        const auto token = markup::markup_next_token(text, pos);
+        pos += token.length;
+        if (token.kind == markup::MarkupTokenKind::LineBreak) source_starts.push_back(pos);
+    }
+    LineStarts out{{}, params.line_height + params.line_gap};
+    std::vector<uint64_t> starts;
+    if (wrap_width > 1) {
+        const auto lines = markup::markup_parse_lines(text, kWhite);
+        const auto items = text_items(lines);
+        for (const auto& line : wrap_lines(engine, params, lines, non_space_wrap, wrap_width, UINT64_MAX).lines) {
+            const TextItem& item = items[line.start];
+            starts.push_back(item.segment < 0 ? source_starts[item.line] : item.source);
+        }
+    } else {
+        starts = source_starts;
+    }
+    for (uint64_t s : starts) {
+        if (s < text.size()) out.starts.push_back(s);
+    }
+    if (!text.empty() && text.back() == '\n') out.starts.push_back(text.size());
+    if (out.starts.empty()) out.starts.push_back(0);
+    return out;
 }
 
 uint64_t text_line_count(const engine::UiTextEngine& engine, const LayoutParams& params, std::string_view text,

@@ -29,6 +29,11 @@ struct JustifiedPosition {
     float line_height = 0;
 };
 
+struct LineStarts {
+    std::vector<uint64_t> starts;  // source offsets where visual lines start; at least one
+    float line_step = 0;           // line height plus line gap
+};
+
 // left, top, right, bottom; y grows downwards.
 using TextRect = std::array<float, 4>;
 
@@ -49,6 +54,8 @@ JustifiedPosition text_justify_in_rect(const engine::UiTextEngine& engine, const
 // markup take the value of the offset before them.
 std::vector<float> text_caret_offsets(const engine::UiTextEngine& engine, const LayoutParams& params,
                                       std::string_view text);
+LineStarts text_line_starts(const engine::UiTextEngine& engine, const LayoutParams& params, std::string_view text,
+                            bool non_space_wrap, float wrap_width);
 uint64_t text_line_count(const engine::UiTextEngine& engine, const LayoutParams& params, std::string_view text,
                          uint64_t max_lines, bool non_space_wrap, float wrap_width);
 // The longest prefix that, followed by "...", fits the box; none when the text fits as it is.

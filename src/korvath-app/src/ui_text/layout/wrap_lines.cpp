@@ -16,10 +16,15 @@ std::vector<TextItem> text_items(std::span<const markup::MarkupLine> lines) {
         for (size_t s = 0; s < lines[l].size(); ++s) {
             const auto& seg = lines[l][s];
             const auto segment = static_cast<int32_t>(s);
-            items.insert(items.end(), seg.placeholders, TextItem{0, line, segment});
-            for (size_t pos = 0; pos < seg.text.size();) items.push_back({utf8_next(seg.text, pos), line, segment});
+            items.insert(items.end(), seg.placeholders, TextItem{0, line, segment, seg.source});
+            size_t pipes = 0;
+            for (size_t pos = 0; pos < seg.text.size();) {
+                while (pipes < seg.escaped_pipes.size() && seg.escaped_pipes[pipes] < pos) ++pipes;
+                const uint64_t source = seg.source + pos + pipes;
+                items.push_back({utf8_next(seg.text, pos), line, segment, source});
+            }
         }
-        items.push_back({10, line, -1});
+        items.push_back({10, line, -1, 0});
     }
     return items;
 }

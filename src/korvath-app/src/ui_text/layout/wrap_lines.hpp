@@ -39,6 +39,7 @@ struct TextItem {
     uint32_t code_point = 0;
     uint32_t line = 0;
     int32_t segment = -1;
+    uint64_t source = 0;  // source offset of a character or placeholder
 };
 
 std::vector<TextItem> text_items(std::span<const markup::MarkupLine> lines);

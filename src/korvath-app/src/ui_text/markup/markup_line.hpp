@@ -26,6 +26,8 @@ struct MarkupSegment {
     LinkHandle link;
     uint32_t placeholders = 0;  // inline images standing before the text
     uint32_t codes = 0;         // markup codes absorbed since the previous run ended
+    uint64_t source = 0;        // offset in the source text of the run's first byte
+    std::vector<uint32_t> escaped_pipes;  // bytes of `text` that stand for "||" in the source
 };
 
 using MarkupLine = std::vector<MarkupSegment>;

@@ -26,10 +26,11 @@ public:
             const MarkupToken t = markup_next_token(text, pos);
             switch (t.kind) {
                 case MarkupTokenKind::Char:
-                    add_text(text.substr(pos, 1));
+                    add_text(text.substr(pos, 1), pos);
                     break;
                 case MarkupTokenKind::Pipe:
-                    add_text("|");
+                    pipes_.push_back(static_cast<uint32_t>(pending_.size()));
+                    add_text("|", pos);
                     break;
                 case MarkupTokenKind::ColourStart:
                     flush();
@@ -66,7 +67,8 @@ public:
     }
 
 private:
-    void add_text(std::string_view s) {
+    void add_text(std::string_view s, size_t source) {
+        if (pending_.empty()) source_ = source;
         pending_ += s;
         if (link_) link_->display += s;
     }
@@ -74,14 +76,15 @@ private:
     void flush() {
         if (pending_.empty()) return;
         auto& line = lines_.back();
-        line.push_back({std::move(pending_), colour_, nullptr, 0, codes_});
+        line.push_back({std::move(pending_), colour_, nullptr, 0, codes_, source_, std::move(pipes_)});
+        pipes_.clear();
         if (link_) link_->runs.emplace_back(lines_.size() - 1, line.size() - 1);
         pending_.clear();
         codes_ = 0;
     }
 
     void end_line() {
-        if (pending_.empty() && codes_ != 0) lines_.back().push_back({{}, colour_, nullptr, 0, codes_});
+        if (pending_.empty() && codes_ != 0) lines_.back().push_back({{}, colour_, nullptr, 0, codes_, 0, {}});
         flush();
         codes_ = 0;
     }
@@ -97,6 +100,8 @@ private:
     Rgba default_;
     Rgba colour_;
     std::string pending_;
+    size_t source_ = 0;
+    std::vector<uint32_t> pipes_;
     uint32_t codes_ = 0;
     std::optional<OpenLink> link_;
     std::vector<MarkupLine> lines_;
