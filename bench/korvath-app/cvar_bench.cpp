@@ -13,9 +13,14 @@ using namespace korvath::app::cvars;
 
 static void BM_CvarLookupByName(benchmark::State& state) {
     const CvarStore store = cvar_store_new(0);
-    constexpr std::array<std::string_view, 8> names{
-        "farclip", "GXVSYNC", "cameraDistanceMaxFactor", "MasterVolume",
-        "cameraTerrainTiltSmartSwimFactor", "realmList", "uiscale", "noSuchSetting"};
+    constexpr std::array<std::string_view, 8> names{"farclip",
+                                                    "GXVSYNC",
+                                                    "cameraDistanceMaxFactor",
+                                                    "MasterVolume",
+                                                    "cameraTerrainTiltSmartSwimFactor",
+                                                    "realmList",
+                                                    "uiscale",
+                                                    "noSuchSetting"};
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(cvar_lookup(store, names[i++ & 7]));

@@ -1,10 +1,13 @@
-// One simulation step of a run with a fixed number of live enemies around an area-heavy hero.
+// One simulation step of a run with a fixed number of live enemies around an area-heavy hero
+// (goal: well under 3 ms at the 99th percentile, publication included).
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "tessmar/rogue/game/auras.hpp"
 #include "tessmar/rogue/game/enemy_spawn.hpp"
+#include "tessmar/rogue/game/hud.hpp"
 #include "tessmar/rogue/game/run_create.hpp"
 #include "tessmar/rogue/game/simulation.hpp"
 
@@ -39,8 +42,14 @@ void BM_simulation_tick(benchmark::State& state) {
         run.events.clear();
     };
     refill();
+    const bool publish = state.range(1) != 0;
+    int tick = 0;
     for (auto _ : state) {
         simulation_tick(run, 0.025f);
+        if (publish && ++tick % 8 == 0) {  // the server publishes every 0.2 s
+            benchmark::DoNotOptimize(hud_snapshot_json(run));
+            benchmark::DoNotOptimize(hero_aura_entries(run));
+        }
         state.PauseTiming();
         refill();
         state.ResumeTiming();
@@ -48,6 +57,10 @@ void BM_simulation_tick(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_simulation_tick)->Arg(0)->Arg(50)->Arg(120)->Unit(benchmark::kMicrosecond);
+// Arguments: live enemies, and whether the HUD and aura texts are published as well.
+BENCHMARK(BM_simulation_tick)
+    ->ArgsProduct({{0, 50, 120}, {0, 1}})
+    ->ArgNames({"enemies", "publish"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,13 +8,16 @@
 using namespace korvath::app::cvars;
 
 int main(int argc, char** argv) {
-    const std::string written = local_config_text(
-        {{"farclip", "500"}, {"gxResolution", "1280x720"}, {"odd key", "quote \" tab \t"}, {"ünï", "日本"}});
+    const std::string written = local_config_text({{"farclip", "500"},
+                                                   {"gxResolution", "1280x720"},
+                                                   {"odd key", "quote \" tab \t"},
+                                                   {"ünï", "日本"}});
     const std::string hand =
         "# edited by hand\n[cvars]\nFARCLIP = '400' # literal\n\"a.b\" = \"\"\"multi\nline\"\"\"\n"
         "[other]\nx = 1\n";
     using korvath::testing::seed_text;
     return korvath::testing::write_seed_corpus(
         argc, argv,
-        {seed_text("written", written), seed_text("empty", local_config_text({})), seed_text("hand", hand)});
+        {seed_text("written", written), seed_text("empty", local_config_text({})),
+         seed_text("hand", hand)});
 }

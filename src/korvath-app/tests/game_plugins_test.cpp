@@ -17,7 +17,10 @@ TEST(GamePlugins, IsNamedAndBuildsItsPluginsInOrderWithTheGivenState) {
     EXPECT_EQ(group.build().name(), "korvath_app::game_plugins::GamePlugins");
     platform::App app;
     app.add_plugins(game_plugins(true, ClientState::CharSelect));
-    const std::vector<std::string> order = {"korvath_app::client_state::ClientStatePlugin"};
+    const std::vector<std::string> order = {
+        "korvath_app::net::NetPlugin", "korvath_app::client_state::ClientStatePlugin",
+        "korvath_app::glue_session::GlueSessionPlugin", "korvath_app::cvars::CvarPlugin",
+        "korvath_app::console::ConsolePlugin"};
     EXPECT_EQ(app.plugin_names(), order);
     EXPECT_EQ(app.world().resource<platform::State<ClientState>>().get(), ClientState::CharSelect);
 }

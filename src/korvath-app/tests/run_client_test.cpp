@@ -68,7 +68,9 @@ TEST(RunClientDeathTest, BuildsThePluginsInOrderAndReturnsTheLoopsCode) {
         "plugins: [^\n]*TaskPoolPlugin,[^\n]*WindowPlugin,korvath_app::lib::QuitSignalPlugin,"
         "korvath_app::lib::FrameCapPlugin,korvath_world::bgwin::BgWinPlugin,"
         "korvath_world::mac_quit::MacQuitPlugin,korvath_app::shutdown::AltF4Plugin,"
-        "korvath_app::client_state::ClientStatePlugin, extended: 1");
+        "korvath_app::net::NetPlugin,korvath_app::client_state::ClientStatePlugin,"
+        "korvath_app::glue_session::GlueSessionPlugin,korvath_app::cvars::CvarPlugin,"
+        "korvath_app::console::ConsolePlugin, extended: 1");
 }
 
 // A capture run turns off ground clutter and animation level of detail, keeping a level of

@@ -118,7 +118,7 @@ private:
         if (reply.result == LOGON_RESULT_NO_PROOF) return serve_lists(c);
         if (reply.result != 0) return drain(c);
 
-        std::array<uint8_t, 55> proof{};
+        std::array<uint8_t, LOGON_PROOF_SIZE> proof{};
         if (!read(c, proof)) return;
         srp::Bytes32 a{};
         srp::Digest m1{};

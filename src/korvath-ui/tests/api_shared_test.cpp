@@ -63,7 +63,7 @@ TEST(ModelChecks, PlayerToken) {
 TEST(ModelChecks, GroupMembership) {
     UiModel m;
     EXPECT_FALSE(guid_in_group(m, 0));  // even though the player's guid is 0 as well
-    m.units.player_guid = 1;
+    m.units.roster.player = 1;
     m.group.party_members = {{"p", 2}};
     m.group.raid_members = {{"r", 3}};
     EXPECT_TRUE(guid_in_group(m, 1));

@@ -169,3 +169,21 @@ TEST(EventDispatch, ForceRenameCharacterCarriesACopyOfTheName) {
 
 }  // namespace
 }  // namespace korvath::ui
+
+namespace korvath::ui {
+namespace {
+
+TEST(EventDispatch, AHandlerFiringItsOwnEventEndsInAReportedStackOverflow) {
+    testing::EventTestState ui;
+    const FrameHandle a = ui.frame("A");
+    ui.set_script(a, "OnEvent", "function() depth = (depth or 0) + 1 Fire('E') end");
+    ui.listen(a, "E");
+    ui_fire_event(ui.lua, "E", {});
+    const auto errors = ui.errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("C stack overflow"), std::string::npos) << errors.front();
+    EXPECT_EQ(ui.exec("assert(depth > 10 and depth < 1000, depth)"), "");
+}
+
+}  // namespace
+}  // namespace korvath::ui

@@ -54,6 +54,8 @@ TEST_F(GameAbilityFire, StrikePriorityBossesThenElitesThenTheWoundedCluster) {
     EXPECT_EQ(targets[0], boss1);
     EXPECT_EQ(targets[1], boss2);
     EXPECT_EQ(targets[2], elite);
+    ASSERT_TRUE(fire_ability(run, slot("cleave")));  // three targets
+    EXPECT_EQ(damaged(), (std::vector<Guid>{boss1, boss2, elite}));
 
     // Among normal enemies the wounded one near the nearest comes first.
     run.enemies.clear();
@@ -101,6 +103,15 @@ TEST_F(GameAbilityFire, TargetCountAndReach) {
     ASSERT_TRUE(fire_ability(run, slot("fireball")));  // targets 1 + 3 extra
     EXPECT_EQ(damaged().size(), 4u);
 
+    // A row without a target count hits one target whatever the hero's extra targets.
+    for (Enemy& e : run.enemies) e.health = e.max_health;
+    content::AbilityDef single = content::ability_by_name("cleave");
+    single.targets = 0;
+    AbilitySlot one = slot("cleave");
+    one.def = &single;
+    ASSERT_TRUE(fire_ability(run, one));
+    EXPECT_EQ(damaged().size(), 1u);
+
     AbilitySlot wide = slot("frost_nova");
     wide.area = 9;  // radius 10 → 90
     EXPECT_NEAR(ability_reach(run, wide, 10), 70 + 10 * std::log(3.0f), 1e-4);
@@ -112,6 +123,29 @@ TEST_F(GameAbilityFire, CriticalHitsMultiply) {
     add(3, 0, 10000, 10000);
     ASSERT_TRUE(fire_ability(run, slot("fireball")));
     EXPECT_FLOAT_EQ(run.damage_dealt, 60 * 1.4f * run.stats.damage * run.stats.crit_multiplier);
+}
+
+TEST_F(GameAbilityFire, EffectScaling) {
+    struct Case {
+        std::string_view key;
+        ScaledEffect want;
+    };
+    const Case cases[] = {
+        {"thunder_clap", {1, 0.5f, 3 * 1.5f}},      // slow: duration scaled
+        {"frost_nova", {2, 3 * 2.0f, 0}},           // root: strength scaled
+        {"demo_shout", {10, 0.7f, 6 * 1.5f}},       // weaken: strength scaled, duration too
+        {"insect_swarm", {10, 0.3f, 12 * 1.5f}},
+        {"fear", {4, 4, 0}},                        // fear: unchanged
+    };
+    for (const Case& c : cases) {
+        AbilitySlot s = slot(c.key);
+        s.power = 2;
+        s.duration = 1.5f;
+        EXPECT_EQ(ability_effect_scaled(s), c.want) << c.key;
+    }
+    AbilitySlot strong = slot("demo_shout");
+    strong.power = 5;
+    EXPECT_FLOAT_EQ(ability_effect_scaled(strong).a, 0.9f);
 }
 
 }  // namespace

@@ -75,6 +75,14 @@ TEST(GameEnemySpawn, KindWeights) {
     kind.unlock_minute = 2;
     EXPECT_FLOAT_EQ(enemy_kind_weight(kind, 4), 1.0f);
     EXPECT_FLOAT_EQ(enemy_kind_weight(kind, 100), 2.0f);
+
+    FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(), ground);
+    const RunRandom before = run.rng;
+    EXPECT_EQ(pick_enemy_kind(run, {}, 3), 0u);
+    EXPECT_EQ(run.rng, before);
+    const size_t only[] = {7};
+    EXPECT_EQ(pick_enemy_kind(run, only, 0), 7u);
 }
 
 TEST(GameEnemySpawn, WallsAndMissingGroundFallBack) {

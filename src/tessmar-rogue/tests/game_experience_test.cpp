@@ -43,6 +43,12 @@ TEST(GameExperience, LevelHealAndGainsText) {
     EXPECT_EQ(run.healing_meter[0].name, "Level Up");
     EXPECT_EQ(run.hero_fields.at(34), 2u);
     EXPECT_EQ(run.hero_fields.at(28), 239u);
+    ASSERT_EQ(run.packets.size(), 1u);
+    const std::string body(run.packets[0].body.begin(), run.packets[0].body.end());
+    // The float's shortest text: 1.03 − 1 in single precision is not quite 0.03.
+    EXPECT_NE(body.find("You have gained +2.9999971% damage, +9 maximum health and +0.08 health per second."),
+              std::string::npos)
+        << body;
 
     // A hero at full health records no heal.
     game::Run full = zone_run_create(testing::start_values(), ground);

@@ -47,6 +47,22 @@ TEST(GameHud, FreshRunSnapshot) {
     EXPECT_TRUE(hud_snapshot_json(run).ends_with(R"("nextBoss":null})"));
 }
 
+TEST(GameHud, ResultsPanel) {
+    FlatGround ground(68);
+    StartValues start = testing::start_values(0, "duskwood");
+    start.race_id = 9;
+    start.hero_name = "Bob";
+    game::Run run = zone_run_create(start, ground);
+    run.clock = 12.5f;
+    run.damage_dealt = 1234.5;
+    run.damage_taken = 1e16;
+    run.left = true;
+    EXPECT_EQ(run_results_json(run, "defeat"),
+              R"({"type":"defeat","time":12.500,"level":1,"kills":0,"elites":0,"guardians":0,"bosses":0,)"
+              R"("damage":1234.500,"taken":10000000000000000.000,"gold":0,"chests":0,"class":"Warrior",)"
+              R"("hero":"Bob","race":"Human","bg":"Duskwood","left":true})");
+}
+
 TEST(GameHud, MeterRows) {
     std::vector<MeterEntry> meter;
     meter_add(meter, {"Bolt", "a", false}, 10);

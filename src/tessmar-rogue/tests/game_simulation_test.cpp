@@ -64,6 +64,70 @@ TEST(GameSimulation, CompanionsStandInFormation) {
     EXPECT_FLOAT_EQ(second.next_think_at, 1);
 }
 
+TEST(GameSimulation, StartingSummonsSpreadBehindTheHero) {
+    FlatGround ground(68);
+    const SummonDef wolf{3100, 4321, 1, 1.5f};
+    StartValues start = testing::start_values();
+    for (int i = 0; i < 3; ++i) start.effects.push_back({29, 0, 0, 0, {}, "", "", 0, &wolf});
+    game::Run run = zone_run_create(start, ground);
+    run.facing = 0;
+    run_start(run);
+    ASSERT_EQ(run.summons.size(), 3u);
+    const float pi = std::numbers::pi_v<float>;
+    const float angles[] = {0.75f * pi, 0.9166667f * pi, 1.0833333f * pi};
+    for (size_t i = 0; i < 3; ++i) {
+        const Position p = run.summons[i].move.to;
+        EXPECT_NEAR(std::sqrt(distance2_xy(p, run.position)), 2.5f, 1e-3) << i;
+        const float a = std::atan2(p.y - run.position.y, p.x - run.position.x);
+        EXPECT_NEAR(std::cos(a), std::cos(angles[i]), 1e-3) << i;
+        EXPECT_NEAR(std::sin(a), std::sin(angles[i]), 1e-3) << i;
+    }
+}
+
+TEST(GameSimulation, ShowcaseBringsEveryAbilityAndAllBosses) {
+    FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(8), ground);
+    run.showcase = true;
+    run_start(run);
+    EXPECT_EQ(run.slots.size(), content::class_info(8).abilities.size());
+    EXPECT_EQ(std::count_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return e.boss; }), 5);
+    EXPECT_EQ(run.next_boss, 5u);
+}
+
+TEST(GameSimulation, FreeLevelsAndAuraDurations) {
+    FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(), ground);
+    run.phase = RunPhase::playing;
+    run.director_disabled = true;
+    run.experience = 3;
+    run.free_levels_owed = 1;
+    run.buffs = {{1111, 8, 0, 5.0f}};
+    run.effects = {{25, 0, 0, 0, {}, "Talent", "", 2222}};  // permanent: never timed
+    const auto durations = [&] {
+        const auto n = std::count_if(run.packets.begin(), run.packets.end(),
+                                     [](const proto::WorldPacket& p) { return p.opcode == 0x137; });
+        run.packets.clear();
+        return n;
+    };
+    simulation_tick(run, 0.1f);
+    EXPECT_EQ(run.level, 2u);  // 2 experience were missing
+    EXPECT_EQ(run.experience, 0u);
+    EXPECT_EQ(run.pending_free_choices, 1u);
+    EXPECT_EQ(durations(), 1);  // the run just started running: the timed buff once
+    simulation_tick(run, 0.1f);
+    EXPECT_EQ(durations(), 0);
+    run.buffs[0].ends_at = 9;
+    simulation_tick(run, 0.1f);
+    EXPECT_EQ(durations(), 1);
+
+    // Experience past the need still grants 1 per owed level.
+    run.experience = 50;
+    run.free_levels_owed = 1;
+    const uint32_t level = run.level;
+    simulation_tick(run, 0.1f);
+    EXPECT_GT(run.level, level);
+}
+
 TEST(GameSimulation, DirectorAtMinuteZero) {
     testing::FlatGround ground(68);
     game::Run run = zone_run_create(testing::start_values(), ground);
@@ -85,6 +149,35 @@ TEST(GameSimulation, DirectorAtMinuteZero) {
     ASSERT_GT(run.enemies.size(), before);
     EXPECT_TRUE(std::any_of(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return e.elite; }));
     EXPECT_FLOAT_EQ(run.next_elite_at, 285);
+}
+
+TEST(GameSimulation, BossesEnterAtTheirMinute) {
+    FlatGround ground(68);
+    game::Run run = zone_run_create(testing::start_values(), ground);
+    run.phase = RunPhase::playing;
+    run.clock = 179.9f;
+    director_step(run, 0.025f);
+    EXPECT_EQ(run.next_boss, 0u);
+    run.clock = 180;
+    run.packets.clear();
+    director_step(run, 0.025f);
+    ASSERT_EQ(run.next_boss, 1u);
+    ASSERT_EQ(run.events.size(), 1u);
+    EXPECT_EQ(run.events[0], R"({"type":"boss","name":"Hogger","final":false})");
+    const auto boss = std::find_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return e.boss; });
+    ASSERT_NE(boss, run.enemies.end());
+    EXPECT_FLOAT_EQ(boss->max_health, run.zone->bosses[0].health_factor * 5.75f * 0.82f);  // no time curve
+    EXPECT_FLOAT_EQ(boss->stunned_until, 181.5f);
+    const auto sound = std::find_if(run.packets.begin(), run.packets.end(),
+                                    [](const proto::WorldPacket& p) { return p.opcode == 0x2D2; });
+    EXPECT_NE(sound, run.packets.end());
+
+    run.clock = 16 * 60;
+    run.events.clear();
+    director_step(run, 0.025f);
+    EXPECT_EQ(run.next_boss, 5u);
+    ASSERT_EQ(run.events.size(), 4u);
+    EXPECT_EQ(run.events.back(), R"({"type":"boss","name":"Edwin VanCleef","final":true})");
 }
 
 TEST(GameSimulation, DamageFloorsMetersAndRewards) {
@@ -141,6 +234,9 @@ TEST(GameSimulation, FinalBossEndsTheRunOnceUnlessEndless) {
         const auto roots = std::count_if(run.packets.begin(), run.packets.end(),
                                          [](const proto::WorldPacket& p) { return p.opcode == 0xE8; });
         EXPECT_EQ(roots, endless ? 0 : 1);
+        const auto victories = std::count_if(run.events.begin(), run.events.end(),
+                                             [](const std::string& e) { return e.starts_with(R"({"type":"victory",)"); });
+        EXPECT_EQ(victories, endless ? 0 : 1);
     }
 }
 
@@ -172,7 +268,7 @@ TEST(GameSimulation, SameSeedSameRun) {
     const uint64_t first = scripted_run_hash(1234, 4000);
     EXPECT_EQ(first, scripted_run_hash(1234, 4000));
     EXPECT_NE(first, scripted_run_hash(1235, 4000));
-    EXPECT_EQ(first, 16487212449111514808ull);  // pinned: a change here is a change of behaviour
+    EXPECT_EQ(first, 115802341815310619ull);  // pinned: a change here is a change of behaviour
 }
 
 }  // namespace

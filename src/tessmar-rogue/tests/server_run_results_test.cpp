@@ -4,6 +4,7 @@
 #include "server/run_results.hpp"
 #include "server/server_tick.hpp"
 #include "server_test_hooks.hpp"
+#include "server_test_run.hpp"
 
 namespace tessmar::rogue::server {
 namespace {
@@ -14,7 +15,7 @@ RogueServer server_with_tester_run() {
                               {false, tester}, 7);
     server.logged_in_hero_id = UNSAVED_HERO_ID;
     server.talent_multiplier = 0.5f;  // never applies to a hero that is not kept
-    auto& run = server.run.emplace();
+    auto& run = server.run.emplace(testing::server_test_run());
     run.phase = game::RunPhase::playing;
     run.clock = 600;
     run.kills = 1000;

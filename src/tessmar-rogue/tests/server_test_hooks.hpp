@@ -12,6 +12,7 @@ namespace tessmar::rogue::testing {
 
 struct HookLog {
     std::vector<std::string> events;
+    std::vector<std::string> huds;
     int aura_publications = 0;
     int point_publications = 0;
     int takes = 0;
@@ -23,7 +24,7 @@ class RecordingHooks : public ServerHooks {
 public:
     explicit RecordingHooks(std::shared_ptr<HookLog> log) : log_(std::move(log)) {}
     void emit_event(std::string_view text) override { log_->events.emplace_back(text); }
-    void publish_hud(std::string_view) override {}
+    void publish_hud(std::string_view text) override { log_->huds.emplace_back(text); }
     std::vector<PlayerAction> take_actions() override {
         ++log_->takes;
         if (log_->on_take) log_->on_take();

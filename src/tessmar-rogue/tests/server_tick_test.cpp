@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "korvath/protocol/transport.hpp"
 #include "server/rogue_server.hpp"
 #include "server/server_tick.hpp"
+#include "tessmar/rogue/game/simulation.hpp"
 #include "server_test_hooks.hpp"
+#include "server_test_run.hpp"
 
 namespace tessmar::rogue::server {
 namespace {
@@ -52,10 +55,24 @@ TEST(ServerTick, ActionsAreTakenOncePerTick) {
     EXPECT_EQ(log->point_publications, 0);
 }
 
+TEST(ServerTick, ALateTickStepsTheRunByATenthOfASecondAtMost) {
+    auto server = server_init(testing::recording_hooks(std::make_shared<testing::HookLog>()), {}, 7);
+    server.run = testing::server_test_run();
+    game::run_start(*server.run);
+    server_tick(server, 1);  // the first tick steps by 0
+    EXPECT_EQ(server.run->clock, 0.0f);
+    server_tick(server, 4);
+    EXPECT_FLOAT_EQ(server.run->clock, 0.1f);
+    server_tick(server, 4.05);
+    EXPECT_FLOAT_EQ(server.run->clock, 0.15f);
+    server_tick(server, 2);  // a clock that went back steps by 0
+    EXPECT_FLOAT_EQ(server.run->clock, 0.15f);
+}
+
 TEST(ServerTick, AFailureInsideTheTickIsLoggedAndTheServerGoesOn) {
     auto log = std::make_shared<testing::HookLog>();
     auto server = server_init(testing::recording_hooks(log), {}, 7);
-    server.run.emplace();
+    server.run = testing::server_test_run();
     log->on_take = [] { throw std::runtime_error("broken action queue"); };
     server_tick_guarded(server, 0);
     EXPECT_FALSE(server.run);  // whatever it was left as, the run is over
@@ -76,7 +93,7 @@ TEST(ServerTick, TheRunsPacketsLeaveInOneWriteAndItsEventsInOrder) {
     protocol::pipe_take_all(*player.link().rx);
 
     // Nobody in the world: the packets are dropped, the events still reach the screens.
-    server.run.emplace();
+    server.run = testing::server_test_run();
     server.run->packets = {{0x96, {1}}};
     server.run->events = {R"({"type":"start"})"};
     server_tick(server, 0.025);
@@ -98,6 +115,30 @@ TEST(ServerTick, TheRunsPacketsLeaveInOneWriteAndItsEventsInOrder) {
     server_tick(server, 0.075);
     EXPECT_FALSE(server.run);
     EXPECT_EQ(server.world_connections.size(), 1u);
+}
+
+TEST(ServerTick, PublicationsComeEveryFifthOfASecondAndOnlyWhenChanged) {
+    auto log = std::make_shared<testing::HookLog>();
+    auto server = server_init(testing::recording_hooks(log), {}, 7);
+    auto player = protocol::Connection::local(server_connect(server, 8085));
+    server_tick(server, 0);
+    protocol::pipe_take_all(*player.link().rx);
+    server.world_connections[0].in_world = true;
+    server.run = testing::server_test_run();
+
+    for (double t : {0.1, 0.25, 0.3, 0.5}) server_tick(server, t);
+    ASSERT_EQ(log->huds.size(), 2u);  // at 0.25 and 0.5
+    EXPECT_TRUE(log->huds[0].starts_with(R"({"type":"hud","phase":"ready")")) << log->huds[0];
+    EXPECT_EQ(log->aura_publications, 1);  // the same list twice is passed on once
+    EXPECT_EQ(server.last_auras, game::hero_aura_entries(*server.run));
+
+    // The stat sheet went out once, with the flush after its publication.
+    auto sent = protocol::pipe_take_all(*player.link().rx);
+    const std::string qvx = "QVX\t" + server.last_addon_payloads[0];
+    EXPECT_FALSE(server.last_addon_payloads[0].empty());
+    auto at = std::search(sent.begin(), sent.end(), qvx.begin(), qvx.end());
+    ASSERT_NE(at, sent.end());
+    EXPECT_EQ(std::search(at + 1, sent.end(), qvx.begin(), qvx.end()), sent.end());
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 
 namespace korvath::app::console {
 
-void console_register_command(platform::World& world, std::string_view name,
-                              std::string_view help, ConsoleHandler handler) {
+void console_register_command(platform::World& world, std::string_view name, std::string_view help,
+                              ConsoleHandler handler) {
     world.init_resource<ConsoleCommands>();
     auto& table = world.resource_mut<ConsoleCommands>();
     std::string folded = cvars::fold_name(name);
-    if (table.by_name.contains(folded)) platform::fatal("console command {} registered twice", name);
+    if (table.by_name.contains(folded))
+        platform::fatal("console command {} registered twice", name);
     ConsoleCommand command{folded, std::string(help), handler};
     table.by_name.emplace(std::move(folded), std::move(command));
 }

@@ -25,7 +25,7 @@ struct ConsoleCommands {
 
 // Adds a command to the world's table (made when missing); a second registration of the same
 // folded name is a fatal error "console command {} registered twice".
-void console_register_command(platform::World& world, std::string_view name,
-                              std::string_view help, ConsoleHandler handler);
+void console_register_command(platform::World& world, std::string_view name, std::string_view help,
+                              ConsoleHandler handler);
 
 }  // namespace korvath::app::console

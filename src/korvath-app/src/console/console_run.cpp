@@ -13,7 +13,8 @@ namespace korvath::app::console {
 using cvars::CvarSetResult;
 using cvars::CvarStore;
 
-ConsoleLines console_set_cvar(platform::World& world, std::string_view name, std::string_view value) {
+ConsoleLines console_set_cvar(platform::World& world, std::string_view name,
+                              std::string_view value) {
     auto& store = world.resource_mut<CvarStore>();
     const CvarSetResult result = cvars::cvar_set(store, name, value, false);
     auto changes = std::exchange(store.changes, {});
@@ -31,15 +32,16 @@ ConsoleLines console_set_cvar(platform::World& world, std::string_view name, std
             out.push_back(fmt::format("console: no CVar named '{}'", name));
             break;
         case CvarSetResult::NotANumber:
-            out.push_back(fmt::format("console: '{}' is not a number, and {} takes one", value, name));
+            out.push_back(
+                fmt::format("console: '{}' is not a number, and {} takes one", value, name));
             break;
         case CvarSetResult::Staged:
-            out.push_back(fmt::format("{} staged as \"{}\" — applies at the next RestartGx", name, value));
+            out.push_back(
+                fmt::format("{} staged as \"{}\" — applies at the next RestartGx", name, value));
             break;
         case CvarSetResult::Refused:
         case CvarSetResult::Unchanged:
-        case CvarSetResult::Changed:
-            break;
+        case CvarSetResult::Changed: break;
     }
     return out;
 }
@@ -57,12 +59,14 @@ ConsoleLines console_run(platform::World& world, std::string_view line) {
         if (const cvars::Cvar* cvar = store->find(word)) {
             if (!args.empty()) return console_set_cvar(world, word, args);
             if (cvar->staged)
-                return {fmt::format("CVar \"{}\" is \"{}\" (\"{}\" staged until the next RestartGx)",
-                                    cvar->name, cvar->value, *cvar->staged)};
+                return {
+                    fmt::format("CVar \"{}\" is \"{}\" (\"{}\" staged until the next RestartGx)",
+                                cvar->name, cvar->value, *cvar->staged)};
             return {fmt::format("CVar \"{}\" is \"{}\"", cvar->name, cvar->value)};
         }
     }
-    return {fmt::format("console: '{}' is not a command or a CVar (`help` lists the commands)", word)};
+    return {
+        fmt::format("console: '{}' is not a command or a CVar (`help` lists the commands)", word)};
 }
 
 }  // namespace korvath::app::console

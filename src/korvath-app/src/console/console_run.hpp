@@ -11,6 +11,7 @@ ConsoleLines console_run(platform::World& world, std::string_view line);
 
 // Sets a CVar as the console does: validator lines, lines the change observers report, then
 // the result line.
-ConsoleLines console_set_cvar(platform::World& world, std::string_view name, std::string_view value);
+ConsoleLines console_set_cvar(platform::World& world, std::string_view name,
+                              std::string_view value);
 
 }  // namespace korvath::app::console

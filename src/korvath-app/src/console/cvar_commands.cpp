@@ -65,7 +65,8 @@ ConsoleLines console_list(platform::World& world, std::string_view args) {
     out.reserve(listed.size() + 1);
     for (const auto& [folded, cvar] : listed) {
         std::string line = fmt::format("{} = \"{}\"", cvar->name, cvar->value);
-        if (cvar->value != cvar->default_value) line += fmt::format(" (default \"{}\")", cvar->default_value);
+        if (cvar->value != cvar->default_value)
+            line += fmt::format(" (default \"{}\")", cvar->default_value);
         if (cvar->staged) line += fmt::format(" [staged \"{}\"]", *cvar->staged);
         if (cvars::cvar_is_session_owned(store, cvar->name)) line += " [session]";
         if (cvar->addon) line += " [addon]";

@@ -31,9 +31,9 @@ void CvarPlugin::build(platform::App& app) {
             locale_key_.value_or(ui_script::reference_ui::ui_patch_chain().locale_index);
         app.insert_resource(cvar_store_new(key));
     }
-    app.add_systems(platform::Startup{},
-                    platform::system(&cvars_startup, "korvath_app::cvars::cvars_startup")
-                        .in_set(CvarLoad{}));
+    app.add_systems(
+        platform::Startup{},
+        platform::system(&cvars_startup, "korvath_app::cvars::cvars_startup").in_set(CvarLoad{}));
     app.add_systems(platform::Update{}, platform::system<cvar_sync_system>());
     app.add_systems(platform::Last{},
                     platform::system<cvar_debounced_save>().before(shutdown::OnAppExit{}));

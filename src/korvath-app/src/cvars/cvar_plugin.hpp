@@ -27,7 +27,8 @@ class CvarPlugin final : public platform::Plugin {
 public:
     // The locale key for the defaults; none: the locale index of the client's patch chain (0
     // without game data).
-    explicit CvarPlugin(std::optional<uint32_t> locale_key = std::nullopt) : locale_key_(locale_key) {}
+    explicit CvarPlugin(std::optional<uint32_t> locale_key = std::nullopt)
+        : locale_key_(locale_key) {}
     void build(platform::App& app) override;
     std::string name() const override { return "korvath_app::cvars::CvarPlugin"; }
 

@@ -23,9 +23,9 @@ std::string flag(bool on) { return on ? "1" : "0"; }
 
 // Adds one pair per CVar, the value read from resource R when the world holds it.
 template <typename R>
-void add_from(CvarOverrides& out, platform::World& world,
-              std::initializer_list<std::pair<const char*, std::function<std::string(const R&)>>>
-                  cvars) {
+void add_from(
+    CvarOverrides& out, platform::World& world,
+    std::initializer_list<std::pair<const char*, std::function<std::string(const R&)>>> cvars) {
     const R* source = world.get_resource<R>();
     for (const auto& [name, value] : cvars)
         out.emplace_back(name, source ? std::optional(value(*source)) : std::nullopt);
@@ -36,28 +36,27 @@ void add_from(CvarOverrides& out, platform::World& world,
 CvarOverrides collect_cvar_overrides(platform::World& world, bool windowed_forced) {
     CvarOverrides out;
     if (env_present("ZAT_UI_SCALE"))
-        add_from<UiScaleSetting>(out, world, {{"uiScale", [](const UiScaleSetting& s) {
-                                                   return shortest_decimal(s.scale);
-                                               }}});
+        add_from<UiScaleSetting>(
+            out, world,
+            {{"uiScale", [](const UiScaleSetting& s) { return shortest_decimal(s.scale); }}});
     if (env_present("ZAT_FARCLIP"))
-        add_from<ViewFarClip>(out, world, {{"farclip", [](const ViewFarClip& s) {
-                                                return shortest_decimal(s.far_clip);
-                                            }}});
+        add_from<ViewFarClip>(
+            out, world,
+            {{"farclip", [](const ViewFarClip& s) { return shortest_decimal(s.far_clip); }}});
     if (env_present("ZAT_CLUTTER_DENSITY"))
         add_from<ClutterSettings>(
             out, world,
-            {{"WorldDetail", [](const ClutterSettings& s) { return shortest_decimal(s.density - 1); }},
+            {{"WorldDetail",
+              [](const ClutterSettings& s) { return shortest_decimal(s.density - 1); }},
              {"frillDensity",
               [](const ClutterSettings& s) { return shortest_decimal(s.density * 16); }}});
     if (lib::env_is("ZAT_NOVSYNC", "1"))
-        add_from<WindowSettings>(out, world, {{"gxVSync", [](const WindowSettings& s) {
-                                                   return flag(s.vsync);
-                                               }}});
+        add_from<WindowSettings>(
+            out, world, {{"gxVSync", [](const WindowSettings& s) { return flag(s.vsync); }}});
     if (env_present("ZAT_TRILINEAR"))
-        add_from<TextureFilterSettings>(out, world,
-                                        {{"trilinear", [](const TextureFilterSettings& s) {
-                                              return flag(s.trilinear);
-                                          }}});
+        add_from<TextureFilterSettings>(
+            out, world,
+            {{"trilinear", [](const TextureFilterSettings& s) { return flag(s.trilinear); }}});
     if (env_present("ZAT_ANISO"))
         add_from<TextureFilterSettings>(out, world,
                                         {{"anisotropic", [](const TextureFilterSettings& s) {
@@ -71,9 +70,9 @@ CvarOverrides collect_cvar_overrides(platform::World& world, bool windowed_force
              {"gxResolution",
               [](const WindowSettings& s) { return fmt::format("{}x{}", s.width, s.height); }}});
     if (env_present("ZAT_MSAA"))
-        add_from<MsaaSamples>(out, world, {{"gxMultisample", [](const MsaaSamples& s) {
-                                                return std::to_string(s.samples);
-                                            }}});
+        add_from<MsaaSamples>(
+            out, world,
+            {{"gxMultisample", [](const MsaaSamples& s) { return std::to_string(s.samples); }}});
     if (env_present("ZAT_RENDER_SCALE"))
         add_from<RenderScaleSetting>(out, world, {{"renderScale", [](const RenderScaleSetting& s) {
                                                        return shortest_decimal(s.scale);
@@ -85,7 +84,8 @@ CvarOverrides collect_cvar_overrides(platform::World& world, bool windowed_force
 }
 
 void cvars_startup(platform::World& world) {
-    const CvarOverrides overrides = collect_cvar_overrides(world, window_config::force_windowed_by_env());
+    const CvarOverrides overrides =
+        collect_cvar_overrides(world, window_config::force_windowed_by_env());
     const LocalConfigLoad loaded = local_config_load();
     CvarStore& store = world.resource_mut<CvarStore>();
     for (const auto& [name, value] : overrides)

@@ -53,11 +53,11 @@ void cvar_store_push(CvarStore& store, Cvar record) {
 void cvar_register(CvarStore& store, std::string_view name, std::string_view default_value) {
     if (store.find(name)) return;
     auto file = find_file_key(store.file_values, name);
-    Cvar record{.name = std::string(name),
-                .default_value = std::string(default_value),
-                .value = file != store.file_values.end() ? file->second
-                                                         : std::string(default_value),
-                .addon = true};
+    Cvar record{
+        .name = std::string(name),
+        .default_value = std::string(default_value),
+        .value = file != store.file_values.end() ? file->second : std::string(default_value),
+        .addon = true};
     cvar_store_push(store, std::move(record));
 }
 
@@ -150,8 +150,7 @@ void cvar_apply_script_queue(CvarStore& store, CvarScriptQueue& queue) {
 }
 
 void cvar_flush_console_lines(CvarStore& store) {
-    for (const auto& line : std::exchange(store.console_lines, {}))
-        log().info("console: {}", line);
+    for (const auto& line : std::exchange(store.console_lines, {})) log().info("console: {}", line);
 }
 
 size_t cvar_apply_staged_gx(CvarStore& store) {

@@ -32,8 +32,8 @@ bool zero_or_one(std::string_view text) {
 // The camera checks share one refusal naming the bounds.
 CvarVerdict camera_range(std::string_view proposed, float low, float high) {
     if (within(proposed, low, high)) return accept();
-    return refuse(fmt::format("Value out of range ({} - {})", shortest_decimal(low),
-                              shortest_decimal(high)));
+    return refuse(
+        fmt::format("Value out of range ({} - {})", shortest_decimal(low), shortest_decimal(high)));
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ CvarVerdict refresh(std::string_view proposed, std::string_view) {
     auto v = parse_cvar_number(proposed);
     if (v && std::find(kRates.begin(), kRates.end(), *v) != kRates.end())
         return accept(kPendingRestart);
-    return refuse(fmt::format("unsupported refresh rate, must be one of {}",
-                              fmt::join(kRates, ", ")));
+    return refuse(
+        fmt::format("unsupported refresh rate, must be one of {}", fmt::join(kRates, ", ")));
 }
 
 CvarVerdict base_mip(std::string_view proposed, std::string_view) {

@@ -75,8 +75,8 @@ std::expected<LocalConfigMap, std::string> local_config_parse(std::string_view t
         doc = toml::parse(text);
     } catch (const toml::parse_error& e) {
         const auto& at = e.source().begin;
-        return std::unexpected(fmt::format("{} at line {}, column {}", e.description(), at.line,
-                                           at.column));
+        return std::unexpected(
+            fmt::format("{} at line {}, column {}", e.description(), at.line, at.column));
     }
     LocalConfigMap cvars;
     const toml::node* node = doc.get("cvars");
@@ -88,8 +88,8 @@ std::expected<LocalConfigMap, std::string> local_config_parse(std::string_view t
     for (const auto& [key, value] : *table) {
         const auto* text_value = value.as_string();
         if (!text_value)
-            return std::unexpected(fmt::format("cvars.{}: expected a string, found {}",
-                                               key.str(), toml_type_name(value.type())));
+            return std::unexpected(fmt::format("cvars.{}: expected a string, found {}", key.str(),
+                                               toml_type_name(value.type())));
         cvars.emplace(std::string(key.str()), text_value->get());
     }
     return cvars;
@@ -118,10 +118,10 @@ LocalConfigLoad local_config_load_from(const fs::path& path) {
     if (!*text) return std::nullopt;
     auto cvars = local_config_parse(**text);
     if (!cvars)
-        return std::unexpected(LocalConfigError{
-            fmt::format("config: {} is malformed ({}) — running on defaults", path.string(),
-                        cvars.error()),
-            true, path});
+        return std::unexpected(
+            LocalConfigError{fmt::format("config: {} is malformed ({}) — running on defaults",
+                                         path.string(), cvars.error()),
+                             true, path});
     return std::move(*cvars);
 }
 

@@ -15,7 +15,7 @@ namespace korvath::app::cvars {
 using LocalConfigMap = std::map<std::string, std::string>;
 
 struct LocalConfigError {
-    std::string message;  // the text to log, exactly
+    std::string message;     // the text to log, exactly
     bool malformed = false;  // the file was read but is not a valid document
     std::filesystem::path path;
 };

@@ -105,8 +105,8 @@ std::string shortest_decimal(float value) {
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     // The shortest digits come in scientific form; they are laid out without the exponent.
     std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                         std::chars_format::scientific);
+    const auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
     std::string_view sci(buf.data(), ec == std::errc{} ? static_cast<size_t>(end - buf.data()) : 0);
     std::string out;
     if (sci.starts_with('-')) {
@@ -118,7 +118,8 @@ std::string shortest_decimal(float value) {
     for (char c : sci.substr(0, e))
         if (c != '.') digits.push_back(c);
     int exponent = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
+                    exponent);
     const int point = exponent + 1;  // digits before the decimal point
     if (point <= 0) {
         out += "0." + std::string(static_cast<size_t>(-point), '0') + digits;

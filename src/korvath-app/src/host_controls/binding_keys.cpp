@@ -22,11 +22,11 @@ std::optional<std::string> host_mouse_binding_key(platform::MouseButton button, 
                 base = fmt::format("BUTTON{}", number + 1);
                 break;
             case platform::MouseButton::Left:
-            case platform::MouseButton::Right:
-                return std::nullopt;
+            case platform::MouseButton::Right: return std::nullopt;
         }
     }
-    return fmt::format("{}{}{}{}", alt ? "ALT-" : "", ctrl ? "CTRL-" : "", shift ? "SHIFT-" : "", base);
+    return fmt::format("{}{}{}{}", alt ? "ALT-" : "", ctrl ? "CTRL-" : "", shift ? "SHIFT-" : "",
+                       base);
 }
 
 std::string strip_color_codes(std::string_view text) {

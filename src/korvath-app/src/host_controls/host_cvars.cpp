@@ -21,8 +21,10 @@ std::optional<std::string> host_cvar_default(platform::World& world, std::string
     return cvar->default_value;
 }
 
-void host_cvar_register(platform::World& world, std::string_view name, std::string_view default_value) {
-    if (auto* store = world.get_resource_mut<CvarStore>()) cvars::cvar_register(*store, name, default_value);
+void host_cvar_register(platform::World& world, std::string_view name,
+                        std::string_view default_value) {
+    if (auto* store = world.get_resource_mut<CvarStore>())
+        cvars::cvar_register(*store, name, default_value);
 }
 
 void host_cvar_apply(platform::World& world, std::string_view name, std::string_view value) {

@@ -20,7 +20,8 @@ bool host_step_once(std::string_view step) {
     // The step name becomes part of one file name: it may not reach outside the folder.
     if (step.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) return false;
     const std::filesystem::path marker = *root / ("once-" + std::string(step));
-    if (auto existing = local_state::read_state_file(marker, 64); existing && *existing) return false;
+    if (auto existing = local_state::read_state_file(marker, 64); existing && *existing)
+        return false;
     if (auto ec = local_state::write_file_atomic(marker, "1\n")) {
         log().warn("host step {}: cannot mark it done: {}", step, ec.message());
         return false;

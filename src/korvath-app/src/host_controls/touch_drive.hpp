@@ -7,9 +7,9 @@
 namespace korvath::app::host_controls {
 
 struct TouchDrive {
-    bool active = false;     // the stick is held
-    float stick_angle = 0;   // radians, the facing offset from the camera's yaw
-    float yaw_delta = 0;     // accumulated, consumed each frame
+    bool active = false;    // the stick is held
+    float stick_angle = 0;  // radians, the facing offset from the camera's yaw
+    float yaw_delta = 0;    // accumulated, consumed each frame
     float pitch_delta = 0;
     float zoom_delta = 0;
     bool jump = false;

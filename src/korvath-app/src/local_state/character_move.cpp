@@ -42,7 +42,8 @@ void move_character_files_under(const fs::path& root, std::string_view account,
 
 void local_state_move_character(std::string_view account, std::string_view old_name,
                                 std::string_view new_name) {
-    if (auto root = local_state_root()) move_character_files_under(*root, account, old_name, new_name);
+    if (auto root = local_state_root())
+        move_character_files_under(*root, account, old_name, new_name);
 }
 
 }  // namespace korvath::app::local_state

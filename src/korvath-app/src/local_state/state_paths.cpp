@@ -43,7 +43,11 @@ bool unicode_letter_or_digit(char32_t c) {
 // Decodes one UTF-8 character at `i`; an invalid byte decodes as itself, one byte long.
 char32_t next_char(std::string_view s, size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+    size_t len = b0 < 0x80           ? 1
+                 : (b0 >> 5) == 0x6  ? 2
+                 : (b0 >> 4) == 0xE  ? 3
+                 : (b0 >> 3) == 0x1E ? 4
+                                     : 0;
     if (len <= 1 || i + len > s.size()) {
         ++i;
         return len == 1 ? b0 : 0xFFFD;

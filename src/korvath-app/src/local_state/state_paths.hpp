@@ -34,9 +34,8 @@ std::optional<std::filesystem::path> local_state_file_path(StateFileKind kind,
                                                            std::string_view account,
                                                            std::string_view character);
 // The same below a given root (the functions above resolve the root first).
-std::filesystem::path state_file_path_under(const std::filesystem::path& root,
-                                            StateFileKind kind, std::string_view account,
-                                            std::string_view character);
+std::filesystem::path state_file_path_under(const std::filesystem::path& root, StateFileKind kind,
+                                            std::string_view account, std::string_view character);
 
 // root / "cache" / "<name component>.tsv".
 std::optional<std::filesystem::path> local_state_cache_path(std::string_view cache_name);

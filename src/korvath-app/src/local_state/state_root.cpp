@@ -7,15 +7,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
 #include "korvath/core/log.hpp"
+#include "lib/run_mode.hpp"
 #include "korvath/core/utf8.hpp"
 #include "korvath/formats/game_data/game_data_dir.hpp"
 #include "lib/env_switch.hpp"
+#include "local_state/state_file_read.hpp"
 
 namespace korvath::app::local_state {
 
@@ -69,30 +69,6 @@ std::optional<fs::path> run_folder() {
     return folder;
 }
 
-// A linked work tree's ".git" file names the main checkout three levels above its gitdir.
-fs::path checkout_base(const fs::path& checkout) {
-    std::error_code ec;
-    const fs::path dot_git = checkout / ".git";
-    if (!fs::is_regular_file(dot_git, ec) || fs::exists(checkout / ".probe-identity", ec))
-        return checkout;
-    std::ifstream in(dot_git, std::ios::binary);
-    if (!in) return checkout;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
-    if (!korvath::utf8::valid(content)) return checkout;
-    std::string_view line = trim_ascii(content);
-    constexpr std::string_view prefix = "gitdir:";
-    if (!line.starts_with(prefix)) return checkout;
-    fs::path gitdir(std::string(trim_ascii(line.substr(prefix.size()))));
-    fs::path owner = gitdir;
-    for (int i = 0; i < 3; ++i) {
-        if (!owner.has_parent_path() || owner.parent_path() == owner) return checkout;
-        owner = owner.parent_path();
-    }
-    return fs::is_directory(owner, ec) ? owner : checkout;
-}
-
 std::optional<fs::path> program_folder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -102,13 +78,30 @@ std::optional<fs::path> program_folder() {
 
 }  // namespace
 
+fs::path state_checkout_base(const fs::path& checkout) {
+    std::error_code ec;
+    const fs::path dot_git = checkout / ".git";
+    if (!fs::is_regular_file(dot_git, ec) || fs::exists(checkout / ".probe-identity", ec))
+        return checkout;
+    auto text = read_state_file(dot_git, 64 * 1024);
+    if (!text || !*text || !korvath::utf8::valid(**text)) return checkout;
+    std::string_view line = trim_ascii(**text);
+    constexpr std::string_view prefix = "gitdir:";
+    if (!line.starts_with(prefix)) return checkout;
+    fs::path owner(std::string(trim_ascii(line.substr(prefix.size()))));
+    for (int i = 0; i < 3; ++i) {
+        if (!owner.has_parent_path() || owner.parent_path() == owner) return checkout;
+        owner = owner.parent_path();
+    }
+    return fs::is_directory(owner, ec) ? owner : checkout;
+}
+
 fs::path local_state_run_folder(const fs::path& base, long pid) {
     return base / ("korvath-run-" + std::to_string(pid)) / "korvath-config";
 }
 
 bool unattended_state_notice_due() {
-    return (env_present("ZAT_UNATTENDED") || env_present("ZAT_CAPTURE") || env_present("ZAT_RIG")) &&
-           !env_present("KORVATH_HOME");
+    return lib::run_is_driverless() && !env_present("KORVATH_HOME");
 }
 
 std::optional<fs::path> local_state_root() {
@@ -116,7 +109,7 @@ std::optional<fs::path> local_state_root() {
     if (const char* home = std::getenv("KORVATH_HOME")) return fs::path(home);
     if (env_present("ZAT_UNATTENDED") || env_present("ZAT_RIG")) return run_folder();
     if (auto checkout = korvath::formats::game_data_root())
-        return checkout_base(*checkout) / "korvath-config";
+        return state_checkout_base(*checkout) / "korvath-config";
     if (auto folder = program_folder()) return *folder / "korvath-config";
     return std::nullopt;
 }

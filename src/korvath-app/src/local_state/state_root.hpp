@@ -10,9 +10,15 @@ namespace korvath::app::local_state {
 // The local state folder, or none when this run keeps no state on disk. First match wins:
 // ZAT_CAPTURE set: none; KORVATH_HOME set: its value as is (empty too); ZAT_UNATTENDED or
 // ZAT_RIG set: this process's run folder (its path fixed at the first call, made 0700
-// when missing, none when it cannot be made safely); the workspace root (with a linked work tree's main checkout in its place) joined
-// with "korvath-config"; else the program's folder joined with "korvath-config".
+// when missing, none when it cannot be made safely); the workspace root (with a linked work tree's
+// main checkout in its place) joined with "korvath-config"; else the program's folder joined with
+// "korvath-config".
 std::optional<std::filesystem::path> local_state_root();
+
+// The base of the state folder for a source checkout: the checkout, or the main checkout that
+// owns it when it is a linked work tree (its ".git" file says "gitdir: <main>/.git/worktrees/
+// <name>") and no ".probe-identity" entry is there. Any failure keeps the checkout.
+std::filesystem::path state_checkout_base(const std::filesystem::path& checkout);
 
 // base / ("korvath-run-" + pid) / "korvath-config".
 std::filesystem::path local_state_run_folder(const std::filesystem::path& base, long pid);

@@ -73,6 +73,8 @@ public:
         pending_.clear();
         refused_.clear();
     }
+    // Forgets every known record; pending and refused ids stay (a new session refills it).
+    void clear_known() { known_.clear(); }
     // Removes one record without marking a refusal (an invalidated player name).
     void forget(K key) { known_.erase(key); }
     void bump_revision() { ++revision_; }

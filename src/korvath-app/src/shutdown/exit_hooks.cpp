@@ -14,8 +14,9 @@ struct ExitSetInstalled {};
 void detail::install_exit_set(platform::App& app) {
     if (app.world().contains_resource<ExitSetInstalled>()) return;
     app.insert_resource(ExitSetInstalled{});
-    app.configure_sets(platform::Last{},
-                       platform::sets(OnAppExit{}).run_if(platform::on_message<platform::AppExit>()));
+    app.configure_sets(
+        platform::Last{},
+        platform::sets(OnAppExit{}).run_if(platform::on_message<platform::AppExit>()));
 }
 
 }  // namespace korvath::app::shutdown

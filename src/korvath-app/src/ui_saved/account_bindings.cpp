@@ -28,7 +28,8 @@ std::vector<BindingOverride> group_by_action(const std::vector<BindingPair>& pai
     std::vector<BindingOverride> groups;
     for (const BindingPair& pair : pairs) {
         auto it = std::find_if(groups.begin(), groups.end(), [&](const BindingOverride& g) {
-            return fold ? cvars::names_equal_folded(g.action, pair.action) : g.action == pair.action;
+            return fold ? cvars::names_equal_folded(g.action, pair.action)
+                        : g.action == pair.action;
         });
         if (it == groups.end()) it = groups.insert(groups.end(), BindingOverride{pair.action, {}});
         it->keys.push_back(pair.key);
@@ -142,8 +143,10 @@ void bindings_account_save(const std::vector<BindingPair>& pairs,
                            const std::vector<BindingPair>& defaults) {
     auto path = bindings_account_path();
     if (!path) return;
-    if (auto ec = local_state::write_file_atomic(*path, bindings_diff_text(bindings_group(pairs), defaults)))
-        korvath::log::logger("korvath_app::ui_saved").warn("bindings: saving {}: {}", path->string(), ec.message());
+    if (auto ec = local_state::write_file_atomic(
+            *path, bindings_diff_text(bindings_group(pairs), defaults)))
+        korvath::log::logger("korvath_app::ui_saved")
+            .warn("bindings: saving {}: {}", path->string(), ec.message());
 }
 
 }  // namespace korvath::app::ui_saved

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<std::string_view, 21> kReservedWords{
-    "and", "break", "do", "else", "elseif", "end", "false", "for", "function", "if", "in",
-    "local", "nil", "not", "or", "repeat", "return", "then", "true", "until", "while"};
+    "and",   "break", "do",  "else", "elseif", "end",    "false", "for",  "function", "if",   "in",
+    "local", "nil",   "not", "or",   "repeat", "return", "then",  "true", "until",    "while"};
 
 std::optional<std::string> read_text(const fs::path& path) {
     auto text = local_state::read_state_file(path);
@@ -51,7 +51,8 @@ std::optional<fs::path> saved_variables_path() {
 bool plain_script_name(std::string_view name) {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
     for (char c : name)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_'))
             return false;
     return std::find(kReservedWords.begin(), kReservedWords.end(), name) == kReservedWords.end();
 }
@@ -95,7 +96,8 @@ void saved_variable_set(std::string_view name, std::string_view value_text) {
         }
     }
     if (!matched) {
-        if (lines.empty()) lines.emplace_back(kSavedVariablesHeader.substr(0, kSavedVariablesHeader.find('\n')));
+        if (lines.empty())
+            lines.emplace_back(kSavedVariablesHeader.substr(0, kSavedVariablesHeader.find('\n')));
         lines.push_back(line);
     }
     std::string out;

@@ -21,9 +21,10 @@ void run_file(SavedVariablesVm& vm, const std::filesystem::path& path) {
     }
     if (!*text) return;
     if (auto error = vm.exec_text(**text)) {
-        log().warn("saved variables: {} did not load ({}) — running on defaults, and leaving the "
-                   "file as it is",
-                   path.string(), *error);
+        log().warn(
+            "saved variables: {} did not load ({}) — running on defaults, and leaving the "
+            "file as it is",
+            path.string(), *error);
         vm.mark_failed(path);
         return;
     }

@@ -46,11 +46,13 @@ TEST_F(Console, LinesAndTheirAnswers) {
         {"cvar_reset farclip", {}},
         {"cvar_default", {"usage: cvar_default <cvar>"}},
         {"cvar_reset Nope extra", {"console: no CVar named 'Nope'"}},
-        {"frobnicate now", {"console: 'frobnicate' is not a command or a CVar (`help` lists the commands)"}},
+        {"frobnicate now",
+         {"console: 'frobnicate' is not a command or a CVar (`help` lists the commands)"}},
         {"HELP sEt", {"set — Set the value of a CVar."}},
         {"help gone", {"console: no command named 'gone'"}},
         {"help",
-         {"cvar_default — Reset a CVar to its default.", "cvar_reset — Reset a CVar to its default.",
+         {"cvar_default — Reset a CVar to its default.",
+          "cvar_reset — Reset a CVar to its default.",
           "cvarlist — List the CVars, optionally matching a string.",
           "help — List the console commands, or describe one.", "set — Set the value of a CVar.",
           "…and every CVar by name: `<cvar>` prints it, `<cvar> <value>` sets it"}},
@@ -60,7 +62,8 @@ TEST_F(Console, LinesAndTheirAnswers) {
         {"realmName", {"CVar \"realmName\" is \"Two  Words\""}},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.line), c.out) << c.line;
-    EXPECT_TRUE(cvar_log.contains("warning: cvar farclip: unparseable value 'abc' refused (still 350)"));
+    EXPECT_TRUE(
+        cvar_log.contains("warning: cvar farclip: unparseable value 'abc' refused (still 350)"));
     EXPECT_EQ(cvar("farclip").value, "350");
 }
 
@@ -83,22 +86,25 @@ TEST_F(Console, ListFiltersSortsAndMarks) {
     ASSERT_GT(cam.size(), 100u);
     EXPECT_EQ(cam[0], "CamAddon = \"x\" [addon]");
     EXPECT_EQ(cam.back(), fmt::format("{} CVar(s)", cam.size() - 1));
-    EXPECT_NE(std::find(cam.begin(), cam.end(), "cameraDistance = \"10\" (default \"0.0\")"), cam.end());
-    EXPECT_NE(std::find(cam.begin(), cam.end(), "cameraView = \"2\" (default \"1\") [session]"), cam.end());
+    EXPECT_NE(std::find(cam.begin(), cam.end(), "cameraDistance = \"10\" (default \"0.0\")"),
+              cam.end());
+    EXPECT_NE(std::find(cam.begin(), cam.end(), "cameraView = \"2\" (default \"1\") [session]"),
+              cam.end());
     EXPECT_TRUE(std::is_sorted(cam.begin(), cam.end() - 1, [](const auto& a, const auto& b) {
-        return cvars::fold_name(a.substr(0, a.find(' '))) < cvars::fold_name(b.substr(0, b.find(' ')));
+        return cvars::fold_name(a.substr(0, a.find(' '))) <
+               cvars::fold_name(b.substr(0, b.find(' ')));
     }));
-    EXPECT_EQ(run("cvarlist gxvsync"),
-              (Lines{"gxVSync = \"1\" [staged \"0\"]", "1 CVar(s)"}));
+    EXPECT_EQ(run("cvarlist gxvsync"), (Lines{"gxVSync = \"1\" [staged \"0\"]", "1 CVar(s)"}));
 }
 
 TEST_F(Console, ObserverLinesAreCapturedWhileTheConsoleSets) {
-    platform::add_observer(app.world(), [](platform::On<cvars::CvarChanged> ev,
-                                           platform::ResMut<ConsoleSink> sink) {
-        console_sink_push(&*sink, "observer saw " + ev->new_value);
-    });
-    EXPECT_EQ(run("gxRefresh 60"), (Lines{"set pending gxRestart",
-                                          "gxRefresh staged as \"60\" — applies at the next RestartGx"}));
+    platform::add_observer(
+        app.world(), [](platform::On<cvars::CvarChanged> ev, platform::ResMut<ConsoleSink> sink) {
+            console_sink_push(&*sink, "observer saw " + ev->new_value);
+        });
+    EXPECT_EQ(run("gxRefresh 60"),
+              (Lines{"set pending gxRestart",
+                     "gxRefresh staged as \"60\" — applies at the next RestartGx"}));
     EXPECT_EQ(run("farclip 400"), (Lines{"observer saw 400"}));
     EXPECT_FALSE(app.world().resource<ConsoleSink>().lines);
 

@@ -13,11 +13,11 @@ TEST(CvarDefaults, LocaleVariantsAndCaseFoldedNames) {
         uint32_t key;
         std::optional<std::string> value;
     };
-    for (const Case& c : {Case{"GXWINDOW", 4, "1"}, Case{"GXWINDOW", 0, "0"},
-                          Case{"gxMaximize", 4, "1"}, Case{"AutoInteract", 1, "1"},
-                          Case{"AutoInteract", 4, "0"}, Case{"farclip", 1, "350"},
-                          Case{"gxResolution", 0, "1600x900"}, Case{"uiScale", 0, "0.9"},
-                          Case{"realmName", 0, ""}, Case{"noSuchSetting", 0, std::nullopt}})
+    for (const Case& c :
+         {Case{"GXWINDOW", 4, "1"}, Case{"GXWINDOW", 0, "0"}, Case{"gxMaximize", 4, "1"},
+          Case{"AutoInteract", 1, "1"}, Case{"AutoInteract", 4, "0"}, Case{"farclip", 1, "350"},
+          Case{"gxResolution", 0, "1600x900"}, Case{"uiScale", 0, "0.9"}, Case{"realmName", 0, ""},
+          Case{"noSuchSetting", 0, std::nullopt}})
         EXPECT_EQ(cvar_default_for(c.name, c.key), c.value) << c.name << " " << c.key;
 }
 

@@ -31,11 +31,12 @@ protected:
     std::vector<CvarChanged> delivered;
 
     CvarStartup() {
-        for (const char* name : {"ZAT_UI_SCALE", "ZAT_FARCLIP", "ZAT_CLUTTER_DENSITY", "ZAT_NOVSYNC",
-                                 "ZAT_TRILINEAR", "ZAT_ANISO", "ZAT_WIN", "ZAT_CAPTURE_UI",
-                                 "ZAT_MSAA", "ZAT_RENDER_SCALE", "ZAT_HOST"})
+        for (const char* name :
+             {"ZAT_UI_SCALE", "ZAT_FARCLIP", "ZAT_CLUTTER_DENSITY", "ZAT_NOVSYNC", "ZAT_TRILINEAR",
+              "ZAT_ANISO", "ZAT_WIN", "ZAT_CAPTURE_UI", "ZAT_MSAA", "ZAT_RENDER_SCALE", "ZAT_HOST"})
             env.emplace_back(name, nullptr);
-        platform::add_observer(world, [this](platform::On<CvarChanged> ev) { delivered.push_back(*ev); });
+        platform::add_observer(world,
+                               [this](platform::On<CvarChanged> ev) { delivered.push_back(*ev); });
     }
     void set(const char* name, const char* value) { env.emplace_back(name, value); }
     void config(std::string_view body) {
@@ -71,7 +72,8 @@ TEST_F(CvarStartup, ForcedWindowedRunOwnsTheWindowCvars) {
 
 TEST_F(CvarStartup, WithoutForcedWindowTheLocaleRecordsCome) {
     start(4);
-    EXPECT_EQ(delivered, (std::vector<CvarChanged>{{"gxWindow", "0", "1"}, {"gxMaximize", "0", "1"}}));
+    EXPECT_EQ(delivered,
+              (std::vector<CvarChanged>{{"gxWindow", "0", "1"}, {"gxMaximize", "0", "1"}}));
 }
 
 TEST_F(CvarStartup, OverridesWinOverTheFileAndAreNeverWritten) {

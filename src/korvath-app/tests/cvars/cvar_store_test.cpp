@@ -36,7 +36,8 @@ TEST_F(CvarStoreTest, NumberCheckFollowsTheDefault) {
     EXPECT_EQ(cvar_set(store, "farclip", " 400 ", false), CvarSetResult::Changed);
     EXPECT_EQ(at("farclip").value, " 400 ");
     EXPECT_EQ(cvar_set(store, "farclip", "abc", false), CvarSetResult::NotANumber);
-    EXPECT_TRUE(log.contains("warning: cvar farclip: unparseable value 'abc' refused (still  400 )"));
+    EXPECT_TRUE(
+        log.contains("warning: cvar farclip: unparseable value 'abc' refused (still  400 )"));
     EXPECT_TRUE(store.script_mirror.size() == 1);  // only the first set's note
 
     EXPECT_EQ(cvar_set(store, "MASTERVOLUME", "loud", true), CvarSetResult::NotANumber);
@@ -48,11 +49,23 @@ TEST_F(CvarStoreTest, NumberCheckFollowsTheDefault) {
 }
 
 TEST_F(CvarStoreTest, NumberTexts) {
-    for (auto [text, ok] : std::initializer_list<std::pair<const char*, bool>>{
-             {"1", true}, {"-1.5e3", true}, {"+.5", true}, {"1.", true}, {"INF", true},
-             {"-Infinity", true}, {"nan", true}, {"\u00A0 2 \u3000", true}, {"", false},
-             {".", false}, {"1e", false}, {"0x10", false}, {"1 2", false}, {"e5", false},
-             {"1e99999", true}, {"infinit", false}})
+    for (auto [text, ok] :
+         std::initializer_list<std::pair<const char*, bool>>{{"1", true},
+                                                             {"-1.5e3", true},
+                                                             {"+.5", true},
+                                                             {"1.", true},
+                                                             {"INF", true},
+                                                             {"-Infinity", true},
+                                                             {"nan", true},
+                                                             {"\u00A0 2 \u3000", true},
+                                                             {"", false},
+                                                             {".", false},
+                                                             {"1e", false},
+                                                             {"0x10", false},
+                                                             {"1 2", false},
+                                                             {"e5", false},
+                                                             {"1e99999", true},
+                                                             {"infinit", false}})
         EXPECT_EQ(is_cvar_number(text), ok) << text;
     EXPECT_EQ(shortest_decimal(1.0f), "1");
     EXPECT_EQ(shortest_decimal(1.25f), "1.25");

@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 using korvath::app::testing::LogCapture;
 using korvath::testing::TempDir;
 
-std::string header_and(std::string_view body) { return std::string(kLocalConfigHeader) + std::string(body); }
+std::string header_and(std::string_view body) {
+    return std::string(kLocalConfigHeader) + std::string(body);
+}
 
 std::string read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -82,21 +84,22 @@ protected:
 
 TEST_F(LocalConfigFile, StartUpAppliesKnownKeysAndKeepsTheRest) {
     cvar_set_session(store, "anisotropic", "4");
-    load("[cvars]\n"
-         "FARCLIP = \"500\"\n"
-         "anisotropic = \"8\"\n"
-         "cameraPitch = \"120\"\n"
-         "gxVSync = \"0\"\n"
-         "mousespeed = \"fast\"\n"
-         "myAddonVar = \"x\"\n");
+    load(
+        "[cvars]\n"
+        "FARCLIP = \"500\"\n"
+        "anisotropic = \"8\"\n"
+        "cameraPitch = \"120\"\n"
+        "gxVSync = \"0\"\n"
+        "mousespeed = \"fast\"\n"
+        "myAddonVar = \"x\"\n");
     EXPECT_EQ(store.find("farclip")->value, "500");
     EXPECT_EQ(store.find("anisotropic")->value, "4");
     EXPECT_EQ(store.find("gxVSync")->value, "0");
     EXPECT_EQ(store.find("gxVSync")->staged, std::nullopt);
     EXPECT_EQ(store.find("mousespeed")->value, "1");
     EXPECT_EQ(store.find("cameraPitch")->value, "120");  // refused, applied, not announced
-    EXPECT_EQ(store.changes, (std::vector<CvarChanged>{{"farclip", "350", "500"},
-                                                       {"gxVSync", "1", "0"}}));
+    EXPECT_EQ(store.changes,
+              (std::vector<CvarChanged>{{"farclip", "350", "500"}, {"gxVSync", "1", "0"}}));
     EXPECT_EQ(store.console_lines, (std::vector<std::string>{"Value out of range (-89 - 89)"}));
     EXPECT_EQ(store.file_values.size(), 6u);
     EXPECT_FALSE(store.dirty);
@@ -137,7 +140,8 @@ TEST_F(LocalConfigFile, MalformedFileIsSetAsideNeverOverwritten) {
     load("[cvars]\nfarclip = 500\n");
     EXPECT_EQ(store.find("farclip")->value, "350");
     ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_TRUE(log.lines()[0].starts_with("warning: config: " + file.string() + " is malformed ("));
+    EXPECT_TRUE(
+        log.lines()[0].starts_with("warning: config: " + file.string() + " is malformed ("));
     EXPECT_TRUE(log.lines()[0].ends_with(") — running on defaults"));
     EXPECT_EQ(read(home.path() / "config.toml.bad"), header_and("[cvars]\nfarclip = 500\n"));
     EXPECT_FALSE(fs::exists(file));
@@ -190,7 +194,8 @@ TEST_F(LocalConfigFile, EarlySettingsReadTheFileElseTheDefault) {
     EXPECT_EQ(settings_number_early("gxResolution"), std::nullopt);
     EXPECT_EQ(settings_number_early("nothing"), std::nullopt);
     EXPECT_EQ(local_config_read_key("gxresolution"), "1280x720");
-    home.write("config.toml", std::string(kLocalConfigHeader) + "[cvars]\ngxResolution = \"0x720\"\n");
+    home.write("config.toml",
+               std::string(kLocalConfigHeader) + "[cvars]\ngxResolution = \"0x720\"\n");
     EXPECT_EQ(saved_resolution(), window_config::kDefaultWindowSize);
     home.write("config.toml", "not toml at all [");
     EXPECT_EQ(saved_resolution(), window_config::kDefaultWindowSize);

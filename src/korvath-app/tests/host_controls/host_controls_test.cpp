@@ -28,7 +28,8 @@ TEST(HostCvars, ReadRegisterAndApply) {
     store.file_values = {{"HUDCLOCK", "0"}};
     world.insert_resource(std::move(store));
     std::vector<cvars::CvarChanged> seen;
-    platform::add_observer(world, [&](platform::On<cvars::CvarChanged> ev) { seen.push_back(*ev); });
+    platform::add_observer(world,
+                           [&](platform::On<cvars::CvarChanged> ev) { seen.push_back(*ev); });
 
     host_cvar_register(world, "hudClock", "1");
     host_cvar_register(world, "hudClock", "5");
@@ -39,7 +40,8 @@ TEST(HostCvars, ReadRegisterAndApply) {
     EXPECT_TRUE(seen.empty());
     host_cvar_apply(world, "gxVSync", "0");  // staged, then applied as a graphics value
     host_cvar_apply(world, "farclip", "400");
-    EXPECT_EQ(seen, (std::vector<cvars::CvarChanged>{{"gxVSync", "1", "0"}, {"farclip", "350", "400"}}));
+    EXPECT_EQ(seen,
+              (std::vector<cvars::CvarChanged>{{"gxVSync", "1", "0"}, {"farclip", "350", "400"}}));
     EXPECT_EQ(host_cvar_get(world, "nothing"), std::nullopt);
 }
 
@@ -65,7 +67,8 @@ TEST(HostFiles, StepRunsOncePerStateFolder) {
 struct ChunkVm : ui_saved::SavedVariablesVm {
     std::vector<std::string> ran;
     std::vector<std::string> saved_variable_names() override { return {}; }
-    std::string serialize_globals(const std::vector<std::string>&, std::vector<std::string>&) override {
+    std::string serialize_globals(const std::vector<std::string>&,
+                                  std::vector<std::string>&) override {
         return {};
     }
     std::optional<std::string> exec_text(std::string_view text) override {
@@ -99,25 +102,32 @@ TEST(BindingKeys, MouseKeyNames) {
         std::optional<std::string> name;
     };
     for (const Case& c : {
-             Case{MouseButton::Back, 0, WheelDirection::None, false, true, true, "CTRL-SHIFT-BUTTON5"},
+             Case{MouseButton::Back, 0, WheelDirection::None, false, true, true,
+                  "CTRL-SHIFT-BUTTON5"},
              Case{MouseButton::Left, 0, WheelDirection::None, false, false, false, std::nullopt},
              Case{MouseButton::Right, 0, WheelDirection::None, true, false, false, std::nullopt},
-             Case{MouseButton::Middle, 0, WheelDirection::None, true, true, true, "ALT-CTRL-SHIFT-BUTTON3"},
+             Case{MouseButton::Middle, 0, WheelDirection::None, true, true, true,
+                  "ALT-CTRL-SHIFT-BUTTON3"},
              Case{MouseButton::Forward, 0, WheelDirection::None, false, false, false, "BUTTON4"},
              Case{MouseButton::Other, 5, WheelDirection::None, false, false, false, "BUTTON6"},
              Case{MouseButton::Other, 19, WheelDirection::None, false, false, false, "BUTTON20"},
              Case{MouseButton::Other, 20, WheelDirection::None, false, false, false, std::nullopt},
              Case{MouseButton::Other, 4, WheelDirection::None, false, false, false, std::nullopt},
-             Case{MouseButton::Left, 0, WheelDirection::Down, false, true, false, "CTRL-MOUSEWHEELDOWN"},
+             Case{MouseButton::Left, 0, WheelDirection::Down, false, true, false,
+                  "CTRL-MOUSEWHEELDOWN"},
          })
-        EXPECT_EQ(host_mouse_binding_key(c.button, c.number, c.wheel, c.alt, c.ctrl, c.shift), c.name)
+        EXPECT_EQ(host_mouse_binding_key(c.button, c.number, c.wheel, c.alt, c.ctrl, c.shift),
+                  c.name)
             << c.name.value_or("none");
 }
 
 TEST(BindingKeys, ColourCodesAreStripped) {
-    for (auto [in, out] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"|cff00ff00Word|r", "Word"}, {"a|b", "a|b"}, {" |CFF112233x|R y |", "x y |"},
-             {"|c12", ""}, {"|", "|"}})
+    for (auto [in, out] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"|cff00ff00Word|r", "Word"},
+                                                                    {"a|b", "a|b"},
+                                                                    {" |CFF112233x|R y |", "x y |"},
+                                                                    {"|c12", ""},
+                                                                    {"|", "|"}})
         EXPECT_EQ(strip_color_codes(in), out) << in;
 }
 

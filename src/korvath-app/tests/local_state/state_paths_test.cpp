@@ -76,6 +76,24 @@ TEST(LocalStateRoot, PrivateFolderRefusesLinksAndOpenFolders) {
     EXPECT_FALSE(make_private_folder(tmp.path() / "file"));
 }
 
+TEST(LocalStateRoot, LinkedWorkTreeKeepsItsStateInTheMainCheckout) {
+    TempDir tmp;
+    const fs::path main = tmp.path() / "main";
+    fs::create_directories(main / ".git" / "worktrees" / "wt");
+    const fs::path wt = tmp.path() / "wt";
+    tmp.write("wt/.git", "  gitdir: " + (main / ".git" / "worktrees" / "wt").string() + "\n");
+    EXPECT_EQ(state_checkout_base(wt), main);
+
+    tmp.write("wt/.probe-identity", "");
+    EXPECT_EQ(state_checkout_base(wt), wt);
+    fs::remove(wt / ".probe-identity");
+    for (const char* text : {"gitdir: /", "gitdir: relative", "nothing", "gitdir: /no/such/a/b/c"}) {
+        tmp.write("wt/.git", text);
+        EXPECT_EQ(state_checkout_base(wt), wt) << text;
+    }
+    EXPECT_EQ(state_checkout_base(main), main);  // a real .git folder
+}
+
 TEST(LocalStateRoot, RunFolderJoinsBaseAndProcessId) {
     EXPECT_EQ(local_state_run_folder("/tmp", 42), fs::path("/tmp/korvath-run-42/korvath-config"));
 }
@@ -112,15 +130,20 @@ TEST(StatePaths, NoFolderNoPaths) {
 }
 
 TEST(StatePaths, LuaExtension) {
-    for (auto [path, lua] : std::initializer_list<std::pair<const char*, bool>>{
-             {"a/b.lua", true}, {"X\\Y.LuA", true}, {"b.luac", false}, {"lua", false},
-             {"dir.lua/file", false}, {".lua", true}, {"a.lu", false}})
+    for (auto [path, lua] :
+         std::initializer_list<std::pair<const char*, bool>>{{"a/b.lua", true},
+                                                             {"X\\Y.LuA", true},
+                                                             {"b.luac", false},
+                                                             {"lua", false},
+                                                             {"dir.lua/file", false},
+                                                             {".lua", true},
+                                                             {"a.lu", false}})
         EXPECT_EQ(path_has_lua_extension(path), lua) << path;
 }
 
 TEST(StatePaths, ArchiveLocaleText) {
     formats::GameData data;
-    data.locale_code = 0x656E5553;  // enUS
+    data.locale_code = 0x656E5553;             // enUS
     EXPECT_EQ(archive_locale_text(data), "");  // no archives open
     data.archives.resize(1);
     EXPECT_EQ(archive_locale_text(data), "enUS");
@@ -156,9 +179,13 @@ TEST(AtomicWrite, FailuresAreReturned) {
 TEST(CharacterMove, MovesEveryKindOrNothing) {
     TempDir tmp;
     const fs::path root = tmp.path();
-    auto path = [&](StateFileKind k, const char* c) { return state_file_path_under(root, k, "Acc", c); };
+    auto path = [&](StateFileKind k, const char* c) {
+        return state_file_path_under(root, k, "Acc", c);
+    };
     tmp.write(path(StateFileKind::Macros, "Old").lexically_relative(root).string(), "m");
-    tmp.write((path(StateFileKind::SavedVariables, "Old") / "A.lua").lexically_relative(root).string(), "s");
+    tmp.write(
+        (path(StateFileKind::SavedVariables, "Old") / "A.lua").lexically_relative(root).string(),
+        "s");
 
     // A taken new name holds everything back, also the kinds that would be free.
     tmp.write(path(StateFileKind::Layout, "New").lexically_relative(root).string(), "l");

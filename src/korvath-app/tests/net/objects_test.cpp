@@ -182,6 +182,9 @@ TEST(ObjectValues, MergeReportsOnlyRealChangesAndSeedsAStorelessEntity) {
     EXPECT_TRUE(merge(c, kPlayer, delta({{22, 1}})).empty());
     ASSERT_TRUE(c.component<ObjectStore>(kPlayer));
     EXPECT_EQ(c.component<ObjectStore>(kPlayer)->fields, delta({{22, 1}}));
+    // Its type comes with the next create block; from then on changes are reported.
+    EXPECT_EQ(merge(c, kPlayer, typed(1282, {{22, 2}})), std::vector<uint16_t>{22});
+    EXPECT_EQ(merge(c, kPlayer, delta({{22, 3}})), std::vector<uint16_t>{22});
 }
 
 TEST(ObjectRemoval, OutOfRangeListsAndDestroys) {
@@ -294,6 +297,19 @@ TEST(GameObjects, AnimationsAndTemplateAnswers) {
     c.frame();
     EXPECT_EQ(templates.known(12), nullptr);
     EXPECT_TRUE(templates.is_refused(12));
+}
+
+TEST(ObjectQueues, AFloodKeepsTheNewestEntriesWithTheirSequence) {
+    Objects c;
+    const uint32_t flood = kQueueLimit + 1000;
+    for (uint32_t n = 0; n < flood; ++n)
+        c.send(EventKind::GameobjectCustomAnim, protocol::GameobjectCustomAnim{kGameObject, n});
+    c.frame();
+    const auto& anims = c.world().resource<GoCustomAnims>();
+    ASSERT_EQ(anims.anims.size(), kQueueLimit);
+    EXPECT_EQ(anims.count, flood);
+    EXPECT_EQ(anims.anims.front().sequence, 1000u);
+    EXPECT_EQ(anims.anims.back().animation, flood - 1);
 }
 
 }  // namespace

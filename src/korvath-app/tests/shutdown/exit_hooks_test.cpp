@@ -70,9 +70,9 @@ TEST(AltF4, ClosesTheWindowAndRunsTheExitHooks) {
     register_hooks(app, std::make_integer_sequence<int, 5>{});
 
     // F4 alone, then Alt with a repeated F4: nothing.
-    for (auto frame : {std::vector{key(SDL_SCANCODE_F4, SDLK_F4)},
-                       std::vector{key(SDL_SCANCODE_RALT, SDLK_RALT),
-                                   key(SDL_SCANCODE_F4, SDLK_F4, true)}}) {
+    for (auto frame :
+         {std::vector{key(SDL_SCANCODE_F4, SDLK_F4)},
+          std::vector{key(SDL_SCANCODE_RALT, SDLK_RALT), key(SDL_SCANCODE_F4, SDLK_F4, true)}}) {
         for (auto ev : frame) sdl::translate_event(app.world(), &ev);
         app.update();
     }

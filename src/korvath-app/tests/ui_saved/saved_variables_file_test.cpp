@@ -36,8 +36,9 @@ TEST_F(SavedVariablesFile, GetReadsTheFirstAssignment) {
 
 TEST_F(SavedVariablesFile, SetReplacesEveryAssignmentOrAppends) {
     saved_variable_set("SHOW_BUFF_DURATIONS", "\"1\"");
-    EXPECT_EQ(read(), "-- korvath saved variables: the UI's own remembered settings.\n"
-                      "SHOW_BUFF_DURATIONS = \"1\"\n");
+    EXPECT_EQ(read(),
+              "-- korvath saved variables: the UI's own remembered settings.\n"
+              "SHOW_BUFF_DURATIONS = \"1\"\n");
     home.write("saved-variables.lua", "A = 1\r\nB = {\n}\nA=3\nAB = 4");
     saved_variable_set("A", "nil");
     saved_variable_set("C", "true");
@@ -51,7 +52,8 @@ TEST_F(SavedVariablesFile, NamesThatAreNotPlainAreRefused) {
         EXPECT_FALSE(std::filesystem::exists(file)) << name;
     }
     EXPECT_TRUE(log.contains("warning: saved variables: 'a.b' is not a plain name — not written"));
-    for (const char* name : {"_G2", "Foo", "ending", "x"}) EXPECT_TRUE(plain_script_name(name)) << name;
+    for (const char* name : {"_G2", "Foo", "ending", "x"})
+        EXPECT_TRUE(plain_script_name(name)) << name;
 }
 
 }  // namespace

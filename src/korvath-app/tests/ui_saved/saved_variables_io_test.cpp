@@ -27,7 +27,8 @@ struct FakeVm : SavedVariablesVm {
         for (const auto& g : globals) names.push_back(g.first);
         return names;
     }
-    std::string serialize_globals(const std::vector<std::string>&, std::vector<std::string>& notes) override {
+    std::string serialize_globals(const std::vector<std::string>&,
+                                  std::vector<std::string>& notes) override {
         std::string out, skipped;
         for (const auto& [name, value] : globals) {
             if (value.empty()) {
@@ -44,7 +45,8 @@ struct FakeVm : SavedVariablesVm {
         if (text.find("error") != std::string_view::npos) return "[string \"(chunk)\"]:1: boom";
         return std::nullopt;
     }
-    std::optional<std::string> set_carried_global(std::string_view name, std::string_view value) override {
+    std::optional<std::string> set_carried_global(std::string_view name,
+                                                  std::string_view value) override {
         if (name == "BAD") return "no unit frames";
         carried.push_back(std::string(name) + "=" + std::string(value));
         return std::nullopt;

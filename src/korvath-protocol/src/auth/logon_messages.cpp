@@ -60,10 +60,13 @@ std::vector<uint8_t> logon_challenge_write(std::string_view account, uint32_t lo
 
 std::vector<uint8_t> logon_proof_write(const srp::Bytes32& client_public_key, const srp::Digest& client_proof) {
     std::vector<uint8_t> out;
-    out.reserve(55);
+    out.reserve(LOGON_PROOF_SIZE);
     out.push_back(CMD_AUTH_LOGON_PROOF);
     out.insert(out.end(), client_public_key.begin(), client_public_key.end());
     out.insert(out.end(), client_proof.begin(), client_proof.end());
+    // The file checksum (servers read it and need not check it), no key count, no security
+    // answer: realm servers read the proof as 75 bytes.
+    out.insert(out.end(), 20, 0);
     out.push_back(0);
     out.push_back(0);
     return out;

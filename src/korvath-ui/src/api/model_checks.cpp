@@ -30,7 +30,7 @@ bool roster_has(const std::vector<GroupMember>& roster, uint64_t guid) {
 bool guid_in_group(const UiModel& model, uint64_t guid) {
     if (guid == 0) return false;
     if (model.group.in_raid) return roster_has(model.group.raid_members, guid);
-    return guid == model.units.player_guid || roster_has(model.group.party_members, guid);
+    return guid == model.units.roster.player || roster_has(model.group.party_members, guid);
 }
 
 bool sell_cursor_item_allowed(const UiModel& model, InventoryItem item) {

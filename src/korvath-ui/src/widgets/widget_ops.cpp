@@ -1,5 +1,8 @@
 #include "korvath/ui/widgets/widget_ops.hpp"
 
+#include <algorithm>
+#include <limits>
+
 namespace korvath::ui {
 
 namespace {
@@ -22,7 +25,44 @@ std::optional<Handle> entry_of(const std::vector<std::optional<Handle>>& table, 
 
 }  // namespace
 
-FrameHandle widget_add_frame(UiModel& model, FrameRecord record) { return model.widgets.frames.insert(std::move(record)); }
+namespace {
+
+// The next raise_seq. When the counter would wrap, the live frames are renumbered 1..n in
+// their present order and the epoch moves on.
+uint32_t next_raise_seq(WidgetTree& tree) {
+    if (tree.raise_counter == std::numeric_limits<uint32_t>::max()) {
+        std::vector<FrameRecord*> live;
+        tree.frames.for_each_live([&](FrameRecord& r) { live.push_back(&r); });
+        std::sort(live.begin(), live.end(), [](const FrameRecord* a, const FrameRecord* b) { return a->raise_seq < b->raise_seq; });
+        tree.raise_counter = 0;
+        for (FrameRecord* r : live) r->raise_seq = ++tree.raise_counter;
+        ++tree.raise_epoch;
+    }
+    return ++tree.raise_counter;
+}
+
+void note_new_or_raised(WidgetTree& tree, FrameHandle frame) {
+    if (tree.tick_new_frames) tree.tick_new_frames->push_back(frame);
+}
+
+}  // namespace
+
+FrameHandle widget_add_frame(UiModel& model, FrameRecord record) {
+    WidgetTree& tree = model.widgets;
+    record.raise_seq = next_raise_seq(tree);
+    const FrameHandle h = tree.frames.insert(std::move(record));
+    note_new_or_raised(tree, h);
+    return h;
+}
+
+bool widget_raise_frame(UiModel& model, FrameHandle frame) {
+    WidgetTree& tree = model.widgets;
+    if (!tree.frames.live(frame)) return false;
+    const uint32_t seq = next_raise_seq(tree);
+    tree.frames.get(frame)->raise_seq = seq;
+    note_new_or_raised(tree, frame);
+    return true;
+}
 
 bool widget_free_frame(UiModel& model, FrameHandle frame) { return model.widgets.frames.remove(frame); }
 

@@ -50,14 +50,14 @@ constexpr std::array<RaceBonus, 2> gnome_bonus{{{2, 0.0869565f}, {10, 0.20f}}};
 constexpr std::array<RaceBonus, 2> troll_bonus{{{6, 1.5f}, {4, 0.03f}}};
 
 const std::array<RaceDef, 8> races{{
-    {"Human", "HUMAN", human_bytes, "perception", human_lines, 1, human_bonus},
-    {"Orc", "ORC", orc_bytes, "blood_fury", orc_lines, 2, orc_bonus},
-    {"Dwarf", "DWARF", dwarf_bytes, "stoneform", dwarf_lines, 3, dwarf_bonus},
-    {"Night Elf", "NIGHTELF", nightelf_bytes, "shadowmeld", nightelf_lines, 4, nightelf_bonus},
-    {"Undead", "SCOURGE", undead_bytes, "will_of_the_forsaken", undead_lines, 5, undead_bonus},
-    {"Tauren", "TAUREN", tauren_bytes, "war_stomp", tauren_lines, 6, tauren_bonus},
-    {"Gnome", "GNOME", gnome_bytes, "escape_artist", gnome_lines, 7, gnome_bonus},
-    {"Troll", "TROLL", troll_bytes, "berserking", troll_lines, 8, troll_bonus},
+    {"Human", "HUMAN", human_bytes, "perception", human_lines, 1, human_bonus, 1},
+    {"Orc", "ORC", orc_bytes, "blood_fury", orc_lines, 2, orc_bonus, 2},
+    {"Dwarf", "DWARF", dwarf_bytes, "stoneform", dwarf_lines, 3, dwarf_bonus, 3},
+    {"Night Elf", "NIGHTELF", nightelf_bytes, "shadowmeld", nightelf_lines, 4, nightelf_bonus, 4},
+    {"Undead", "SCOURGE", undead_bytes, "will_of_the_forsaken", undead_lines, 5, undead_bonus, 5},
+    {"Tauren", "TAUREN", tauren_bytes, "war_stomp", tauren_lines, 6, tauren_bonus, 6},
+    {"Gnome", "GNOME", gnome_bytes, "escape_artist", gnome_lines, 7, gnome_bonus, 115},
+    {"Troll", "TROLL", troll_bytes, "berserking", troll_lines, 8, troll_bonus, 116},
 }};
 
 std::string lower_ascii(std::string_view text) {

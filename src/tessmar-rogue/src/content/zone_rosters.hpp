@@ -91,28 +91,30 @@ constexpr std::array<EnemyKindDef, N> roster(const std::array<SlotPattern, N>& s
     return out;
 }
 
-// Boss slots: entry minute, health, damage, speed, scale; the fifth is the final boss.
+// Boss slots: entry minute, health, damage, speed, scale and entry yell; the fifth is the
+// final boss.
 struct BossPattern {
     float minute;
     float health_factor;
     float damage_factor;
     float speed;
     float scale;
+    std::string_view yell;
 };
 
 inline constexpr std::array<BossPattern, 5> boss_slots{{
-    {3, 60, 2.5f, 5.0f, 1.6f},
-    {6, 90, 2.8f, 5.0f, 1.7f},
-    {9, 130, 3.1f, 5.2f, 1.8f},
-    {12, 180, 3.4f, 5.2f, 1.9f},
-    {16, 300, 4.0f, 5.4f, 2.2f},
+    {3, 60, 2.5f, 5.0f, 1.6f, "You picked the wrong field to stand in!"},
+    {6, 90, 2.8f, 5.0f, 1.7f, "Nobody leaves this place alive."},
+    {9, 130, 3.1f, 5.2f, 1.8f, "So you are the one who has been thinning my ranks."},
+    {12, 180, 3.4f, 5.2f, 1.9f, "Enough! I will finish this myself."},
+    {16, 300, 4.0f, 5.4f, 2.2f, "You have come far. This is where it ends."},
 }};
 
 constexpr std::array<BossDef, 5> bosses(const std::array<Named, 5>& names) {
     std::array<BossDef, 5> out{};
     for (size_t i = 0; i < 5; ++i) {
         const BossPattern& p = boss_slots[i];
-        out[i] = BossDef{names[i].name, {}, names[i].entry, names[i].display, p.scale, 7, p.minute,
+        out[i] = BossDef{names[i].name, p.yell, names[i].entry, names[i].display, p.scale, 7, p.minute,
                          p.health_factor, p.damage_factor, p.speed, i == 4};
     }
     return out;

@@ -111,6 +111,15 @@ void elite_timer(Run& run, float minutes) {
     run.next_elite_at = run.clock + std::max(55 - 2.5f * minutes, 25.0f);
 }
 
+// Each of the zone's bosses enters at its minute, in order.
+void boss_timer(Run& run) {
+    const auto bosses = run.zone->bosses;
+    while (run.next_boss < bosses.size() && run.clock >= bosses[run.next_boss].entry_minute * 60) {
+        spawn_boss(run, bosses[run.next_boss]);
+        ++run.next_boss;
+    }
+}
+
 }  // namespace
 
 void director_step(Run& run, float step) {
@@ -121,6 +130,7 @@ void director_step(Run& run, float step) {
     spend_budget(run, step, minutes, pool);
     top_up(run, minutes, pool);
     elite_timer(run, minutes);
+    boss_timer(run);
 }
 
 }  // namespace tessmar::rogue::game

@@ -76,6 +76,27 @@ uint32_t reroll_cost(uint32_t free_rerolls, uint32_t bought) {
     return static_cast<uint32_t>(cost);
 }
 
+std::string run_results_json(const Run& run, std::string_view reason) {
+    return JsonObject()
+        .str("type", reason)
+        .num("time", run.clock)
+        .num("level", run.level)
+        .num("kills", run.kills)
+        .num("elites", run.elites_killed)
+        .num("guardians", run.guardians_killed)
+        .num("bosses", run.bosses_killed)
+        .num("damage", run.damage_dealt)
+        .num("taken", run.damage_taken)
+        .num("gold", run.gold_earned)
+        .num("chests", run.caches_opened)
+        .str("class", content::class_display_name(*run.cls, run.translate))
+        .str("hero", run.start.hero_name)
+        .str("race", content::race_display_name(*run.race, run.translate))
+        .str("bg", content::zone_display_name(*run.zone, run.translate))
+        .boolean("left", run.left)
+        .finish();
+}
+
 std::string hud_snapshot_json(const Run& run) {
     JsonArray abilities;
     for (const AbilitySlot& slot : run.slots) abilities.push_raw(ability_json(run, slot));

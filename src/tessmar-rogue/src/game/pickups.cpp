@@ -19,7 +19,9 @@ void pickups_step(Run& run) {
         if (p.kind == 0) {
             run_grant_xp(run, saturate_u32(std::round(static_cast<double>(p.amount) * run.stats.experience)));
         } else {
-            run.gold += saturate_u32(std::round(static_cast<double>(p.amount) * run.stats.gold));
+            const uint32_t gold = saturate_u32(std::round(static_cast<double>(p.amount) * run.stats.gold));
+            run.gold += gold;
+            run.gold_earned += gold;
             set_hero_field(run, 1176, run.gold);
         }
     }

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "tessmar/rogue/game/enemy_damage.hpp"
 #include "tessmar/rogue/game/enemy_spawn.hpp"
@@ -31,13 +32,30 @@ void schedule_magnets(Run& run) {
     }
 }
 
+// A showcase hero owns every ability of its class, and all five bosses stand at once.
+void showcase_start(Run& run) {
+    run.slots.clear();
+    content::ability_instances_from_keys(run.cls->abilities, run.slots);
+    for (const content::BossDef& boss : run.zone->bosses) spawn_boss(run, boss);
+    run.next_boss = run.zone->bosses.size();
+}
+
 }  // namespace
 
 void run_start(Run& run) {
     run.phase = RunPhase::playing;
+    if (run.showcase) showcase_start(run);
     run.packets.push_back(proto::build_chat_boss_emote(content::zone_display_name(*run.zone, run.translate),
                                                        banner_text(run)));
     run.events.emplace_back(R"({"type":"start"})");
+    std::vector<const SummonDef*> summons;
+    for (const HeroEffect& e : run.effects) {
+        if (e.kind == 29 && e.summon) summons.push_back(e.summon);
+    }
+    for (size_t i = 0; i < summons.size(); ++i) {
+        const float n = static_cast<float>(summons.size());
+        spawn_summon(run, *summons[i], (0.5f * static_cast<float>(i) / n + 0.75f) * std::numbers::pi_v<float>);
+    }
     if (!run.showcase) {
         for (size_t i = 0; i < run.start.companions.size(); ++i) spawn_companion(run, run.start.companions[i], i);
     }

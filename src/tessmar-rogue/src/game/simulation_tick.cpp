@@ -1,9 +1,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+
+#include "korvath/protocol/opcodes.hpp"
 
 #include "tessmar/rogue/game/ability_fire.hpp"
 #include "tessmar/rogue/game/experience.hpp"
+#include "tessmar/rogue/game/hud.hpp"
+#include "tessmar/rogue/game/run_control.hpp"
 #include "tessmar/rogue/game/simulation.hpp"
 #include "tessmar/rogue/proto/movement.hpp"
 #include "tessmar/rogue/proto/update_object.hpp"
@@ -43,19 +48,42 @@ void expire_buffs(Run& run) {
 void victory_test(Run& run) {
     if (!run.final_boss_down || run.phase != RunPhase::playing || run.endless) return;
     run.phase = RunPhase::victory;
-    for (Enemy& e : run.enemies) {
-        const Position here = e.move.at(run.clock);
-        e.move = {here, here, run.clock, 0};
-    }
+    units_halt(run);
     run.packets.push_back(proto::build_force_move_root(run.hero_guid, run.hero_move_counter++));
+    run.events.push_back(run_results_json(run, "victory"));
 }
 
+// Each owed level grants the experience still missing to the next one, at least 1.
 void free_levels(Run& run) {
-    while (run.free_levels_owed > 0 && run.phase == RunPhase::playing) {
-        --run.free_levels_owed;
+    if (run.free_levels_owed == 0 || run.phase != RunPhase::playing) return;
+    const uint32_t owed = std::exchange(run.free_levels_owed, 0);
+    for (uint32_t i = 0; i < owed; ++i) {
+        ++run.pending_free_choices;
         const uint32_t need = level_need(run.level);
-        run_grant_xp(run, need > run.experience ? need - run.experience : 0);
+        run_grant_xp(run, std::max(need > run.experience ? need - run.experience : 0u, 1u));
     }
+}
+
+// Re-sends the remaining time of every shown aura that is new or changed, and of all of them
+// on the tick the run starts running.
+void aura_durations(Run& run) {
+    const bool running = run.phase == RunPhase::playing;
+    const bool just_started = !run.was_running && running;
+    run.was_running = running;
+    for (size_t i = 0; i < run.aura_slots.size(); ++i) {
+        const auto& slot = run.aura_slots[i];
+        if (!slot) continue;
+        const auto& sent = run.aura_slots_sent[i];
+        if (sent && sent->spell == slot->spell && sent->ends_at == slot->ends_at && !just_started) continue;
+        if (!std::isfinite(slot->ends_at)) continue;
+        proto::WorldPacket p;
+        p.opcode = korvath::protocol::SMSG_UPDATE_AURA_DURATION;
+        const uint32_t ms = saturate_u32(std::max(slot->ends_at - run.clock, 0.0f) * 1000.0);
+        p.body = {static_cast<uint8_t>(i), static_cast<uint8_t>(ms), static_cast<uint8_t>(ms >> 8),
+                  static_cast<uint8_t>(ms >> 16), static_cast<uint8_t>(ms >> 24)};
+        run.packets.push_back(std::move(p));
+    }
+    run.aura_slots_sent = run.aura_slots;
 }
 
 // Sends the hero's changed update fields as one values update.
@@ -89,6 +117,7 @@ void simulation_tick(Run& run, float step) {
     }
     free_levels(run);
     hero_aura_slots_sync(run);
+    aura_durations(run);
     client_sync(run);
 }
 

@@ -1,6 +1,7 @@
 #include "server/server_tick.hpp"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include <fmt/format.h>
@@ -13,6 +14,11 @@
 #include "server/run_results.hpp"
 #include "server/world_framing.hpp"
 #include "tessmar/rogue/content/zones.hpp"
+#include "tessmar/rogue/game/auras.hpp"
+#include "tessmar/rogue/game/hud.hpp"
+#include "tessmar/rogue/game/run_summary.hpp"
+#include "tessmar/rogue/game/simulation.hpp"
+#include "tessmar/rogue/proto/chat.hpp"
 #include "tessmar/rogue/server_host.hpp"
 
 namespace tessmar::rogue::server {
@@ -126,18 +132,35 @@ void flush_run(RogueServer& server) {
     for (const auto& text : events) server.hooks->emit_event(text);
 }
 
+// The add-on lines whose payload writers exist, in the order of their kept payloads.
+struct AddonLine {
+    std::string_view prefix;
+    std::string (*payload)(const game::Run&);
+};
+constexpr std::array<AddonLine, 1> ADDON_LINES{{{"QVX", game::run_summary_line}}};
+
+// The HUD, then the aura and point lists and the add-on lines, each only when it changed.
+// The add-on lines leave with the next tick's flush.
 void publish(RogueServer& server) {
-    // The run's HUD, aura entries, points and add-on lines come with the simulation's
-    // writers; until then the lists stay empty and nothing is published.
-    const std::vector<AuraEntry> auras;
+    if (server.run) server.hooks->publish_hud(game::hud_snapshot_json(*server.run));
+    const auto auras = server.run ? game::hero_aura_entries(*server.run) : std::vector<AuraEntry>{};
     if (auras != server.last_auras) {
         server.hooks->publish_auras(auras);
         server.last_auras = auras;
     }
+    // The run's effect scales join here once the simulation writes them.
     const std::vector<EffectScale> points;
     if (points != server.last_points) {
         server.hooks->publish_points(points);
         server.last_points = points;
+    }
+    if (!server.run) return;
+    for (size_t i = 0; i < ADDON_LINES.size(); ++i) {
+        auto payload = ADDON_LINES[i].payload(*server.run);
+        if (payload == server.last_addon_payloads[i]) continue;
+        server.run->packets.push_back(
+            proto::build_addon_whisper(server.run->hero_guid, ADDON_LINES[i].prefix, payload));
+        server.last_addon_payloads[i] = std::move(payload);
     }
 }
 
@@ -146,13 +169,13 @@ void publish(RogueServer& server) {
 void server_tick(RogueServer& server, double t) {
     const double dt = server.last_tick_time ? std::clamp(t - *server.last_tick_time, 0.0, MAX_STEP)
                                             : 0.0;
-    (void)dt;  // the simulation's step, once the run is simulated
     server.last_tick_time = t;
 
     accept(server);
     serve_realm_connections(server);
     serve_world_connections(server);
     for (const auto& action : server.hooks->take_actions()) apply_player_action(server, action);
+    if (server.run) game::simulation_tick(*server.run, static_cast<float>(dt));
     if (server.run) end_of_run(server);
     if (server.run) flush_run(server);
 

@@ -19,8 +19,6 @@ void resolve_objects_with(NameParams& p, uint16_t index, uint32_t id) {
 
 }  // namespace
 
-void register_name_resolved(platform::App& app) { platform::add_message<NameResolved>(app.world()); }
-
 void on_player_name(platform::In<protocol::SessionEvent> event, NameParams p) {
     auto* answer = event->get_if<protocol::NameQueryResponse>();
     if (!answer || answer->guid == 0) return;
@@ -59,7 +57,7 @@ void on_invalidate_player(platform::In<protocol::SessionEvent> event, platform::
 }
 
 void register_name_handlers(platform::App& app) {
-    register_name_resolved(app);
+    app::net::session::register_name_resolved(app);
     app.init_resource<NameCache>();
     using app::net::handlers::register_net_handler;
     register_net_handler(app, 62, on_player_name, "korvath_app::names::net::on_player_name");

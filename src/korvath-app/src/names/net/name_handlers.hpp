@@ -8,10 +8,12 @@
 #include "korvath/platform/system_param.hpp"
 #include "korvath/protocol/events.hpp"
 #include "names/name_cache.hpp"
-#include "names/net/name_resolved.hpp"
 #include "net/objects/components.hpp"
+#include "net/session/messages.hpp"
 
 namespace korvath::app::names::net {
+
+using app::net::session::NameResolved;
 
 struct NameParams {
     platform::ResMut<NameCache> names;

@@ -9,7 +9,7 @@ void on_gameobject_anim(platform::In<protocol::SessionEvent> event, ObjectsParam
     if (auto* custom = event->get_if<protocol::GameobjectCustomAnim>()) {
         log.debug("net: gameobject {:#x} custom anim {}", custom->guid, custom->animation);
         auto& anims = *p.go_anims;
-        anims.anims.push_back({custom->guid, custom->animation, anims.count++});
+        queue_push(anims.anims, GoCustomAnim{custom->guid, custom->animation, anims.count++});
         return;
     }
     auto* despawn = event->get_if<protocol::GameobjectDespawnAnim>();

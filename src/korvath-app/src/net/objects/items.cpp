@@ -18,7 +18,7 @@ spdlog::logger& objects_log() { return log::logger("korvath_app::net::objects");
 
 void push_own_item(ObjectsParams& p, uint8_t kind, uint32_t entry, protocol::Guid item) {
     auto& feed = *p.own_items;
-    feed.records.push_back({kind, entry, item, feed.next_sequence++});
+    queue_push(feed.records, OwnItemRecord{kind, entry, item, feed.next_sequence++});
 }
 
 void item_create(ObjectsParams& p, protocol::ItemCreateEvent& e, Instant now) {

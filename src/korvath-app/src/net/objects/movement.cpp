@@ -42,7 +42,7 @@ void on_unit_move(platform::In<protocol::SessionEvent> event, ObjectsParams p) {
     if (!move) return;
     if (p.self_guid->guid == move->guid) {
         auto& queue = *p.self_moves;
-        queue.samples.push_back({move->movement, move->action, queue.count++});
+        queue_push(queue.samples, SelfMoveSample{move->movement, move->action, queue.count++});
         return;
     }
     auto entity = p.index->find(move->guid);

@@ -22,7 +22,8 @@ void note_own_item(ObjectsParams& p, protocol::Guid guid) {
     if (type != fields::kItemType && type != fields::kContainerType) return;
     if (protocol::fields_u64(fields, fields::kItemOwner) != p.self_guid->guid) return;
     auto& feed = *p.own_items;
-    feed.records.push_back({0, protocol::fields_zero(fields, fields::kObjectEntry), guid, feed.next_sequence++});
+    queue_push(feed.records,
+               OwnItemRecord{0, protocol::fields_zero(fields, fields::kObjectEntry), guid, feed.next_sequence++});
 }
 
 void leave(ObjectsParams& p, platform::Entity entity) {

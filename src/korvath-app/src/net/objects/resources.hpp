@@ -3,6 +3,7 @@
 // which the object handlers hand results to other modules.
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,15 @@
 #include "korvath/protocol/messages/types.hpp"
 
 namespace korvath::app::net::objects {
+
+// The handed-over queues below keep their newest entries only: readers follow the running
+// sequence numbers, and a server that floods one cannot grow it without bound.
+inline constexpr size_t kQueueLimit = 4096;
+template <typename Queue, typename Record>
+void queue_push(Queue& queue, Record record) {
+    queue.push_back(std::move(record));
+    if (queue.size() > kQueueLimit) queue.pop_front();
+}
 
 // At most one entity per GUID; every mapped entity carries that `Guid`.
 struct GuidEntityMap {
@@ -40,7 +50,7 @@ struct OwnItemRecord {
     uint64_t sequence = 0;
 };
 struct OwnItemFeed {
-    std::vector<OwnItemRecord> records;
+    std::deque<OwnItemRecord> records;
     uint64_t next_sequence = 0;
 };
 
@@ -53,7 +63,7 @@ struct ForceSpeedAck {
     protocol::SpeedKind kind = protocol::SpeedKind::Walk;
 };
 struct ForceSpeedAcks {
-    std::vector<ForceSpeedAck> acks;
+    std::deque<ForceSpeedAck> acks;
     uint64_t count = 0;
 };
 
@@ -64,7 +74,7 @@ struct SelfMoveSample {
     uint64_t sequence = 0;
 };
 struct SelfMoveQueue {
-    std::vector<SelfMoveSample> samples;
+    std::deque<SelfMoveSample> samples;
     uint64_t count = 0;
 };
 
@@ -75,13 +85,13 @@ struct GoCustomAnim {
     uint64_t sequence = 0;
 };
 struct GoCustomAnims {
-    std::vector<GoCustomAnim> anims;
+    std::deque<GoCustomAnim> anims;
     uint64_t count = 0;
 };
 
 // The set-active-mover announcements made, each with its sequence number.
 struct ActiveMoverAnnouncements {
-    std::vector<std::pair<uint64_t, protocol::Guid>> sent;
+    std::deque<std::pair<uint64_t, protocol::Guid>> sent;
     uint64_t next_sequence = 0;
 };
 

@@ -18,7 +18,7 @@ void active_mover_announce(platform::Query<const Guid, platform::Added<SelfPlaye
                            platform::ResMut<ActiveMoverAnnouncements> announced) {
     for (const Guid& guid : added) {
         apply::outgoing_send(net ? &**net : nullptr, apply::SetActiveMover{guid.value});
-        announced->sent.emplace_back(announced->next_sequence++, guid.value);
+        queue_push(announced->sent, std::pair{announced->next_sequence++, guid.value});
     }
 }
 

@@ -43,7 +43,7 @@ void on_speed(platform::In<protocol::SessionEvent> event, ObjectsParams p) {
                  "so the server and we now disagree",
                  name, forced->guid);
     auto& acks = *p.force_speed_acks;
-    acks.acks.push_back({acks.count++, forced->guid, forced->move_counter, forced->speed, forced->kind});
+    queue_push(acks.acks, ForceSpeedAck{acks.count++, forced->guid, forced->move_counter, forced->speed, forced->kind});
 }
 
 }  // namespace korvath::app::net::objects

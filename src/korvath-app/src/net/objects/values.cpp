@@ -16,6 +16,8 @@ std::vector<uint16_t> objects_apply_values(ObjectsParams& p, platform::Entity en
         return changed;
     }
     auto& fields = (*store)->fields;
+    // A store seeded from a values block learns its type from the next create block.
+    if (fields.field_count == 0 && delta.field_count != 0) fields.field_count = delta.field_count;
     bool known_type = protocol::fields_object_type_from_count(fields) != 255;
     if (!protocol::fields_merge_delta(fields, delta, known_type ? &changed : nullptr)) {
         log::logger("korvath_app::net::objects")

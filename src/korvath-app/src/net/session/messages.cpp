@@ -10,6 +10,8 @@ void register_character_list_received(platform::App& app) {
     platform::add_message<CharacterListReceived>(app.world());
 }
 
+void register_name_resolved(platform::App& app) { platform::add_message<NameResolved>(app.world()); }
+
 void register_login_edge_messages(platform::App& app) {
     auto& world = app.world();
     platform::add_message<Relayed<protocol::LoginStateEvent>>(world);

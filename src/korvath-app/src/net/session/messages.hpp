@@ -37,6 +37,12 @@ struct CharacterListReceived {
     protocol::CharEnumEvent list;
 };
 
+// A name or creature record became known for an object the client shows (written by the name
+// handlers).
+struct NameResolved {
+    protocol::Guid guid = 0;
+};
+
 // A server or reader-thread event relayed unchanged (logon and character-screen events, the
 // own mover's teleports, knock-backs and control updates), one message type per event kind.
 template <typename Payload>
@@ -71,6 +77,7 @@ void register_logged_out(platform::App& app);
 void register_enter_char_select(platform::App& app);
 void register_session_lost(platform::App& app);
 void register_character_list_received(platform::App& app);
+void register_name_resolved(platform::App& app);
 // The relays of `on_login_edge` together.
 void register_login_edge_messages(platform::App& app);
 // `Worldported` and the relays of `on_mover_edge`.

@@ -8,6 +8,7 @@
 #include "net/objects/resources.hpp"
 #include "net/session/clocks.hpp"
 #include "net/session/messages.hpp"
+#include "net/session/reputations.hpp"
 #include "net/session/session_state.hpp"
 #include "net/session/transfers.hpp"
 #include "net/session/world_teardown.hpp"
@@ -100,6 +101,7 @@ void on_connected(platform::In<SessionEvent> event, platform::World& world) {
 void on_logged_out(platform::In<SessionEvent> event, platform::World& world) {
     if (!event->get_if<protocol::LogoutComplete>()) return;
     session_log().info("net: logged out — back to character select");
+    world.resource_mut<Reputations>().forced_reactions.clear();
     auto self = std::exchange(world.resource_mut<objects::SelfGuid>().guid, std::nullopt);
     if (self) {
         auto& index = world.resource_mut<objects::GuidEntityMap>().entities;
@@ -119,6 +121,7 @@ void on_disconnected(platform::In<SessionEvent> event, platform::World& world) {
     session_write(world, SessionLost{ended->reason, ended->flag, driverless});
     session_log().warn("net: {} — tearing down the streamed world", ended->reason);
 
+    world.resource_mut<Reputations>().forced_reactions.clear();
     world.resource_mut<PendingTransfer>().transfer.reset();
     world.resource_mut<SessionStatus>().in_world = false;
     auto& self = world.resource_mut<objects::SelfGuid>().guid;
@@ -138,6 +141,8 @@ void register_session_handlers(platform::App& app) {
     register_mover_messages(app);
     app.init_resource<SessionStatus>()
         .init_resource<PendingTransfer>()
+        .init_resource<Reputations>()
+        .init_resource<ReputationUpdates>()
         .init_resource<Billing>()
         .init_resource<AddonReply>()
         .init_resource<DriverlessSwitch>()
@@ -149,10 +154,10 @@ void register_session_handlers(platform::App& app) {
         .init_resource<names::NameCache>();
 
     using handlers::register_net_handler;
-    constexpr const char* kRelayed = "korvath_app::net::session::on_login_edge";
-    for (uint16_t kind : {0, 2, 4, 3, 5, 6, 1}) register_net_handler(app, kind, on_login_edge, kRelayed);
+    constexpr const char* kLoginEdge = "korvath_app::net::session::on_login_edge";
+    for (uint16_t kind : {0, 2, 4, 3, 5, 6, 1}) register_net_handler(app, kind, on_login_edge, kLoginEdge);
     register_net_handler(app, 7, on_character_list, "korvath_app::net::session::on_character_list");
-    for (uint16_t kind : {8, 9, 11, 23}) register_net_handler(app, kind, on_login_edge, kRelayed);
+    for (uint16_t kind : {8, 9, 11, 23}) register_net_handler(app, kind, on_login_edge, kLoginEdge);
     register_net_handler(app, 10, on_connected, "korvath_app::net::session::on_connected");
     register_net_handler(app, 12, on_logged_out, "korvath_app::net::session::on_logged_out");
     register_net_handler(app, 15, on_disconnected, "korvath_app::net::session::on_disconnected");
@@ -161,6 +166,9 @@ void register_session_handlers(platform::App& app) {
     register_net_handler(app, 27, on_worldport, "korvath_app::net::session::on_worldport");
     for (uint16_t kind : {28, 29}) register_net_handler(app, kind, on_transfer, "korvath_app::net::session::on_transfer");
     for (uint16_t kind : {30, 31}) register_net_handler(app, kind, on_clock, "korvath_app::net::session::on_clock");
+    for (uint16_t kind : {58, 60, 61})
+        register_net_handler(app, kind, on_reputations, "korvath_app::net::session::on_reputations");
+    register_net_handler(app, 59, on_reputation_delta, "korvath_app::net::session::on_reputation_delta");
     register_net_handler(app, 202, on_packet_dropped, "korvath_app::net::session::on_packet_dropped");
     register_net_handler(app, 196, on_pong, "korvath_app::net::session::on_pong");
 }

@@ -16,10 +16,12 @@ namespace korvath::ui {
 // The limit the client arms before each batch of script work.
 inline constexpr uint64_t kUiInstructionBudget = 200000000;
 
-// A built UI script state with the counter of its instruction budget.
+// A built UI script state with the counter of its instruction budget and its build number
+// (1 for the first state built in the process; never 0 for a built state).
 struct UiVm {
     binding::Lua lua;
     std::shared_ptr<std::atomic<uint64_t>> instructions = std::make_shared<std::atomic<uint64_t>>(0);
+    uint64_t build = 0;
 };
 
 // Sets the counter to 0 and installs the budget hook with the limit (replacing any hook).

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,7 +20,9 @@
 
 #include "korvath/binding/state.hpp"
 #include "korvath/ui/event_arg.hpp"
+#include "korvath/ui/events/deferred_op.hpp"
 #include "korvath/ui/events/model_areas.hpp"
+#include "korvath/ui/units/unit_snapshot.hpp"
 #include "korvath/ui/widgets/widget_tree.hpp"
 
 namespace korvath::ui {
@@ -43,8 +46,11 @@ struct AddonTables {
     std::vector<AddonRecord> addons;  // in discovery order
 };
 
+// The unit feeds' snapshots and the GUIDs behind the unit tokens.
 struct UnitArea {
-    uint64_t player_guid = 0;  // the player's own GUID, 0 before the client knows it
+    TextKeyMap<UnitSnapshot> units_by_token;  // lower-case token -> snapshot
+    std::unordered_map<uint64_t, UnitSnapshot> units_by_guid;  // units reached through "target" chains
+    UnitRoster roster;
 };
 
 // A member of a group roster.
@@ -74,6 +80,18 @@ struct CharCreateArea {
     uint64_t seed = 0;  // the name and appearance generator's seed
 };
 
+// The server's game clock, as GetGameTime answers it.
+struct GameTime {
+    uint32_t hours = 0;
+    uint32_t minutes = 0;
+};
+
+// A point in UI units: 768 high, x to the right and y upwards from the bottom-left corner.
+struct UiPoint {
+    float x = 0;
+    float y = 0;
+};
+
 // The generator seed for a wall-clock reading: nanoseconds since the Unix epoch with the lowest
 // bit set; 0x9e3779b97f4a7c15 for a clock that reads earlier than the epoch.
 uint64_t char_create_seed(std::chrono::system_clock::time_point now);
@@ -101,14 +119,24 @@ struct UiModel {
     std::vector<PendingErrorValue> pending_error_values;  // awaiting the error handler
     DiagnosticsRing diagnostics;
     std::vector<std::string> script_warnings;
+    // Saved variables: the globals to save in the shared file, in registration order, and the
+    // files that failed to load since the state was built (never overwritten).
+    std::vector<std::string> saved_variable_names;
+    std::vector<std::filesystem::path> failed_saved_variable_files;
     // Domain feeds.
     UnitArea units;
+    PlayerIdentity player_identity;  // outlives the "player" snapshot
     GroupArea group;
     SettingsArea settings;
     std::vector<SystemMessage> system_messages;
-    std::deque<UiEvent> pending_events;
+    std::vector<std::string> pending_chat_lines;  // lines handed back to the client's chat input
+    std::deque<UiEvent> pending_events;  // fired by the next tick
+    std::vector<FrameHandle> on_update_frames;  // frames with an OnUpdate script, in the order set
+    uint64_t on_update_frames_version = 0;      // raised by each append to on_update_frames
+    std::vector<FrameHandle> ticking_frames;    // frames of kinds with per-frame work, in creation order
     std::optional<std::vector<UiEvent>> event_log;  // none: logging off
-    // The deferred-work journal takes its place here.
+    // Present exactly while a deferred-operation scope's action runs.
+    std::optional<std::vector<DeferredUiOp>> deferred_journal;
     std::unordered_set<uint64_t> locked_items;  // item GUIDs shown as locked; never 0
     // Further domain feeds.
     CharCreateArea char_create{char_create_seed(std::chrono::system_clock::now())};
@@ -117,6 +145,13 @@ struct UiModel {
     // Scalar state.
     uint8_t mode = kModeGame;
     double clock = 0.0;  // UI time in seconds
+    GameTime game_time;
+    // The interface's screen rectangle in UI units.
+    float screen_bottom = 0.0f;
+    float screen_left = 0.0f;
+    float screen_top = 768.0f;
+    float screen_right = 1024.0f;
+    UiPoint cursor_position;  // the last pointer position
     std::optional<FrameHandle> focus_frame;
     bool shift_down = false;
     bool control_down = false;

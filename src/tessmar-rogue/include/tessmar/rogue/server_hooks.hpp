@@ -3,28 +3,18 @@
 // hero's aura entries and effect scales out; the player's actions in.
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tessmar/rogue/game/auras.hpp"
 #include "tessmar/rogue/player_action.hpp"
 
 namespace tessmar::rogue {
 
 // One of the hero's spells or auras as the screens show it.
-struct AuraEntry {
-    std::string name;
-    std::string description;
-    std::string aura;
-    std::optional<std::string> rank;
-    std::optional<std::string> range;
-    std::optional<std::string> kind;
-    std::optional<std::string> cooldown;
-    uint32_t spell = 0;
-    friend bool operator==(const AuraEntry&, const AuraEntry&) = default;
-};
+using AuraEntry = game::AuraEntry;
 
 // The scale of one of the hero's area spells (its radius, or a cone's range, over the base).
 struct EffectScale {

@@ -374,6 +374,22 @@ float ability_reach(const Run& run, const AbilitySlot& slot, float length) {
     return l > 70 ? 70 + 10 * std::log(1 + (l - 70) / 10) : l;
 }
 
+ScaledEffect ability_effect_scaled(const AbilitySlot& slot) {
+    const content::AbilityDef& d = *slot.def;
+    const auto kind = static_cast<uint32_t>(d.effect);
+    switch (d.effect) {
+        case EffectKind::slow:
+            return {kind, d.evalue, d.edur * slot.duration};
+        case EffectKind::root: case EffectKind::stun: case EffectKind::shield: case EffectKind::empower:
+        case EffectKind::haste:
+            return {kind, d.evalue * slot.power, d.edur};
+        case EffectKind::weaken:
+            return {kind, std::min(d.evalue * slot.power, 0.9f), d.edur * slot.duration};
+        default:
+            return {kind, d.evalue, d.edur};
+    }
+}
+
 float ability_restart_cooldown(const Run& run, const AbilitySlot& slot) {
     float cd = std::max(0.25f, slot.def->cooldown * 1.4f * slot.cooldown * slot.jewelry.cooldown * run.stats.cooldown);
     if (slot.def->effect == EffectKind::immunity) cd += effective_duration(slot);

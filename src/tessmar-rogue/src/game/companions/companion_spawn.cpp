@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "tessmar/rogue/game/simulation.hpp"
+#include "game/unit_fields.hpp"
 #include "tessmar/rogue/proto/update_object.hpp"
 
 namespace tessmar::rogue::game {
@@ -16,10 +17,7 @@ void spawn_companion(Run& run, const CompanionChoice& choice, size_t index) {
     const Position at{x, y, run.ground->height_or_default(x, y)};
     const Guid guid = next_creature_guid(run, def.entry);
 
-    proto::FieldValues f;
-    proto::update_fields_set(f, 2, 9);
-    proto::update_fields_set(f, 3, def.entry);
-    proto::update_fields_set(f, 4, std::bit_cast<uint32_t>(def.scale));
+    proto::FieldValues f = creature_fields(def.entry, def.display, def.scale);
     proto::update_fields_set(f, 22, 1);
     proto::update_fields_set(f, 28, 1);
     proto::update_fields_set(f, 34, 1);
@@ -27,12 +25,9 @@ void spawn_companion(Run& run, const CompanionChoice& choice, size_t index) {
     proto::update_fields_set(f, 46, 0x2000002);
     proto::update_fields_set(f, 129, std::bit_cast<uint32_t>(0.3f));
     proto::update_fields_set(f, 130, std::bit_cast<uint32_t>(0.5f));
-    proto::update_fields_set(f, 131, def.display);
-    proto::update_fields_set(f, 132, def.display);
-    proto::update_fields_set(f, 145, std::bit_cast<uint32_t>(1.0f));
     const float run_speed =
         std::max(run.stats.speed, 1.0f) * (1 + 0.2f * static_cast<float>(run.start.companion_speed_level)) * 14;
-    const proto::Speeds speeds{2.5f, run_speed, 4.5f, 4.722222f, 2.5f, std::numbers::pi_v<float>};
+    const proto::Speeds speeds = creature_speeds(run_speed);
     proto::UpdateBatch batch;
     proto::update_create_unit(batch, guid, 3, 0, at, speeds, run.facing, f);
     run.packets.push_back(proto::update_batch_finish(batch));

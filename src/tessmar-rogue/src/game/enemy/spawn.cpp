@@ -5,6 +5,7 @@
 
 #include "tessmar/rogue/game/enemy_spawn.hpp"
 #include "tessmar/rogue/game/run_create.hpp"
+#include "game/unit_fields.hpp"
 #include "tessmar/rogue/proto/update_object.hpp"
 
 namespace tessmar::rogue::game {
@@ -14,13 +15,12 @@ constexpr float two_pi = 2 * std::numbers::pi_v<float>;
 
 float health_curve(float t, float base, float k) { return base * (1 + 0.1f * t + 0.036f * t * t + k * t * t * t); }
 
+}  // namespace
+
 void spawn_creature_object(Run& run, Guid guid, uint32_t entry, uint32_t display, bool elite, Position at,
                            float scale, float max_health) {
-    proto::FieldValues f;
+    proto::FieldValues f = creature_fields(entry, display, scale);
     const uint32_t health = saturate_u32(std::ceil(static_cast<double>(max_health)));
-    proto::update_fields_set(f, 2, 9);
-    proto::update_fields_set(f, 3, entry);
-    proto::update_fields_set(f, 4, std::bit_cast<uint32_t>(scale));
     proto::update_fields_set_u64(f, 16, run.hero_guid);
     proto::update_fields_set(f, 22, health);
     proto::update_fields_set(f, 28, health);
@@ -32,19 +32,14 @@ void spawn_creature_object(Run& run, Guid guid, uint32_t entry, uint32_t display
     proto::update_fields_set(f, 127, 2000);
     proto::update_fields_set(f, 129, std::bit_cast<uint32_t>(0.5f * scale));
     proto::update_fields_set(f, 130, std::bit_cast<uint32_t>(1.5f * scale));
-    proto::update_fields_set(f, 131, display);
-    proto::update_fields_set(f, 132, display);
     proto::update_fields_set(f, 134, std::bit_cast<uint32_t>(5.0f));
     proto::update_fields_set(f, 135, std::bit_cast<uint32_t>(10.0f));
-    proto::update_fields_set(f, 145, std::bit_cast<uint32_t>(1.0f));
-    const proto::Speeds speeds{2.5f, 7.0f, 4.5f, 4.722222f, 2.5f, std::numbers::pi_v<float>};
+    const proto::Speeds speeds = creature_speeds(7.0f);
     const float towards_hero = std::atan2(run.position.y - at.y, run.position.x - at.x);
     proto::UpdateBatch batch;
     proto::update_create_unit(batch, guid, 3, 0, at, speeds, towards_hero, f);
     run.packets.push_back(proto::update_batch_finish(batch));
 }
-
-}  // namespace
 
 uint32_t live_enemy_cap(const Run& run) {
     const uint32_t cap = static_cast<uint32_t>(run.start.options.density) * 50 / 100;
@@ -56,6 +51,7 @@ float enemy_kind_weight(const content::EnemyKindDef& kind, float minute) {
 }
 
 size_t pick_enemy_kind(Run& run, std::span<const size_t> candidates, float minute) {
+    if (candidates.empty()) return 0;  // a caller's slip: the zone's first kind, no draw
     const auto kinds = run.zone->enemies;
     float total = 0;
     for (size_t c : candidates) total += enemy_kind_weight(kinds[c], minute);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tessmar/rogue/game/enemy_damage.hpp"
+#include "tessmar/rogue/game/hero_damage.hpp"
 #include "tessmar/rogue/game/simulation.hpp"
 #include "tessmar/rogue/proto/movement.hpp"
 #include "tessmar/rogue/proto/objects.hpp"
@@ -31,22 +32,9 @@ void tick_periodic(Run& run, Guid guid) {
     }
 }
 
-bool hero_immune(const Run& run) {
-    return std::any_of(run.buffs.begin(), run.buffs.end(),
-                       [&](const HeroBuff& b) { return b.kind == 11 && b.ends_at > run.clock; });
-}
-
-void strike_hero(Run& run, Enemy& e) {
-    if (hero_immune(run) || run.showcase) return;
-    float amount = e.damage * (1 - run.stats.armour);
-    if (run.clock < e.weakened_until) amount *= 1 - e.weaken;
-    const float absorbed = std::min(run.shield, amount);
-    run.shield -= absorbed;
-    amount -= absorbed;
-    run.health -= amount;
-    run.damage_taken += amount;
-    set_hero_field(run, 22, saturate_u32(std::ceil(std::max(run.health, 0.0f))));
-    if (run.health <= 0) run.phase = RunPhase::dead;
+void strike_hero(Run& run, const Enemy& e) {
+    const float amount = run.clock < e.weakened_until ? e.damage * (1 - e.weaken) : e.damage;
+    hero_take_damage(run, e.guid, true, amount);
 }
 
 void chase(Run& run, Enemy& e) {

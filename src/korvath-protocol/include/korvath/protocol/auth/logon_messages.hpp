@@ -32,6 +32,7 @@ struct ServerChallenge {
 // The challenge: header, game, version 1.12.1, build 5875, platform, system, `locale`, the
 // time-zone bias, 127.0.0.1 and the account name (upper-cased by the caller).
 std::vector<uint8_t> logon_challenge_write(std::string_view account, uint32_t locale);
+inline constexpr size_t LOGON_PROOF_SIZE = 75;
 std::vector<uint8_t> logon_proof_write(const srp::Bytes32& client_public_key, const srp::Digest& client_proof);
 
 // The challenge reply. Nothing (and nothing more read) for result 14 when `no_proof_allowed`;

@@ -51,6 +51,14 @@ public:
         return true;
     }
 
+    // Calls f(record) for every live record, in index order.
+    template <typename F>
+    void for_each_live(F f) {
+        for (Slot& slot : slots_) {
+            if (slot.record) f(*slot.record);
+        }
+    }
+
     // Slots, free ones included, in index order.
     const std::vector<Slot>& slots() const { return slots_; }
     size_t live_count() const { return slots_.size() - free_.size(); }

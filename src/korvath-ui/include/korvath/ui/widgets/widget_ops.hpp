@@ -8,8 +8,10 @@
 
 namespace korvath::ui {
 
-// A new frame record in a free or new slot of the frame table.
+// A new frame record in a free or new slot of the frame table, with the next raise_seq.
 FrameHandle widget_add_frame(UiModel& model, FrameRecord record);
+// Gives a live frame the next raise_seq (after every other live frame). False for a dead handle.
+bool widget_raise_frame(UiModel& model, FrameHandle frame);
 // Frees the frame's slot; its node id keeps naming the (now dead) handle. False when the
 // handle names no live frame.
 bool widget_free_frame(UiModel& model, FrameHandle frame);

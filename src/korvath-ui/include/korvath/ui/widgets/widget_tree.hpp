@@ -22,6 +22,10 @@ struct WidgetTree {
     // The node id of every handle that has been given one (kept after a release).
     std::unordered_map<FrameHandle, NodeId> frame_node_ids;
     std::unordered_map<RegionHandle, NodeId> region_node_ids;
+    uint32_t raise_counter = 0;  // the last raise_seq handed out
+    uint32_t raise_epoch = 0;    // raised each time the counter wraps and the live frames are renumbered
+    // While present (only during the OnUpdate pass), every frame created or raised, in order.
+    std::optional<std::vector<FrameHandle>> tick_new_frames;
 };
 
 }  // namespace korvath::ui

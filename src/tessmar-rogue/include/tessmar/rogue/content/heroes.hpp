@@ -50,6 +50,7 @@ struct RaceDef {
     std::span<const std::string_view> lines;  // each beginning "- "
     uint8_t race_id = 0;
     std::span<const RaceBonus> bonuses;  // the passive lines as numbers
+    uint32_t faction_template = 0;       // the installed game's faction of the race's players
 };
 
 // Class ids 2, 3, 4, 5, 7, 8, 9 and 11 give their class; any other id gives the warrior.

@@ -24,6 +24,15 @@ bool fire_ability(Run& run, const AbilitySlot& slot);
 // An area length after the multipliers, softened past 70 yards.
 [[nodiscard]] float ability_reach(const Run& run, const AbilitySlot& slot, float length);
 
+// The effect an ability carries at the slot's power and duration multipliers: (kind, a, b).
+struct ScaledEffect {
+    uint32_t kind = 0;
+    float a = 0;
+    float b = 0;
+    friend bool operator==(const ScaledEffect&, const ScaledEffect&) = default;
+};
+[[nodiscard]] ScaledEffect ability_effect_scaled(const AbilitySlot& slot);
+
 // The full cooldown the run restarts after a cast that went off.
 [[nodiscard]] float ability_restart_cooldown(const Run& run, const AbilitySlot& slot);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The hero's companions: followers that fetch pickups for it.
+// The hero's companions, followers that fetch pickups for it, and the fighters it summons.
 
 #include <cstdint>
 #include <vector>
@@ -37,6 +37,21 @@ struct Companion {
     MoveSegment move;
     float last_update_at = 0;
     float formation_angle = 0;
+};
+
+// A fighter the hero summons.
+struct SummonDef {
+    uint32_t entry = 0;
+    uint32_t display = 0;
+    float scale = 1;
+    float attack_interval = 2;
+};
+
+struct Summon {
+    const SummonDef* def = nullptr;
+    Guid guid = 0;
+    MoveSegment move;
+    float created_at = 0;
 };
 
 }  // namespace tessmar::rogue::game

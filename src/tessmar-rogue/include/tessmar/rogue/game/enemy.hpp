@@ -42,6 +42,7 @@ struct MoveSegment {
 struct Enemy {
     std::vector<EnemyPeriodic> effects;
     const content::BossDef* boss = nullptr;  // set for bosses
+    bool enraged = false;
     std::optional<float> died_at;
     std::optional<float> casting_until;
     Guid guid = 0;

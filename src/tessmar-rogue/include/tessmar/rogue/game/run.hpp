@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@
 #include "tessmar/rogue/game/ground.hpp"
 #include "tessmar/rogue/game/hero_effects.hpp"
 #include "tessmar/rogue/game/hero_stats.hpp"
+#include "tessmar/rogue/game/movement_guard.hpp"
 #include "tessmar/rogue/game/meters.hpp"
 #include "tessmar/rogue/game/run_random.hpp"
+#include "tessmar/rogue/mods/run_options.hpp"
 #include "tessmar/rogue/proto/world_packet.hpp"
 
 namespace tessmar::rogue::game {
@@ -30,12 +33,7 @@ using AbilitySlot = content::AbilityInstance;
 enum class RunPhase : uint8_t { ready = 0, playing = 1, choosing = 2, paused = 3, dead = 4, victory = 5 };
 
 // Enemy density, health, damage and speed in percent (100 = normal).
-struct RunOptions {
-    uint16_t density = 100;
-    uint16_t health = 100;
-    uint16_t damage = 100;
-    uint16_t speed = 100;
-};
+using mods::RunOptions;
 
 // What the player brings into a run.
 struct StartValues {
@@ -44,7 +42,7 @@ struct StartValues {
     uint8_t class_id = 1;
     uint8_t race_id = 1;
     std::string zone_key = "elwynn";
-    RunOptions options;
+    RunOptions options = mods::DEFAULT_RUN_OPTIONS;
     uint64_t seed = 0;
     uint32_t reroll_perk = 0;
     std::vector<HeroEffect> effects;  // from worn jewelry and talents
@@ -59,6 +57,7 @@ struct Pickup {
     uint32_t kind = 0;
     uint32_t amount = 0;
     Position position;
+    Guid guid = 0;  // 0 while the pickup is not shown to the client
 };
 
 struct Run {
@@ -70,6 +69,7 @@ struct Run {
     bool director_disabled = false;
     bool bank_levels = false;
     bool spend_stored_levels = false;
+    uint8_t open_choice = 255;  // 255: none
     StartValues start;
     const content::ZoneDef* zone = nullptr;
     size_t zone_index = 0;
@@ -83,6 +83,8 @@ struct Run {
     float facing = 0;
     float velocity_x = 0, velocity_y = 0;  // smoothed
     Position last_position;
+    uint32_t movement_flags = 0;  // of the client's last movement report
+    MovementGuard movement_guard;
     uint32_t level = 1;
     uint32_t experience = 0;
     float health = 0;
@@ -107,11 +109,14 @@ struct Run {
     std::map<uint16_t, uint32_t> hero_fields;  // changed update fields for the client
     AuraSlots aura_slots;
     bool aura_slots_written = false;
+    AuraSlots aura_slots_sent;      // as the client last heard their durations
+    bool was_running = false;       // the phase was playing at the end of the last tick
     float cheat_death_lockout_until = 0;
 
     // [SECTION] world objects
     std::vector<Enemy> enemies;
     std::vector<Companion> companions;
+    std::vector<Summon> summons;
     std::vector<Pickup> pickups;
 
     // [SECTION] queues read by the server tick
@@ -119,10 +124,18 @@ struct Run {
     std::vector<std::string> events;
 
     // [SECTION] counters and meters
-    uint32_t kills = 0, elites_killed = 0, bosses_killed = 0;
+    uint32_t kills = 0, elites_killed = 0, guardians_killed = 0, bosses_killed = 0;
+    uint32_t gold_earned = 0, caches_opened = 0;
+    bool left = false;  // ended by leaving
+    std::optional<float> died_at;
     double damage_dealt = 0, damage_taken = 0;
+    std::map<std::string, double, std::less<>> damage_taken_by;  // "boss melee", "mob spell", "area" ...
+    float last_hit_at = 0;
+    float shield_tally_absorbed = 0, shield_tally_peak = 0;
+    bool god_mode = false;
     std::map<uint32_t, double> spell_damage;
     uint32_t free_levels_owed = 0;
+    uint32_t pending_free_choices = 0;
     float kill_memory = 0;
     float final_boss_down_at = 0;
     uint32_t pending_levelups = 0;

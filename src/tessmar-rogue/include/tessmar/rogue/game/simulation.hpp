@@ -16,6 +16,9 @@ void simulation_tick(Run& run, float step);
 // Places the i-th companion of the start values beside the hero and shows it to the client.
 void spawn_companion(Run& run, const CompanionChoice& choice, size_t index);
 
+// Summons a fighter 2.5 yards from the hero at `angle` from its facing.
+void spawn_summon(Run& run, const SummonDef& def, float angle);
+
 // [SECTION] phases of a step
 void director_step(Run& run, float step);
 void enemies_step(Run& run, float step);

@@ -1,0 +1,88 @@
+#pragma once
+// The cards of an offer: what the player sees on each choice and what picking it gives, and the
+// offer state the run keeps while cards are shown.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "tessmar/rogue/content/ability_instance.hpp"
+#include "tessmar/rogue/game/hero_stats.hpp"
+
+namespace tessmar::rogue::game {
+struct Run;
+}
+
+namespace tessmar::rogue::game::offers {
+
+// Why an offer opened; `none` while no offer is open.
+enum class OfferKind : uint8_t { levelup = 0, cache = 1, guardian = 2, none = 255 };
+
+// "levelup", "cache" or "guardian" ("" for none).
+[[nodiscard]] std::string_view offer_kind_text(OfferKind kind);
+
+struct NewPick {
+    std::string_view key;  // a class ability
+    friend bool operator==(const NewPick&, const NewPick&) = default;
+};
+struct UpgradePick {
+    std::vector<uint8_t> dims;  // filled when the card is built
+    size_t index = 0;           // into the learned abilities
+    friend bool operator==(const UpgradePick&, const UpgradePick&) = default;
+};
+struct GoldPick {
+    uint32_t amount = 0;  // before the run's gold multiplier
+    friend bool operator==(const GoldPick&, const GoldPick&) = default;
+};
+using OfferPick = std::variant<NewPick, UpgradePick, GoldPick>;
+
+struct OfferCard {
+    std::string title;
+    std::string text;
+    std::string icon;
+    std::string name;
+    std::vector<std::string> lines;
+    OfferPick pick;
+    uint32_t rarity = 0;  // 0 Common to 4 Legendary
+    friend bool operator==(const OfferCard&, const OfferCard&) = default;
+};
+
+// The description of an ability instance for the hero's stats (the tooltip of a new spell).
+using AbilityDescriber = std::function<std::string(const content::AbilityInstance&, const HeroStats&)>;
+
+// What the run keeps about offers beside its hero: the open offer, what waits, what was banished.
+// Pending level-ups, rerolls, gold and the cache price live in the run itself.
+struct OfferState {
+    OfferKind open = OfferKind::none;
+    uint32_t pending_caches = 0;
+    uint32_t pending_guardians = 0;
+    std::vector<OfferCard> cards;
+    std::vector<std::string> banished;        // ability keys, "rank:" + ability key
+    std::vector<std::string_view> excluded;   // ability keys kept out of new-spell cards
+    bool four_choices = false;
+    bool first_levelup_answered = false;
+    std::vector<std::pair<std::string, uint32_t>> seen;  // (key, rarity) of jewelry shown
+    uint32_t banishes = 0;
+    bool skip_allowed = false;
+    uint32_t gold_earned = 0;
+    // Unset: a new spell's card shows the spell's name as its description.
+    AbilityDescriber describe;
+};
+
+// "" for 0, "I" to "X" for 1 to 10, "X+" above.
+[[nodiscard]] std::string_view rank_numeral(uint32_t n);
+
+// Builds the card of a pick at a rarity; an upgrade card draws its dimensions from the run's
+// random generator.
+[[nodiscard]] OfferCard build_offer_card(Run& run, const OfferState& offers, OfferPick pick, uint32_t rarity);
+
+// The key under which the card can be banished: the ability key of a new spell, "rank:" and the
+// key of a learned ability; none for gold and for an upgrade past the learned list.
+[[nodiscard]] std::optional<std::string> offer_banish_key(const Run& run, const OfferCard& card);
+
+}  // namespace tessmar::rogue::game::offers

@@ -1,0 +1,36 @@
+#pragma once
+// Opening an offer, drawing its cards, and the player's answers: pick, reroll, banish, skip.
+// A level-up (pending level-ups of the run) opens one with `draw_offer(run, state, levelup, true)`.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tessmar/rogue/game/offers/offer_card.hpp"
+
+namespace tessmar::rogue::game::offers {
+
+// Draws the cards of an offer of `kind` and shows them; `open` when opened from play (the run
+// starts choosing), clear for a redraw or a follow-up offer.
+void draw_offer(Run& run, OfferState& offers, OfferKind kind, bool open);
+
+// The "choices" event of the open offer.
+[[nodiscard]] std::string choices_event_json(const Run& run, const OfferState& offers, std::string_view why);
+
+// The gold price of the next paid reroll: 100 × 3^paid, 4294967295 once it overflows.
+[[nodiscard]] uint32_t reroll_price(uint32_t paid);
+
+// The skip reward before the gold multiplier: max(cache price ÷ 4, 10).
+[[nodiscard]] uint32_t skip_reward_base(uint32_t cache_price);
+
+// Answers; each does nothing unless the run is choosing with an offer open.
+void apply_offer_pick(Run& run, OfferState& offers, size_t index);
+void reroll_offer(Run& run, OfferState& offers);
+void banish_offer_card(Run& run, OfferState& offers, size_t index);
+void skip_offer(Run& run, OfferState& offers);
+
+// Ends an answered offer of `kind`: opens the next pending offer or resumes play.
+void finish_offer(Run& run, OfferState& offers, OfferKind kind);
+
+}  // namespace tessmar::rogue::game::offers

@@ -1,0 +1,99 @@
+#include "tessmar/rogue/game/offers/offer_card.hpp"
+
+#include <array>
+#include <fmt/format.h>
+
+#include "game/offers/offer_text.hpp"
+#include "tessmar/rogue/game/offer_rarity.hpp"
+#include "tessmar/rogue/game/offers/offer_lines.hpp"
+#include "tessmar/rogue/game/run.hpp"
+
+namespace tessmar::rogue::game::offers {
+namespace {
+
+constexpr std::array<std::string_view, 11> numerals{"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
+
+OfferCard new_spell_card(Run& run, const OfferState& offers, NewPick pick, uint32_t rarity) {
+    const content::AbilityDef& def = content::ability_by_name(pick.key);
+    content::AbilityInstance inst = content::fresh_ability_instance(def);
+    const std::string bonus = content::rank_up_ability(inst, rarity, run.translate);
+    const std::string name = content::ability_display_name(def, run.translate);
+    const std::string tooltip = offers.describe ? offers.describe(inst, run.stats) : name;
+    OfferCard card{.title = translated_filled(run.translate, "New: {spell}", "spell", name),
+                   .text = tooltip,
+                   .icon = std::string(def.icon),
+                   .name = name,
+                   .lines = {tooltip},
+                   .pick = pick,
+                   .rarity = rarity};
+    if (!bonus.empty()) {
+        card.text += fmt::format(" ({})", bonus);
+        card.lines.push_back(bonus);
+    }
+    return card;
+}
+
+OfferCard upgrade_card(Run& run, UpgradePick pick, uint32_t rarity) {
+    const AbilitySlot& slot = run.slots.at(pick.index);
+    std::vector<uint8_t> open = open_upgrade_dimensions(run, slot, rarity);
+    for (size_t k = open.size(); k >= 2; --k) {
+        std::swap(open[k - 1], open[run.rng.below(k)]);
+    }
+    open.resize(std::min<size_t>(open.size(), rarity == content::rarity_count - 1 ? 2 : 1));
+    pick.dims = open;
+    std::vector<std::string> lines = upgrade_bonus_lines(slot, open, rarity, run.translate);
+    const std::string name = content::ability_display_name(*slot.def, run.translate);
+    std::string title = fill_placeholder(
+        translated_filled(run.translate, "{spell} rank {rank}", "spell", name), "rank", fmt::format("{}", slot.rank + 1));
+    std::string text = join_lines(lines, ", ");
+    return {.title = std::move(title),
+            .text = std::move(text),
+            .icon = std::string(slot.def->icon),
+            .name = name,
+            .lines = std::move(lines),
+            .pick = std::move(pick),
+            .rarity = rarity};
+}
+
+OfferCard gold_card(const Run& run, GoldPick pick, uint32_t rarity) {
+    const std::string name = content::translated_or(run.translate, "A Pouch of Gold", "A Pouch of Gold");
+    std::string text = translated_filled(run.translate, "+{g} gold", "g", fmt::format("{}", pick.amount));
+    return {.title = name,
+            .text = text,
+            .icon = "INV_Misc_Coin_02",
+            .name = name,
+            .lines = {text},
+            .pick = pick,
+            .rarity = rarity};
+}
+
+}  // namespace
+
+std::string_view offer_kind_text(OfferKind kind) {
+    switch (kind) {
+        case OfferKind::levelup: return "levelup";
+        case OfferKind::cache: return "cache";
+        case OfferKind::guardian: return "guardian";
+        case OfferKind::none: break;
+    }
+    return "";
+}
+
+std::string_view rank_numeral(uint32_t n) { return n < numerals.size() ? numerals[n] : "X+"; }
+
+OfferCard build_offer_card(Run& run, const OfferState& offers, OfferPick pick, uint32_t rarity) {
+    if (auto* p = std::get_if<NewPick>(&pick)) return new_spell_card(run, offers, *p, rarity);
+    if (auto* p = std::get_if<UpgradePick>(&pick)) return upgrade_card(run, std::move(*p), rarity);
+    return gold_card(run, std::get<GoldPick>(pick), rarity);
+}
+
+std::optional<std::string> offer_banish_key(const Run& run, const OfferCard& card) {
+    if (auto* p = std::get_if<NewPick>(&card.pick)) return std::string(p->key);
+    if (auto* p = std::get_if<UpgradePick>(&card.pick)) {
+        if (p->index >= run.slots.size()) return std::nullopt;
+        return "rank:" + std::string(run.slots[p->index].def->key);
+    }
+    return std::nullopt;
+}
+
+}  // namespace tessmar::rogue::game::offers
