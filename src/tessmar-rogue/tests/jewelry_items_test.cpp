@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tessmar/rogue/jewelry/change_line.hpp"
 #include "tessmar/rogue/jewelry/jewelry_items.hpp"
 
 namespace tessmar::rogue::jewelry {
@@ -85,6 +86,23 @@ TEST(JewelryItems, IconDisplayIds) {
     EXPECT_EQ(jewel_icon_display_id("INV_Jewelry_Ring_15"), 9840u);
     EXPECT_EQ(jewel_icon_display_id("INV_Misc_Orb_0"), 0u);
     for (const JewelryItem& row : jewelry_item_table()) EXPECT_NE(jewel_icon_display_id(row.icon), 0u) << row.key;
+}
+
+TEST(JewelryItems, ChangeLines) {
+    struct Case {
+        std::string_view before, after, shown;
+    };
+    const Case cases[]{
+        {"+12% damage", "+15% damage", "+12% » +15% damage"},
+        {"+5% damage reduction, +20% max health", "+7.5% damage reduction, +20% max health",
+         "+5% » +7.5% damage reduction, +20% max health"},
+        {"+12% damage", "+12% damage, 3 more", "+12% damage, 3 more"},
+        {"no numbers", "no numbers", "no numbers"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(jewelry_change_line(c.before, c.after), c.shown) << c.after;
+    EXPECT_EQ(number_runs("a-b +1.5%x"),
+              (std::vector<TextRun>{{"a-b ", false}, {"+1.5%", true}, {"x", false}}));
 }
 
 }  // namespace

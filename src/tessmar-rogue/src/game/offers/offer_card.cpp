@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "game/offers/offer_text.hpp"
+#include "tessmar/rogue/jewelry/change_line.hpp"
 #include "tessmar/rogue/game/offer_rarity.hpp"
 #include "tessmar/rogue/game/offers/offer_lines.hpp"
 #include "tessmar/rogue/game/run.hpp"
@@ -55,6 +56,29 @@ OfferCard upgrade_card(Run& run, UpgradePick pick, uint32_t rarity) {
             .rarity = rarity};
 }
 
+OfferCard jewel_card(Run& run, const OfferState& offers, JewelPick pick, uint32_t rarity) {
+    const jewelry::JewelryItem& row = *pick.row;
+    const JewelSlot* owned = held_jewel(offers, row.key);
+    const float v = jewel_offer_value(offers, row, rarity);
+    const std::string name = jewelry::jewelry_item_name(row, run.translate);
+    std::string title = name;
+    std::string text = jewelry::jewelry_item_line(row, v, run.translate);
+    if (owned) {
+        title = fmt::format("{} {}", name, rank_numeral(owned->copies + 1));
+        if (row.type != jewelry::extra_lives_type) {
+            text = jewelry::jewelry_change_line(jewelry::jewelry_item_line(row, owned->total, run.translate),
+                                                jewelry::jewelry_item_line(row, owned->total + v, run.translate));
+        }
+    }
+    return {.title = std::move(title),
+            .text = text,
+            .icon = std::string(row.icon),
+            .name = name,
+            .lines = {text},
+            .pick = pick,
+            .rarity = rarity};
+}
+
 OfferCard gold_card(const Run& run, GoldPick pick, uint32_t rarity) {
     const std::string name = content::translated_or(run.translate, "A Pouch of Gold", "A Pouch of Gold");
     std::string text = translated_filled(run.translate, "+{g} gold", "g", fmt::format("{}", pick.amount));
@@ -79,19 +103,39 @@ std::string_view offer_kind_text(OfferKind kind) {
     return "";
 }
 
+float jewel_offer_value(const OfferState& offers, const jewelry::JewelryItem& row, uint32_t rarity) {
+    const JewelSlot* owned = held_jewel(offers, row.key);
+    const float v = jewelry::jewelry_item_value(
+        row, rarity, owned ? std::optional(jewelry::JewelryHolding{owned->total, owned->copies}) : std::nullopt);
+    if (row.type != jewelry::extra_lives_type) return v;
+    return std::min(v, std::max(2.0f - static_cast<float>(offers.lives_granted), 0.0f));
+}
+
 std::string_view rank_numeral(uint32_t n) { return n < numerals.size() ? numerals[n] : "X+"; }
 
 OfferCard build_offer_card(Run& run, const OfferState& offers, OfferPick pick, uint32_t rarity) {
     if (auto* p = std::get_if<NewPick>(&pick)) return new_spell_card(run, offers, *p, rarity);
     if (auto* p = std::get_if<UpgradePick>(&pick)) return upgrade_card(run, std::move(*p), rarity);
+    if (auto* p = std::get_if<JewelPick>(&pick)) return jewel_card(run, offers, *p, rarity);
     return gold_card(run, std::get<GoldPick>(pick), rarity);
 }
 
-std::optional<std::string> offer_banish_key(const Run& run, const OfferCard& card) {
+const JewelSlot* held_jewel(const OfferState& offers, std::string_view key) {
+    for (const JewelSlot& slot : offers.jewels) {
+        if (slot.row->key == key) return &slot;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> offer_banish_key(const Run& run, const OfferState& offers, const OfferCard& card) {
     if (auto* p = std::get_if<NewPick>(&card.pick)) return std::string(p->key);
     if (auto* p = std::get_if<UpgradePick>(&card.pick)) {
         if (p->index >= run.slots.size()) return std::nullopt;
         return "rank:" + std::string(run.slots[p->index].def->key);
+    }
+    if (auto* p = std::get_if<JewelPick>(&card.pick)) {
+        if (held_jewel(offers, p->row->key)) return std::nullopt;
+        return std::string(p->row->key);
     }
     return std::nullopt;
 }

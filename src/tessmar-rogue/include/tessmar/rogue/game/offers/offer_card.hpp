@@ -13,6 +13,7 @@
 
 #include "tessmar/rogue/content/ability_instance.hpp"
 #include "tessmar/rogue/game/hero_stats.hpp"
+#include "tessmar/rogue/jewelry/jewelry_items.hpp"
 
 namespace tessmar::rogue::game {
 struct Run;
@@ -35,11 +36,35 @@ struct UpgradePick {
     size_t index = 0;           // into the learned abilities
     friend bool operator==(const UpgradePick&, const UpgradePick&) = default;
 };
+struct JewelPick {
+    const jewelry::JewelryItem* row = nullptr;  // a ring or trinket
+    friend bool operator==(const JewelPick&, const JewelPick&) = default;
+};
 struct GoldPick {
     uint32_t amount = 0;  // before the run's gold multiplier
     friend bool operator==(const GoldPick&, const GoldPick&) = default;
 };
-using OfferPick = std::variant<NewPick, UpgradePick, GoldPick>;
+using OfferPick = std::variant<NewPick, UpgradePick, JewelPick, GoldPick>;
+
+// The copies of one ring or trinket the hero holds, in the order first taken.
+struct JewelSlot {
+    const jewelry::JewelryItem* row = nullptr;
+    uint32_t best_rarity = 0;
+    float total = 0;  // what the copies grant together
+    uint32_t copies = 0;
+};
+
+// A ring, trinket or amulet as the client shows it on the hero.
+struct EquippedItem {
+    std::string name;
+    std::vector<std::string> lines;
+    uint32_t slot = 0;  // 1 neck, 10 and 11 fingers, 12 and 13 trinkets
+    uint32_t entry = 0;
+    uint32_t quality = 0;  // rarity + 1
+    uint32_t inventory_type = 0;  // 2 neck, 11 finger, 12 trinket
+    uint32_t display_id = 0;
+    friend bool operator==(const EquippedItem&, const EquippedItem&) = default;
+};
 
 struct OfferCard {
     std::string title;
@@ -70,9 +95,18 @@ struct OfferState {
     uint32_t banishes = 0;
     bool skip_allowed = false;
     uint32_t gold_earned = 0;
+    std::vector<JewelSlot> jewels;
+    uint32_t lives_granted = 0;  // extra lives from jewelry, 2 at most
+    std::vector<EquippedItem> worn;
     // Unset: a new spell's card shows the spell's name as its description.
     AbilityDescriber describe;
 };
+
+// The held copies of a ring or trinket, none when the hero holds none.
+[[nodiscard]] const JewelSlot* held_jewel(const OfferState& offers, std::string_view key);
+
+// What a new copy of the piece at a rarity adds to the hero's holding; extra lives stop at two.
+[[nodiscard]] float jewel_offer_value(const OfferState& offers, const jewelry::JewelryItem& row, uint32_t rarity);
 
 // "" for 0, "I" to "X" for 1 to 10, "X+" above.
 [[nodiscard]] std::string_view rank_numeral(uint32_t n);
@@ -82,7 +116,9 @@ struct OfferState {
 [[nodiscard]] OfferCard build_offer_card(Run& run, const OfferState& offers, OfferPick pick, uint32_t rarity);
 
 // The key under which the card can be banished: the ability key of a new spell, "rank:" and the
-// key of a learned ability; none for gold and for an upgrade past the learned list.
-[[nodiscard]] std::optional<std::string> offer_banish_key(const Run& run, const OfferCard& card);
+// key of a learned ability, the key of a jewel not held; none for gold, a held jewel and an
+// upgrade past the learned list.
+[[nodiscard]] std::optional<std::string> offer_banish_key(const Run& run, const OfferState& offers,
+                                                        const OfferCard& card);
 
 }  // namespace tessmar::rogue::game::offers
