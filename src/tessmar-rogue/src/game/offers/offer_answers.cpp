@@ -10,6 +10,7 @@
 #include "tessmar/rogue/game/experience.hpp"
 #include "tessmar/rogue/game/offers/offer_flow.hpp"
 #include "tessmar/rogue/game/run.hpp"
+#include "tessmar/rogue/proto/gossip.hpp"
 #include "tessmar/rogue/proto/login.hpp"
 #include "tessmar/rogue/proto/spells.hpp"
 
@@ -104,6 +105,10 @@ void collect_experience_under_hero(Run& run) {
 void resume_play(Run& run, OfferState& offers) {
     offers.open = OfferKind::none;
     run.spend_stored_levels = false;
+    if (offers.prompt.open) {
+        offers.prompt.open = false;
+        run.packets.push_back(proto::build_gossip_complete());
+    }
     run.phase = RunPhase::playing;
     std::erase_if(run.buffs, [](const HeroBuff& b) { return b.spell == grace_spell; });
     run.buffs.push_back({.spell = grace_spell,

@@ -5,6 +5,7 @@
 #include "game/offers/offer_candidates.hpp"
 #include "tessmar/rogue/game/offer_rarity.hpp"
 #include "tessmar/rogue/game/offers/offer_flow.hpp"
+#include "tessmar/rogue/game/offers/world_prompts.hpp"
 #include "tessmar/rogue/game/run.hpp"
 
 namespace tessmar::rogue::game::offers {
@@ -60,6 +61,7 @@ void draw_offer(Run& run, OfferState& offers, OfferKind kind, bool open) {
     offers.open = kind;
     if (open) run.phase = RunPhase::choosing;
     run.events.push_back(choices_event_json(run, offers, offer_kind_text(kind)));
+    show_offer_prompt(run, offers);
 }
 
 }  // namespace tessmar::rogue::game::offers

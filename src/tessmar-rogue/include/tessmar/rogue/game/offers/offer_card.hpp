@@ -80,6 +80,16 @@ struct OfferCard {
 // The description of an ability instance for the hero's stats (the tooltip of a new spell).
 using AbilityDescriber = std::function<std::string(const content::AbilityInstance&, const HeroStats&)>;
 
+// The menu the server shows in the world in place of the game screens, when it shows one.
+struct WorldPrompt {
+    bool enabled = false;  // copied at run start from the hooks
+    bool open = false;
+    uint64_t owner = 0;
+    uint32_t counter = 0;
+    uint32_t id = 0;
+    std::string text;
+};
+
 // What the run keeps about offers beside its hero: the open offer, what waits, what was banished.
 // Pending level-ups, rerolls, gold and the cache price live in the run itself.
 struct OfferState {
@@ -98,6 +108,7 @@ struct OfferState {
     std::vector<JewelSlot> jewels;
     uint32_t lives_granted = 0;  // extra lives from jewelry, 2 at most
     std::vector<EquippedItem> worn;
+    WorldPrompt prompt;
     // Unset: a new spell's card shows the spell's name as its description.
     AbilityDescriber describe;
 };
