@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "jewelry/jewelry_rows.hpp"
+#include "jewelry/number_text.hpp"
 #include "tessmar/rogue/jewelry/template_fill.hpp"
 
 namespace tessmar::rogue::jewelry {
@@ -42,13 +43,7 @@ std::string trim_point_zero(std::string s) {
     return s;
 }
 
-// A share in a sentence: "12.6%", "13%" from 10 on.
-std::string sentence_percent(float value) {
-    const double x = 100.0 * static_cast<double>(value);
-    const double r = away_from_zero(x * 10) / 10;
-    if (std::fabs(x) >= 10 || r == std::floor(r)) return fmt::format("{:.0f}%", away_from_zero(x));
-    return fmt::format("{:.1f}%", r);
-}
+std::string sentence_percent(float value) { return percent_sentence_text(100.0 * static_cast<double>(value)); }
 
 std::string sentence_amount(float value) {
     const double r = away_from_zero(static_cast<double>(value) * 10) / 10;
@@ -64,7 +59,7 @@ std::string stat_text(StatKind kind, float value, const content::Translate& tran
                                  sentence ? sentence_amount(value) : fmt::format("{:.1f}", value));
     }
     return translated_filled(translate, english, "p",
-                             sentence ? sentence_percent(value) : fmt::format("{:.0f}%", value * 100));
+                             sentence ? sentence_percent(value) : percent_line_text(value * 100));
 }
 
 bool at_max(const JewelryItem& item, float amount) { return amount >= 3 * item.base - 0.000001f; }
