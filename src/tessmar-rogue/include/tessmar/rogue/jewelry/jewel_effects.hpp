@@ -21,7 +21,7 @@ using SpellRef = std::optional<std::string_view>;
 // melee attacker; 10 a shield breaking.
 struct LegendaryTrigger {
     uint32_t kind = 0;
-    SpellRef spell;
+    SpellRef spell{};
     friend bool operator==(const LegendaryTrigger&, const LegendaryTrigger&) = default;
 };
 
@@ -41,9 +41,9 @@ struct LegendaryEffect {
     float heal = 0;        // a share
     float p = 0;           // a share
     float value = 0;
-    SpellRef spell;
+    SpellRef spell{};
     int32_t spell_id = 0;
-    LegendaryTrigger trigger;
+    LegendaryTrigger trigger{};
     uint32_t rate_cap = 0;  // triggers a second at most (0: no cap)
     friend bool operator==(const LegendaryEffect&, const LegendaryEffect&) = default;
 };
@@ -58,7 +58,7 @@ struct StatBonusEffect {
 enum class ModifierDim : uint8_t { power = 0, cooldown, targets, area, duration, health_damage, effect };
 
 struct SpellModifier {
-    SpellRef ability;
+    SpellRef ability{};
     float value = 0;
     ModifierDim dim = ModifierDim::power;
     friend bool operator==(const SpellModifier&, const SpellModifier&) = default;
