@@ -84,12 +84,50 @@ TEST(OffersJewelry, FewCandidatesAddOneRareGoldCard) {
         for (const jewelry::JewelryItem& row : jewelry::jewelry_item_table())
             if (row.key != "tep") f.offers.banished.emplace_back(row.key);
         draw_offer(f.run, f.offers, OfferKind::guardian, true);
-        ASSERT_EQ(f.offers.cards.size(), 2u);
-        EXPECT_EQ(std::get<JewelPick>(f.offers.cards[0].pick).row->key, "tep");
-        EXPECT_EQ(std::get<GoldPick>(f.offers.cards[1].pick).amount, gold);
-        EXPECT_EQ(f.offers.cards[1].rarity, 2u);
-        EXPECT_EQ(f.offers.seen.back().first, "tep");
+        ASSERT_EQ(f.offers.cards.size(), 3u);  // the trinket and a new amulet, then the gold
+        EXPECT_EQ(std::ranges::count_if(f.offers.cards, [](const OfferCard& c) { return std::holds_alternative<JewelPick>(c.pick); }), 1);
+        EXPECT_EQ(std::ranges::count_if(f.offers.cards, [](const OfferCard& c) { return std::holds_alternative<AmuletPick>(c.pick); }), 1);
+        EXPECT_EQ(std::get<GoldPick>(f.offers.cards[2].pick).amount, gold);
+        EXPECT_EQ(f.offers.cards[2].rarity, 2u);
+        EXPECT_EQ(f.offers.seen.size(), 2u);
     }
+}
+
+TEST(OffersJewelry, Amulets) {
+    JewelryRun f;
+    f.offers.amulet = jewelry::amulet_from_row(jewelry::amulet_table()[0], {});  // Mark of Fordring
+    const OfferCard same = build_offer_card(f.run, f.offers, AmuletPick{*f.offers.amulet}, 0);
+    EXPECT_EQ(same.title, "Mark of Fordring II");
+    EXPECT_EQ(same.text, "+15% » +24% damage");
+    const OfferCard other =
+        build_offer_card(f.run, f.offers, AmuletPick{jewelry::amulet_from_row(jewelry::amulet_table()[2], {})}, 0);
+    f.offers.cards = {same, other};
+    const std::string ev = choices_event_json(f.run, f.offers, "guardian");
+    EXPECT_NE(ev.find(R"([{"rank":2,"title":"Mark of Fordring II")"), std::string::npos) << ev;
+    EXPECT_NE(ev.find(R"({"replaces":"Mark of Fordring","replacesText":"+15% damage","replacesIcon":"INV_Jewelry_Talisman_07",)"
+                      R"("replacesRarity":0,"replacesRank":1,"title":"Talvash's Enhancing Necklace")"),
+              std::string::npos)
+        << ev;
+    EXPECT_NE(ev.find(R"("kind":"amulet"})"), std::string::npos);
+
+    // Worn: shown on the neck; a rank up renames it, so it is made anew.
+    f.offers.cards = {other};
+    f.offers.open = OfferKind::guardian;
+    f.run.phase = RunPhase::choosing;
+    apply_offer_pick(f.run, f.offers, 0);
+    ASSERT_EQ(f.offers.worn.size(), 1u);
+    EXPECT_EQ(f.offers.worn[0].slot, 1u);
+    EXPECT_EQ(f.offers.worn[0].lines, std::vector<std::string>{"Reduces the cooldown of your spells by 10%."});
+    const uint32_t entry = f.offers.worn[0].entry;
+    f.run.packets.clear();
+    f.offers.cards = {build_offer_card(f.run, f.offers, AmuletPick{*f.offers.amulet}, 0)};
+    f.offers.open = OfferKind::guardian;
+    f.run.phase = RunPhase::choosing;
+    apply_offer_pick(f.run, f.offers, 0);
+    EXPECT_EQ(f.offers.amulet->rank, 2u);
+    EXPECT_EQ(f.offers.worn[0].name, "Talvash's Enhancing Necklace II");
+    EXPECT_NE(f.offers.worn[0].entry, entry);
+    EXPECT_EQ(f.packets_with(opcode_destroy_object), 1u);
 }
 
 TEST(OffersJewelry, CardsOfHeldAndNewPieces) {

@@ -14,6 +14,7 @@ namespace {
 std::string_view pick_kind_text(const OfferPick& pick) {
     if (std::holds_alternative<NewPick>(pick)) return "new";
     if (std::holds_alternative<UpgradePick>(pick)) return "upgrade";
+    if (std::holds_alternative<AmuletPick>(pick)) return "amulet";
     if (const auto* j = std::get_if<JewelPick>(&pick)) {
         return j->row->slot == jewelry::JewelrySlotKind::ring ? "ring" : "trinket";
     }
@@ -31,6 +32,18 @@ std::string card_json(const Run& run, const OfferState& offers, const OfferCard&
         } else {
             const auto same_slot = [&](const JewelSlot& s) { return s.row->slot == j->row->slot; };
             o.num("worn", static_cast<double>(std::ranges::count_if(offers.jewels, same_slot)));
+        }
+    }
+    if (const auto* a = std::get_if<AmuletPick>(&card.pick); a && offers.amulet) {
+        const jewelry::Amulet& worn = *offers.amulet;
+        if (worn.key == a->amulet.key) {
+            o.num("rank", worn.rank + 1);
+        } else {
+            o.str("replaces", worn.name)
+                .str("replacesText", join_lines(jewelry::amulet_effect_lines(worn, run.translate), "\n"))
+                .str("replacesIcon", worn.icon)
+                .num("replacesRarity", worn.rarity)
+                .num("replacesRank", worn.rank);
         }
     }
     if (offers.banishes > 0 && offer_banish_key(run, offers, card)) o.boolean("banish", true);

@@ -20,7 +20,11 @@ constexpr uint8_t double_cast_type = 8;
 constexpr float double_cast_offer_cap = 0.54f;
 constexpr uint8_t buff_power_type = 16;
 constexpr uint8_t tick_speed_type = 18;
-constexpr float offer_cap_share = 0.9f;  // a held piece stops being offered a little below its cap
+constexpr float offer_cap_share = 0.9f;
+constexpr float new_amulet_weight = 2.5f;
+constexpr float worn_amulet_weight = 1.0f;
+constexpr float new_amulet_strength = 0.5f;
+constexpr uint32_t legendary = 4;  // a held piece stops being offered a little below its cap
 
 bool buffs_self(const AbilitySlot& s) {
     if (!s.def || s.def->kind != AbilityKind::self) return false;
@@ -60,6 +64,8 @@ std::vector<OfferCandidate> jewelry_candidates(const Run& run, const OfferState&
         if (held_per_slot[static_cast<size_t>(row.slot)] >= 2) continue;
         out.push_back({new_weight, JewelPick{&row}});
     }
+    out.push_back({new_amulet_weight, AmuletPick{}});  // an empty key: a new amulet, chosen when built
+    if (offers.amulet) out.push_back({worn_amulet_weight, AmuletPick{*offers.amulet}});
     return out;
 }
 
@@ -76,12 +82,36 @@ uint32_t roll_jewelry_rarity(Run& run, float c) {
     return 0;
 }
 
+// A new amulet of the rolled rarity that the hero neither wears nor banished; the first
+// necklace when none is left.
+jewelry::Amulet new_amulet(Run& run, const OfferState& offers, uint32_t rarity) {
+    std::vector<jewelry::Amulet> candidates;
+    for (const jewelry::AmuletDef& row : jewelry::amulet_table()) {
+        if (row.rarity == rarity) candidates.push_back(jewelry::amulet_from_row(row, run.translate));
+    }
+    if (rarity == legendary) {
+        for (const AbilitySlot& s : run.slots) candidates.push_back(jewelry::legendary_amulet_for_ability(*s.def, run.translate));
+    }
+    std::erase_if(candidates, [&](const jewelry::Amulet& a) {
+        return (offers.amulet && offers.amulet->key == a.key) ||
+               std::ranges::find(offers.banished, a.key) != offers.banished.end();
+    });
+    if (candidates.empty()) return jewelry::amulet_from_row(jewelry::amulet_table()[0], run.translate);
+    return std::move(candidates[run.rng.below(candidates.size())]);
+}
+
 }  // namespace
 
 std::vector<OfferCard> draw_jewelry_picks(Run& run, const OfferState& offers, float bonus) {
     const float c = 1 + run.rarity_bonus + std::min(static_cast<float>(run.level) * 0.01f, 0.3f) + bonus;
     std::vector<OfferCard> cards;
     for (OfferPick& pick : weighted_draw(run, jewelry_candidates(run, offers), 3)) {
+        if (auto* a = std::get_if<AmuletPick>(&pick)) {
+            if (a->amulet.key.empty()) a->amulet = new_amulet(run, offers, roll_jewelry_rarity(run, c + new_amulet_strength));
+            const uint32_t rarity = a->amulet.rarity;
+            cards.push_back(build_offer_card(run, offers, std::move(pick), rarity));
+            continue;
+        }
         const uint32_t rarity = roll_jewelry_rarity(run, c);
         cards.push_back(build_offer_card(run, offers, std::move(pick), rarity));
     }

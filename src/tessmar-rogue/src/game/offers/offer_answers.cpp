@@ -45,8 +45,8 @@ void send_action_bar(Run& run) {
     run.packets.push_back(proto::build_action_buttons(buttons));
 }
 
-void learn_spell(Run& run, std::string_view key, uint32_t rarity) {
-    content::AbilityInstance inst = content::fresh_ability_instance(content::ability_by_name(key));
+void learn_spell(Run& run, const OfferState& offers, std::string_view key, uint32_t rarity) {
+    content::AbilityInstance inst = offered_ability_instance(offers, key);
     (void)content::rank_up_ability(inst, rarity, run.translate);
     run.slots.push_back(inst);
     const uint32_t spell = inst.def->spell;
@@ -141,9 +141,16 @@ void apply_offer_pick(Run& run, OfferState& offers, size_t index) {
     const OfferKind kind = offers.open;
     const OfferPick pick = offers.cards[index].pick;
     const uint32_t rarity = offers.cards[index].rarity;
-    if (const auto* p = std::get_if<NewPick>(&pick)) learn_spell(run, p->key, rarity);
+    if (const auto* p = std::get_if<NewPick>(&pick)) learn_spell(run, offers, p->key, rarity);
     if (const auto* p = std::get_if<UpgradePick>(&pick)) raise_dimensions(run, *p, rarity);
     if (const auto* p = std::get_if<JewelPick>(&pick)) take_jewel(offers, *p->row, rarity);
+    if (const auto* p = std::get_if<AmuletPick>(&pick)) {
+        if (offers.amulet && offers.amulet->key == p->amulet.key) {
+            ++offers.amulet->rank;
+        } else {
+            offers.amulet = p->amulet;
+        }
+    }
     if (const auto* p = std::get_if<GoldPick>(&pick)) add_gold(run, offers, scaled_gold(p->amount, run.stats.gold));
     refresh_worn_jewelry(run, offers);
     hero_stats_recalc(run);

@@ -15,8 +15,8 @@ namespace {
 constexpr std::array<std::string_view, 11> numerals{"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
 
 OfferCard new_spell_card(Run& run, const OfferState& offers, NewPick pick, uint32_t rarity) {
-    const content::AbilityDef& def = content::ability_by_name(pick.key);
-    content::AbilityInstance inst = content::fresh_ability_instance(def);
+    content::AbilityInstance inst = offered_ability_instance(offers, pick.key);
+    const content::AbilityDef& def = *inst.def;
     const std::string bonus = content::rank_up_ability(inst, rarity, run.translate);
     const std::string name = content::ability_display_name(def, run.translate);
     const std::string tooltip = offers.describe ? offers.describe(inst, run.stats) : name;
@@ -79,6 +79,28 @@ OfferCard jewel_card(Run& run, const OfferState& offers, JewelPick pick, uint32_
             .rarity = rarity};
 }
 
+OfferCard amulet_card(const Run& run, const OfferState& offers, AmuletPick pick, uint32_t rarity) {
+    const jewelry::Amulet& offered = pick.amulet;
+    std::string title = offered.name;
+    std::string name = offered.name;
+    std::vector<std::string> lines;
+    if (offers.amulet && offers.amulet->key == offered.key) {
+        title = fmt::format("{} {}", offers.amulet->name, rank_numeral(offers.amulet->rank + 1));
+        name = offers.amulet->name;
+        lines = jewelry::amulet_rank_up_lines(*offers.amulet, run.translate);
+    } else {
+        lines = jewelry::amulet_effect_lines(offered, run.translate);
+    }
+    std::string icon(offered.icon);
+    return {.title = std::move(title),
+            .text = join_lines(lines, ", "),
+            .icon = std::move(icon),
+            .name = std::move(name),
+            .lines = std::move(lines),
+            .pick = std::move(pick),
+            .rarity = rarity};
+}
+
 OfferCard gold_card(const Run& run, GoldPick pick, uint32_t rarity) {
     const std::string name = content::translated_or(run.translate, "A Pouch of Gold", "A Pouch of Gold");
     std::string text = translated_filled(run.translate, "+{g} gold", "g", fmt::format("{}", pick.amount));
@@ -117,7 +139,24 @@ OfferCard build_offer_card(Run& run, const OfferState& offers, OfferPick pick, u
     if (auto* p = std::get_if<NewPick>(&pick)) return new_spell_card(run, offers, *p, rarity);
     if (auto* p = std::get_if<UpgradePick>(&pick)) return upgrade_card(run, std::move(*p), rarity);
     if (auto* p = std::get_if<JewelPick>(&pick)) return jewel_card(run, offers, *p, rarity);
+    if (auto* p = std::get_if<AmuletPick>(&pick)) return amulet_card(run, offers, std::move(*p), rarity);
     return gold_card(run, std::get<GoldPick>(pick), rarity);
+}
+
+std::vector<jewelry::JewelEffect> worn_amulet_effects(const OfferState& offers) {
+    if (!offers.amulet) return {};
+    return jewelry::jewel_effects_scaled(offers.amulet->effects,
+                                         jewelry::amulet_rank_factor(offers.amulet->tier, offers.amulet->rank));
+}
+
+content::AbilityInstance offered_ability_instance(const OfferState& offers, std::string_view key) {
+    content::AbilityInstance inst = content::fresh_ability_instance(content::ability_by_name(key));
+    std::vector<jewelry::SpellModifier> modifiers;
+    for (const jewelry::JewelEffect& e : worn_amulet_effects(offers)) {
+        if (const auto* m = std::get_if<jewelry::SpellModifier>(&e)) modifiers.push_back(*m);
+    }
+    inst.jewelry = jewelry::apply_jewelry_to_instance(modifiers, *inst.def);
+    return inst;
 }
 
 const JewelSlot* held_jewel(const OfferState& offers, std::string_view key) {
@@ -136,6 +175,10 @@ std::optional<std::string> offer_banish_key(const Run& run, const OfferState& of
     if (auto* p = std::get_if<JewelPick>(&card.pick)) {
         if (held_jewel(offers, p->row->key)) return std::nullopt;
         return std::string(p->row->key);
+    }
+    if (auto* p = std::get_if<AmuletPick>(&card.pick)) {
+        if (offers.amulet && offers.amulet->key == p->amulet.key) return std::nullopt;
+        return p->amulet.key;
     }
     return std::nullopt;
 }

@@ -57,6 +57,7 @@ void draw_offer(Run& run, OfferState& offers, OfferKind kind, bool open) {
                                               : draw_jewelry_picks(run, offers, kind == OfferKind::guardian ? 0.25f : 0);
     for (const OfferCard& card : offers.cards) {
         if (const auto* j = std::get_if<JewelPick>(&card.pick)) offers.seen.emplace_back(j->row->key, card.rarity);
+        if (const auto* a = std::get_if<AmuletPick>(&card.pick)) offers.seen.emplace_back(a->amulet.key, card.rarity);
     }
     offers.open = kind;
     if (open) run.phase = RunPhase::choosing;

@@ -19,6 +19,8 @@ constexpr Guid item_guid_base = 0x4000000000000000ull;
 constexpr uint16_t inventory_field_base = 486;  // two words per equipment slot
 constexpr std::array<uint32_t, 2> ring_slots{10, 11};
 constexpr std::array<uint32_t, 2> trinket_slots{12, 13};
+constexpr uint32_t neck_slot = 1;
+constexpr uint32_t neck_type = 2;
 constexpr uint32_t finger_type = 11;
 constexpr uint32_t trinket_type = 12;
 
@@ -51,6 +53,17 @@ std::vector<EquippedItem> shown_items(const Run& run, const OfferState& offers) 
                              .inventory_type = ring ? finger_type : trinket_type,
                              .display_id = jewelry::jewel_icon_display_id(held.row->icon)});
         }
+    }
+    if (const auto& a = offers.amulet) {
+        std::string name = a->name;
+        if (a->rank >= 2) name += fmt::format(" {}", rank_numeral(a->rank));
+        items.push_back({.name = std::move(name),
+                         .lines = jewelry::jewel_effect_sentences(worn_amulet_effects(offers), run.translate),
+                         .slot = neck_slot,
+                         .entry = 0,
+                         .quality = a->rarity + 1,
+                         .inventory_type = neck_type,
+                         .display_id = jewelry::jewel_icon_display_id(a->icon)});
     }
     return items;
 }

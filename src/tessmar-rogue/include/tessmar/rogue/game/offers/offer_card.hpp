@@ -13,6 +13,7 @@
 
 #include "tessmar/rogue/content/ability_instance.hpp"
 #include "tessmar/rogue/game/hero_stats.hpp"
+#include "tessmar/rogue/jewelry/amulets.hpp"
 #include "tessmar/rogue/jewelry/jewelry_items.hpp"
 
 namespace tessmar::rogue::game {
@@ -40,11 +41,15 @@ struct JewelPick {
     const jewelry::JewelryItem* row = nullptr;  // a ring or trinket
     friend bool operator==(const JewelPick&, const JewelPick&) = default;
 };
+struct AmuletPick {
+    jewelry::Amulet amulet;  // the card's own copy
+    friend bool operator==(const AmuletPick&, const AmuletPick&) = default;
+};
 struct GoldPick {
     uint32_t amount = 0;  // before the run's gold multiplier
     friend bool operator==(const GoldPick&, const GoldPick&) = default;
 };
-using OfferPick = std::variant<NewPick, UpgradePick, JewelPick, GoldPick>;
+using OfferPick = std::variant<NewPick, UpgradePick, JewelPick, AmuletPick, GoldPick>;
 
 // The copies of one ring or trinket the hero holds, in the order first taken.
 struct JewelSlot {
@@ -107,6 +112,7 @@ struct OfferState {
     uint32_t gold_earned = 0;
     std::vector<JewelSlot> jewels;
     uint32_t lives_granted = 0;  // extra lives from jewelry, 2 at most
+    std::optional<jewelry::Amulet> amulet;  // the worn one
     std::vector<EquippedItem> worn;
     WorldPrompt prompt;
     // Unset: a new spell's card shows the spell's name as its description.
@@ -118,6 +124,12 @@ struct OfferState {
 
 // What a new copy of the piece at a rarity adds to the hero's holding; extra lives stop at two.
 [[nodiscard]] float jewel_offer_value(const OfferState& offers, const jewelry::JewelryItem& row, uint32_t rarity);
+
+// The worn amulet's effects at its rank, none when no amulet is worn.
+[[nodiscard]] std::vector<jewelry::JewelEffect> worn_amulet_effects(const OfferState& offers);
+
+// A fresh instance of an ability adjusted by the spell modifiers of the worn amulet.
+[[nodiscard]] content::AbilityInstance offered_ability_instance(const OfferState& offers, std::string_view key);
 
 // "" for 0, "I" to "X" for 1 to 10, "X+" above.
 [[nodiscard]] std::string_view rank_numeral(uint32_t n);
