@@ -52,20 +52,20 @@ std::vector<OfferCandidate> jewelry_candidates(const Run& run, const OfferState&
         if (std::ranges::find(offers.banished, row.key) != offers.banished.end()) continue;
         if (const JewelSlot* held = held_jewel(offers, row.key)) {
             if (row.type == jewelry::extra_lives_type) {
-                if (offers.lives_granted < 2) out.push_back({held_weight, JewelPick{&row}});
+                if (offers.lives_granted < 2) add_candidate(out, held_weight, JewelPick{&row});
                 continue;
             }
             const std::optional<float> cap = offer_cap(row);
-            if (!cap || *cap > held->total) out.push_back({held_weight, JewelPick{&row}});
+            if (!cap || *cap > held->total) add_candidate(out, held_weight, JewelPick{&row});
             continue;
         }
         if (row.type == buff_power_type && !buffs) continue;
         if (row.type == tick_speed_type && !afflicts) continue;
         if (held_per_slot[static_cast<size_t>(row.slot)] >= 2) continue;
-        out.push_back({new_weight, JewelPick{&row}});
+        add_candidate(out, new_weight, JewelPick{&row});
     }
-    out.push_back({new_amulet_weight, AmuletPick{}});  // an empty key: a new amulet, chosen when built
-    if (offers.amulet) out.push_back({worn_amulet_weight, AmuletPick{*offers.amulet}});
+    add_candidate(out, new_amulet_weight, AmuletPick{});  // an empty key: a new amulet, chosen when built
+    if (offers.amulet) add_candidate(out, worn_amulet_weight, AmuletPick{*offers.amulet});
     return out;
 }
 

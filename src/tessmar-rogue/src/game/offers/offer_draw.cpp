@@ -26,14 +26,14 @@ std::vector<OfferCandidate> spell_candidates(const Run& run, const OfferState& o
             if (std::ranges::any_of(run.slots, [&](const AbilitySlot& s) { return s.def->key == key; })) continue;
             if (key == "call_of_flame" && !has_totem) continue;
             if (contains(offers.excluded, key) || contains(offers.banished, key)) continue;
-            out.push_back({weight, NewPick{key}});
+            add_candidate(out, weight, NewPick{key});
         }
     }
     for (size_t i = 0; i < run.slots.size(); ++i) {
         const AbilitySlot& slot = run.slots[i];
         if (open_upgrade_dimensions(run, slot, content::rarity_count - 1).empty()) continue;
         if (contains(offers.banished, "rank:" + std::string(slot.def->key))) continue;
-        out.push_back({1.3f, UpgradePick{{}, i}});
+        add_candidate(out, 1.3f, UpgradePick{{}, i});
     }
     return out;
 }
