@@ -185,6 +185,20 @@ TEST(OffersJewelry, PickedPiecesAreHeldAndShown) {
     EXPECT_EQ(f.packets_with(opcode_destroy_object), 1u);
 }
 
+TEST(OffersJewelry, ItemNumberingRestarts) {
+    const auto first_entry = [] {
+        JewelryRun f;
+        f.pick_jewel("tep", 0);
+        return f.offers.worn.at(0).entry;
+    };
+    reset_item_entries();
+    const uint32_t entry = first_entry();
+    EXPECT_EQ(entry, 900000u);
+    EXPECT_EQ(first_entry(), entry + 1);
+    reset_item_entries();
+    EXPECT_EQ(first_entry(), entry);
+}
+
 TEST(OffersJewelry, ExtraLivesNeverPassTwo) {
     JewelryRun f;
     for (uint32_t rarity : {4u, 4u, 0u}) f.pick_jewel("soulstone", rarity);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "korvath/protocol/messages/field_indices.hpp"
+#include "tessmar/rogue/game/offers/offer_flow.hpp"
 #include "tessmar/rogue/game/run.hpp"
 #include "tessmar/rogue/proto/objects.hpp"
 #include "tessmar/rogue/proto/update_object.hpp"
@@ -73,6 +74,8 @@ bool same_shown(const EquippedItem& a, const EquippedItem& b) {
 }
 
 }  // namespace
+
+void reset_item_entries() { made_items.store(0, std::memory_order_relaxed); }
 
 uint32_t next_item_entry() { return first_item_entry + made_items.fetch_add(1, std::memory_order_relaxed); }
 
