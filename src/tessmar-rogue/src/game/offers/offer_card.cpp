@@ -42,7 +42,7 @@ OfferCard upgrade_card(Run& run, UpgradePick pick, uint32_t rarity) {
     }
     open.resize(std::min<size_t>(open.size(), rarity == content::rarity_count - 1 ? 2 : 1));
     pick.dims = open;
-    std::vector<std::string> lines = upgrade_bonus_lines(slot, open, rarity, run.translate);
+    std::vector<std::string> lines = upgrade_bonus_lines(slot, open, rarity, run.translate, run.stats.cooldown);
     const std::string name = content::ability_display_name(*slot.def, run.translate);
     std::string title = fill_placeholder(
         translated_filled(run.translate, "{spell} rank {rank}", "spell", name), "rank", fmt::format("{}", slot.rank + 1));
