@@ -146,14 +146,14 @@ TEST(OffersFlow, BanishedKeysStayOut) {
     OfferRun f;
     f.offers.banishes = 5;
     f.open();
-    const auto key = offer_banish_key(f.run, f.offers.cards[0]);
+    const auto key = offer_banish_key(f.run, f.offers, f.offers.cards[0]);
     ASSERT_TRUE(key);
     banish_offer_card(f.run, f.offers, 0);
     EXPECT_EQ(f.offers.banishes, 4u);
     EXPECT_EQ(f.run.free_rerolls, 3u);
     for (int i = 0; i < 30; ++i) {
         draw_offer(f.run, f.offers, OfferKind::levelup, false);
-        for (const OfferCard& c : f.offers.cards) EXPECT_NE(offer_banish_key(f.run, c), key);
+        for (const OfferCard& c : f.offers.cards) EXPECT_NE(offer_banish_key(f.run, f.offers, c), key);
     }
 }
 
