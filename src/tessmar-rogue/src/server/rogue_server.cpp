@@ -34,7 +34,7 @@ std::vector<HeroEntry> hero_list(const RogueServer& server) {
     }
     std::vector<HeroEntry> out;
     if (server.extra_hero) out.push_back(*server.extra_hero);
-    // The save's roster follows here once the server keeps the save.
+    out.insert(out.end(), server.roster.begin(), server.roster.end());
     return out;
 }
 

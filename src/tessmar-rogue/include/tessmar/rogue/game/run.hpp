@@ -41,6 +41,9 @@ struct StartValues {
     Guid hero_guid = 0;
     uint8_t class_id = 1;
     uint8_t race_id = 1;
+    uint8_t gender = 0;
+    std::array<uint8_t, 5> looks{};  // skin, face, hair style, hair colour, facial hair
+    std::array<uint32_t, 19> outfit{};  // the chosen item entry of each equipment slot, 0 none
     std::string zone_key = "elwynn";
     RunOptions options = mods::DEFAULT_RUN_OPTIONS;
     uint64_t seed = 0;
