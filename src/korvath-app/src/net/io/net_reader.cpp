@@ -7,6 +7,7 @@
 #include "korvath/core/log.hpp"
 #include "net/io/park_timer/park_timer.hpp"
 #include "net/io/realm_list_park.hpp"
+#include "net/io/world_session.hpp"
 
 namespace korvath::app::net::io {
 namespace {
@@ -41,6 +42,15 @@ std::optional<LoginCredentials> login_park(const ReaderEnds& ends, core::Channel
     }
 }
 
+// A world session's failure: logged, and reported as a disconnection; false when the events
+// channel is closed.
+bool report_session_failure(const ReaderEnds& ends, const Error& error) {
+    log().error("net: {:#}", error);
+    auto reason = fmt::format("disconnected: {:#}", error);
+    return ends.events.send(SessionEvent(EventKind::SessionEnded, protocol::SessionEndedEvent{std::move(reason), 1}))
+        .has_value();
+}
+
 }  // namespace
 
 bool publish_realm_list(const core::Sender<protocol::SessionEvent>& events, std::span<const protocol::Realm> realms,
@@ -58,6 +68,8 @@ void net_reader_main(ReaderEnds ends) {
     auto signal = std::make_shared<core::ChannelSignal>();
     ends.glue.attach_signal(signal);
     ends.logins.attach_signal(signal);
+    SessionContext context{
+        .ends = ends, .signal = *signal, .announced_opcodes = {}, .reply_wait_limit = CHARACTER_REPLY_WAIT_LIMIT};
 
     std::optional<LoginCredentials> credentials;
     for (;;) {
@@ -94,8 +106,22 @@ void net_reader_main(ReaderEnds ends) {
                 break;
             }
             if (std::holds_alternative<RealmParkStop>(end)) return;
-            log().warn("net: realm pick '{}' ignored: no world session in this build",
-                       std::get<RealmPick>(end).realm.name);
+
+            // World session.
+            auto world = run_world_session(std::move(std::get<RealmPick>(end)), *credentials, session, context);
+            if (!world) {
+                credentials.reset();
+                if (!report_session_failure(ends, world.error())) return;
+                break;
+            }
+            if (std::holds_alternative<ReturnToRealmList>(*world)) continue;
+            if (auto* next = std::get_if<LoginCredentials>(&*world)) {
+                credentials = std::move(*next);
+                break;
+            }
+            credentials.reset();
+            if (!std::get<SessionFinished>(*world).to_login) return;
+            break;
         }
     }
 }
