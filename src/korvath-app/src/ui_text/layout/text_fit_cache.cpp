@@ -8,9 +8,8 @@ namespace korvath::app::ui_text::layout {
 namespace {
 
 bool same_fit(const TextFitEntry& e, std::string_view text, const TextStyle& style, float width, float height) {
-    auto font = [](const TextStyle& s) { return s.font; };
     return e.text == text && std::abs(e.width - width) <= 1e-5f && std::abs(e.height - height) <= 1e-5f &&
-           font(e.style) == font(style) && e.style.font_height == style.font_height &&
+           e.style.font == style.font && e.style.font_height == style.font_height &&
            e.style.outline == style.outline && e.style.spacing == style.spacing &&
            e.style.non_space_wrap == style.non_space_wrap && e.style.max_lines == style.max_lines;
 }
