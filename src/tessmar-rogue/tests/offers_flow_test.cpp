@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <fmt/format.h>
 
 #include "game_test_run.hpp"
@@ -66,6 +67,7 @@ TEST(OffersFlow, FirstLevelUpShowsThreeCardsAndPickResumes) {
 
 TEST(OffersFlow, DrawRepeatsForASeed) {
     auto script = [] {
+        reset_item_entries();  // shown items are numbered process-wide
         OfferRun f;
         f.open();
         reroll_offer(f.run, f.offers);
@@ -73,7 +75,11 @@ TEST(OffersFlow, DrawRepeatsForASeed) {
         f.run.pending_levelups = 1;
         f.run.phase = RunPhase::playing;
         f.open();
-        return std::pair{f.run.events, f.run.slots.size()};
+        f.offers.pending_guardians = 1;
+        skip_offer(f.run, f.offers);  // not allowed: the level-up stays
+        apply_offer_pick(f.run, f.offers, 0);  // the guardian's jewelry follows
+        apply_offer_pick(f.run, f.offers, 0);
+        return std::tuple{f.run.events, f.run.slots.size(), f.run.packets, f.offers.seen};
     };
     EXPECT_EQ(script(), script());
 }
@@ -146,14 +152,14 @@ TEST(OffersFlow, BanishedKeysStayOut) {
     OfferRun f;
     f.offers.banishes = 5;
     f.open();
-    const auto key = offer_banish_key(f.run, f.offers.cards[0]);
+    const auto key = offer_banish_key(f.run, f.offers, f.offers.cards[0]);
     ASSERT_TRUE(key);
     banish_offer_card(f.run, f.offers, 0);
     EXPECT_EQ(f.offers.banishes, 4u);
     EXPECT_EQ(f.run.free_rerolls, 3u);
     for (int i = 0; i < 30; ++i) {
         draw_offer(f.run, f.offers, OfferKind::levelup, false);
-        for (const OfferCard& c : f.offers.cards) EXPECT_NE(offer_banish_key(f.run, c), key);
+        for (const OfferCard& c : f.offers.cards) EXPECT_NE(offer_banish_key(f.run, f.offers, c), key);
     }
 }
 

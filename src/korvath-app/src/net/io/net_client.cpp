@@ -31,7 +31,7 @@ void spawn_detached(const char* name, const char* what, Body body) {
 
 }  // namespace
 
-NetClientParts net_client_parts() {
+NetClientParts net_client_parts(bool refuse_login) {
     auto [event_tx, event_rx] = core::channel<protocol::SessionEvent>();
     auto [command_tx, command_rx] = core::channel<NetCommand>();
     auto [glue_tx, glue_rx] = core::channel<GlueCommand>();
@@ -52,13 +52,14 @@ NetClientParts net_client_parts() {
                    .glue = std::move(glue_rx),
                    .logins = std::move(login_rx),
                    .generation = generation,
-                   .ping = ping},
+                   .ping = ping,
+                   .refuse_login = std::make_shared<std::atomic<bool>>(refuse_login)},
         .writer = {.commands = std::move(command_rx), .handoff = std::move(handoff_rx), .ping = ping},
     };
 }
 
-NetClientHandles net_client_create(bool spawn_threads) {
-    auto parts = net_client_parts();
+NetClientHandles net_client_create(bool spawn_threads, bool refuse_login) {
+    auto parts = net_client_parts(refuse_login);
     if (spawn_threads) {
         // The writer first, so the hand-off channel has its thread before the reader sends.
         spawn_detached("zat-net-write", "spawn zat-net-write thread", [ends = std::move(parts.writer)]() mutable {

@@ -101,6 +101,8 @@ struct ReaderEnds {
     core::Receiver<LoginCredentials> logins;
     LoginGeneration generation;
     PingShared ping;
+    // Set while the next character login is to go out with a non-player guid.
+    std::shared_ptr<std::atomic<bool>> refuse_login;
 };
 struct WriterEnds {
     core::Receiver<NetCommand> commands;
@@ -110,8 +112,9 @@ struct WriterEnds {
 
 // Makes the channels and shared cells; with `spawn_threads` starts "zat-net-write" and then
 // "zat-net" (detached), without it drops the thread-side ends at once, so every command comes
-// back and no event ever arrives.
-NetClientHandles net_client_create(bool spawn_threads);
+// back and no event ever arrives. With `refuse_login` the first character login sends a
+// non-player guid (the app's test switch).
+NetClientHandles net_client_create(bool spawn_threads, bool refuse_login = false);
 
 // The same channels, with the thread-side ends given to the caller instead of to threads.
 struct NetClientParts {
@@ -119,7 +122,7 @@ struct NetClientParts {
     ReaderEnds reader;
     WriterEnds writer;
 };
-NetClientParts net_client_parts();
+NetClientParts net_client_parts(bool refuse_login = false);
 
 // Queues a command for the writer; gives it back when the writer is gone.
 std::expected<void, NetCommand> net_command_send(const NetClient& client, NetCommand command);

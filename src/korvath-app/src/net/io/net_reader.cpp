@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "korvath/core/log.hpp"
+#include "net/io/park_timer/park_timer.hpp"
+#include "net/io/realm_list_park.hpp"
+#include "net/io/world_session.hpp"
 
 namespace korvath::app::net::io {
 namespace {
@@ -14,30 +17,38 @@ using protocol::SessionEvent;
 
 spdlog::logger& log() { return korvath::log::logger("korvath_app::net::io"); }
 
-// What woke the login park.
-struct ParkWake {
-    std::optional<GlueCommand> glue;
-    std::optional<LoginCredentials> credentials;  // neither: a channel closed
-};
+// The failure event of a logon: the whole chain, and the server's result when it refused.
+void send_logon_failure(const ReaderEnds& ends, const Error& error) {
+    auto reject = protocol::dial_failure_of(error) ? std::nullopt : protocol::auth_reject_of(error);
+    (void)ends.events.send(SessionEvent(EventKind::LogonError,
+                                        protocol::LogonErrorEvent{error.full(), reject ? reject->code : 0u}));
+}
 
-// Waits for the next glue instruction or credentials; the glue channel is asked first.
-ParkWake park_wait(const ReaderEnds& ends, core::ChannelSignal& signal) {
+// Waits at the login screen; answers realm-list requests with an empty, failed list. None
+// when a channel closed or the events channel is gone.
+std::optional<LoginCredentials> login_park(const ReaderEnds& ends, core::ChannelSignal& signal) {
+    {
+        std::lock_guard lock(ends.ping->mutex);
+        ends.ping->state = protocol::PingState{};
+    }
+    log().info("net: parked at the login screen — waiting for credentials");
     for (;;) {
-        auto seen = signal.generation();
-        auto glue = ends.glue.try_recv();
-        if (glue) return {.glue = std::move(*glue), .credentials = std::nullopt};
-        if (glue.error() == core::RecvError::Disconnected) return {};
-        auto login = ends.logins.try_recv();
-        if (login) return {.glue = std::nullopt, .credentials = std::move(*login)};
-        if (login.error() == core::RecvError::Disconnected) return {};
-        signal.wait_past(seen);
+        auto woke = park_timer::park(ends.glue, ends.logins, signal);
+        if (auto* credentials = std::get_if<LoginCredentials>(&woke)) return std::move(*credentials);
+        auto* glue = std::get_if<GlueCommand>(&woke);
+        if (!glue) return std::nullopt;
+        if (std::holds_alternative<RealmListRefresh>(*glue) && !publish_realm_list(ends.events, {}, true))
+            return std::nullopt;
     }
 }
 
-void send_logon_failure(const ReaderEnds& ends, const Error& error) {
-    auto reject = protocol::auth_reject_of(error);
-    (void)ends.events.send(SessionEvent(EventKind::LogonError,
-                                        protocol::LogonErrorEvent{error.full(), reject ? reject->code : 0u}));
+// A world session's failure: logged, and reported as a disconnection; false when the events
+// channel is closed.
+bool report_session_failure(const ReaderEnds& ends, const Error& error) {
+    log().error("net: {:#}", error);
+    auto reason = fmt::format("disconnected: {:#}", error);
+    return ends.events.send(SessionEvent(EventKind::SessionEnded, protocol::SessionEndedEvent{std::move(reason), 1}))
+        .has_value();
 }
 
 }  // namespace
@@ -57,54 +68,60 @@ void net_reader_main(ReaderEnds ends) {
     auto signal = std::make_shared<core::ChannelSignal>();
     ends.glue.attach_signal(signal);
     ends.logins.attach_signal(signal);
-    std::optional<LoginCredentials> credentials;
-    std::optional<protocol::LogonOutcome> outcome;
+    SessionContext context{
+        .ends = ends, .signal = *signal, .announced_opcodes = {}, .reply_wait_limit = CHARACTER_REPLY_WAIT_LIMIT};
 
+    std::optional<LoginCredentials> credentials;
     for (;;) {
-        // Login park.
-        {
-            std::lock_guard lock(ends.ping->mutex);
-            ends.ping->state = protocol::PingState{};
-        }
-        outcome.reset();
-        log().info("net: parked at the login screen — waiting for credentials");
-        while (!credentials) {
-            auto wake = park_wait(ends, *signal);
-            if (wake.credentials) {
-                credentials = std::move(wake.credentials);
-            } else if (!wake.glue) {
-                return;
-            } else if (std::holds_alternative<RealmListRefresh>(*wake.glue)) {
-                if (!publish_realm_list(ends.events, {}, true)) return;
-            }
-        }
+        if (!credentials) credentials = login_park(ends, *signal);
+        if (!credentials) return;
 
         // Logon.
         uint64_t generation = credentials->generation;
         (void)ends.events.send(SessionEvent(EventKind::LoginState, protocol::LoginStateEvent{0}));
         auto logon = protocol::realm_logon(credentials->request);
         bool current = ends.generation->load() == generation;
-        credentials.reset();
         if (!logon) {
             if (current) send_logon_failure(ends, logon.error());
+            credentials.reset();
             continue;
         }
-        if (!current) continue;  // the player moved on: the connection closes unseen
-        outcome = std::move(*logon);
+        if (!current) {  // the player moved on: the connection closes unseen
+            credentials.reset();
+            continue;
+        }
+        auto session = realm_session_from(std::move(*logon));
         (void)ends.glue.drain();
-        if (!publish_realm_list(ends.events, outcome->realms, false)) return;
+        if (!publish_realm_list(ends.events, session.realms, false)) return;
 
-        // Realm-list park: back to the login screen, new credentials, or the end.
-        for (bool parked = true; parked;) {
-            auto wake = park_wait(ends, *signal);
-            if (wake.credentials) {
-                credentials = std::move(wake.credentials);
-                parked = false;
-            } else if (!wake.glue) {
-                return;
-            } else if (std::holds_alternative<LeaveRealmList>(*wake.glue)) {
-                parked = false;
+        // Realm-list park. A realm pick waits there until the world session can be opened.
+        for (;;) {
+            auto end = realm_list_park(session, credentials->request, ends, *signal);
+            if (auto* next = std::get_if<LoginCredentials>(&end)) {
+                credentials = std::move(*next);
+                break;
             }
+            if (std::holds_alternative<LeaveRealmList>(end)) {
+                credentials.reset();
+                break;
+            }
+            if (std::holds_alternative<RealmParkStop>(end)) return;
+
+            // World session.
+            auto world = run_world_session(std::move(std::get<RealmPick>(end)), *credentials, session, context);
+            if (!world) {
+                credentials.reset();
+                if (!report_session_failure(ends, world.error())) return;
+                break;
+            }
+            if (std::holds_alternative<ReturnToRealmList>(*world)) continue;
+            if (auto* next = std::get_if<LoginCredentials>(&*world)) {
+                credentials = std::move(*next);
+                break;
+            }
+            credentials.reset();
+            if (!std::get<SessionFinished>(*world).to_login) return;
+            break;
         }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The body of the "zat-net" thread: it waits at the login screen for credentials, logs on to
-// the realm server and publishes the realm list.
+// the realm server, publishes the realm list and runs the world session for a realm pick.
 
 #include <span>
 

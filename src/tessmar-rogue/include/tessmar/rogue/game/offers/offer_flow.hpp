@@ -33,4 +33,8 @@ void skip_offer(Run& run, OfferState& offers);
 // Ends an answered offer of `kind`: opens the next pending offer or resumes play.
 void finish_offer(Run& run, OfferState& offers, OfferKind kind);
 
+// Items shown on the hero are numbered process-wide; this starts the numbering again, so that a
+// run replayed in the same process makes the same packets.
+void reset_item_entries();
+
 }  // namespace tessmar::rogue::game::offers
