@@ -5,6 +5,7 @@
 #include "server/run_results.hpp"
 #include "server/world_entry.hpp"
 #include "server/world_framing.hpp"
+#include "tessmar/rogue/game/offers/world_prompts.hpp"
 #include "tessmar/rogue/game/run_control.hpp"
 #include "tessmar/rogue/game/world_objects.hpp"
 #include "tessmar/rogue/proto/gossip.hpp"
@@ -58,12 +59,13 @@ void restart(RogueServer& server) {
 }  // namespace
 
 PlayerAction gossip_option_action(uint32_t option) {
+    namespace offers = game::offers;
     switch (option) {
-    case 9: return {.kind = Kind::Reroll};
-    case 10: return {.kind = Kind::SkipChoice};
-    case 20: return {.kind = Kind::Restart};
-    case 21: return {.kind = Kind::KeepFighting};
-    case 22: return {.kind = Kind::ReturnToCharacterSelect};
+    case offers::prompt_option_reroll: return {.kind = Kind::Reroll};
+    case offers::prompt_option_skip: return {.kind = Kind::SkipChoice};
+    case offers::prompt_option_try_again: return {.kind = Kind::Restart};
+    case offers::prompt_option_keep_fighting: return {.kind = Kind::KeepFighting};
+    case offers::prompt_option_character_select: return {.kind = Kind::ReturnToCharacterSelect};
     default: return {.kind = Kind::PickChoice, .choice = option};
     }
 }
