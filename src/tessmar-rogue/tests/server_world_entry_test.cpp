@@ -227,6 +227,21 @@ TEST_F(InWorld, LeavingEndsTheRunThenReturnsToTheCharacterScreen) {
     EXPECT_EQ(log->events.back(), R"({"type":"logout"})");
 }
 
+TEST_F(InWorld, HeldLevelUpsWaitUntilThePlayerOpensThem) {
+    apply_player_action(server, {.kind = PlayerActionKind::SetHoldLevelUps, .on = true});
+    log_in();
+    EXPECT_TRUE(server.run->bank_levels);  // a new run takes the setting
+    apply_player_action(server, {.kind = PlayerActionKind::OpenPendingLevelUp});
+    EXPECT_FALSE(server.run->spend_stored_levels);  // not playing, nothing pending
+    const auto& zone = content::zone_table()[0];
+    move(move_body(zone.start_x + 1, zone.start_y, zone.start_z, 0));
+    server.run->pending_levelups = 1;
+    apply_player_action(server, {.kind = PlayerActionKind::OpenPendingLevelUp});
+    EXPECT_TRUE(server.run->spend_stored_levels);
+    apply_player_action(server, {.kind = PlayerActionKind::SetHoldLevelUps, .on = false});
+    EXPECT_FALSE(server.run->bank_levels);
+}
+
 TEST_F(InWorld, ARestartTeleportsTheHeroIntoANewRun) {
     log_in();
     // Old objects the client must drop: more than one update message holds.

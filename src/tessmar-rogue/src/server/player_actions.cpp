@@ -102,9 +102,16 @@ void apply_player_action(RogueServer& server, const PlayerAction& action) {
         break;
     case Kind::SetHoldLevelUps:
         server.hold_level_ups = action.on;
+        if (run) run->bank_levels = action.on;
+        break;
+    case Kind::OpenPendingLevelUp:
+        // The held level-ups are spent: the next choice opens.
+        if (run && run->phase == game::RunPhase::playing && run->pending_levelups > 0 &&
+            run->open_choice == 255)
+            run->spend_stored_levels = true;
         break;
     default:
-        // The level-up answers, the hero, outfit, talent, perk and pet choices and the save
+        // The level-up answers and the immediate offer of a held level-up, the hero, outfit, talent, perk and pet choices and the save
         // reload change the offers or the save, which this server does not keep yet.
         break;
     }

@@ -109,6 +109,8 @@ std::optional<ZoneRun> setup_zone_run(RogueServer& server) {
     out.ground = std::make_unique<nav::WalkGridGround>(server.grid_cache.grid);
     out.run = game::zone_run_create(start_values(player, seed), *out.ground);
 
+    out.run.bank_levels = server.hold_level_ups;
+
     const auto switches = run_switches_read(server.environment);
     out.run.start_pending = switches.autostart || switches.showcase;
     out.run.showcase = switches.showcase;
