@@ -105,7 +105,8 @@ TEST_F(InWorld, TheLoginWaitsForItsGridThenSendsTheLoginPackets) {
     EXPECT_TRUE(server.world_connections[0].in_world);
     EXPECT_EQ(builds, 1);
     // The login packets, then the run's own, with its greeting, in the same tick.
-    const auto sent = opcodes(read_plain(*client));
+    const auto packets = read_plain(*client);
+    const auto sent = opcodes(packets);
     ASSERT_GE(sent.size(), 11u);
     EXPECT_EQ(std::vector(sent.begin(), sent.begin() + 11),
               (std::vector<uint16_t>{protocol::SMSG_LOGIN_VERIFY_WORLD, protocol::SMSG_ACCOUNT_DATA_MD5,
@@ -114,7 +115,11 @@ TEST_F(InWorld, TheLoginWaitsForItsGridThenSendsTheLoginPackets) {
                                      protocol::SMSG_LOGIN_SETTIMESPEED, protocol::SMSG_UPDATE_OBJECT,
                                      protocol::SMSG_INIT_WORLD_STATES,
                                      protocol::SMSG_WEATHER, protocol::SMSG_NAME_QUERY_RESPONSE}));
-    EXPECT_NE(std::ranges::find(sent.begin() + 11, sent.end(), protocol::SMSG_MESSAGECHAT), sent.end());
+    const std::string greeting = "Ab the Human Warrior enters Elwynn Forest. Move to begin.";
+    EXPECT_TRUE(std::ranges::any_of(packets, [&](const Packet& p) {
+        return p.opcode == protocol::SMSG_MESSAGECHAT &&
+               std::string(p.body.begin(), p.body.end()).find(greeting) != std::string::npos;
+    }));
     ASSERT_FALSE(log->events.empty());
     EXPECT_EQ(log->events.back(),
               R"({"type":"ready","class":"Warrior","race":"Human","hero":"Ab","bg":"Elwynn Forest",)"
