@@ -149,6 +149,17 @@ TEST_F(InWorld, AFarReportIsTurnedBackAtTheBoundary) {
     const auto& zone = content::zone_table()[0];
     move(move_body(zone.start_x + 0.3f, zone.start_y, zone.start_z, 0));
     ASSERT_EQ(server.run->phase, game::RunPhase::playing);
+    ASSERT_EQ(zone.radius, 120);
+    move(move_body(zone.start_x + 125, zone.start_y, zone.start_z, 0));
+    EXPECT_FLOAT_EQ(server.run->position.x, zone.start_x + 125);
+    move(move_body(zone.start_x + 131, zone.start_y, zone.start_z, 0));
+    EXPECT_NEAR(server.run->position.x, zone.start_x + 126, 0.01f);
+    bool told = false;
+    for (const auto& p : server.run->packets) {
+        const std::string body(p.body.begin(), p.body.end());
+        told = told || body.find("|cffff4040You cannot leave the battlefield.|r") != std::string::npos;
+    }
+    EXPECT_TRUE(told);
     move(move_body(zone.start_x + 1e30f, zone.start_y, zone.start_z, 0));
     EXPECT_LT(std::abs(server.run->position.x - zone.start_x), zone.radius + 10);
 }
