@@ -84,6 +84,10 @@ void install_zone_run(RogueServer& server, ZoneRun zone_run);
 // The grid job waiting to be built, taken off the server (with the builder to run it).
 [[nodiscard]] std::optional<std::pair<GridJob, GridBuilder>> grid_job_take(RogueServer& server);
 
+// Runs the builder; a build that fails is logged and gives a grid without terrain at the
+// centre's height, so the waiting login still goes on.
+[[nodiscard]] nav::WalkGrid grid_job_build(const GridJob& job, const GridBuilder& builder);
+
 // Puts a built grid in the cache, releasing the earlier one.
 void grid_job_install(RogueServer& server, const GridJob& job, nav::WalkGrid grid);
 
