@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <tuple>
 #include <fmt/format.h>
 
 #include "game_test_run.hpp"
 #include "tessmar/rogue/game/offers/offer_flow.hpp"
+#include "tessmar/rogue/game/simulation.hpp"
 #include "tessmar/rogue/game/offers/offer_lines.hpp"
 
 namespace tessmar::rogue::game::offers {
@@ -16,7 +18,7 @@ namespace {
 struct OfferRun {
     FlatGround ground{0};
     Run run = zone_run_create(testing::start_values(8), ground);  // a mage
-    OfferState offers;
+    OfferState& offers = run.offers;
     OfferRun() {
         run.phase = RunPhase::playing;
         run.level = 2;
@@ -144,7 +146,7 @@ TEST(OffersFlow, NothingLeftGivesOnePouchOfGold) {
     f.run.gold = 0;
     apply_offer_pick(f.run, f.offers, 0);
     EXPECT_EQ(f.run.gold, 38u);
-    EXPECT_EQ(f.offers.gold_earned, 38u);
+    EXPECT_EQ(f.run.gold_earned, 38u);
     EXPECT_EQ(f.run.hero_fields.at(1176), 380000u);
 }
 
@@ -262,6 +264,45 @@ TEST(OffersFlow, LegendaryTwoDimensionRankUp) {
     for (uint8_t d : dims)
         if (d == 0) expected *= 1 + content::power_step[4];
     EXPECT_NEAR(s.power, expected, 1e-5f);
+}
+
+// Experience gathered in play opens the level-up offer in the same tick, unless levels are stored,
+// the run is a showcase or levels were already stored; a pick applies the card and play resumes.
+TEST(OffersFlow, LevelGainedInTheTickOpensTheOffer) {
+    const auto tick_with_orb = [](bool bank, bool showcase) {
+        auto f = std::make_unique<OfferRun>();
+        f->run.level = 1;
+        f->run.pending_levelups = 0;
+        f->run.director_disabled = true;
+        f->run.bank_levels = bank;
+        f->run.showcase = showcase;
+        f->run.pickups.push_back({.kind = 0, .amount = 5, .position = f->run.position});
+        simulation_tick(f->run, 0.05f);
+        return f;
+    };
+    for (const auto& [bank, showcase] : {std::pair{true, false}, std::pair{false, true}}) {
+        const auto f = tick_with_orb(bank, showcase);
+        EXPECT_EQ(f->run.pending_levelups, 1u);
+        EXPECT_EQ(f->run.phase, RunPhase::playing);
+        EXPECT_EQ(f->offers.open, OfferKind::none);
+    }
+    const auto f = tick_with_orb(false, false);
+    ASSERT_EQ(f->run.level, 2u);
+    ASSERT_EQ(f->run.phase, RunPhase::choosing);
+    ASSERT_EQ(f->offers.open, OfferKind::levelup);
+    ASSERT_EQ(f->run.events.size(), 1u);
+    EXPECT_TRUE(f->run.events[0].starts_with(R"({"type":"choices","why":"levelup","level":2,)")) << f->run.events[0];
+    const size_t learned = f->run.slots.size();
+    const bool new_spell = std::holds_alternative<NewPick>(f->offers.cards[0].pick);
+    apply_offer_pick(f->run, f->offers, 0);
+    EXPECT_EQ(f->run.slots.size(), learned + (new_spell ? 1 : 0));
+    EXPECT_EQ(f->run.pending_levelups, 0u);
+    EXPECT_EQ(f->run.phase, RunPhase::playing);
+    EXPECT_EQ(f->run.events.back(), R"({"type":"resume"})");
+
+    f->run.pickups.push_back({.kind = 1, .amount = 3, .position = f->run.position});
+    pickups_step(f->run);
+    EXPECT_EQ(f->run.hero_fields.at(1176), f->run.gold * 10000u);  // coinage in copper
 }
 
 }  // namespace

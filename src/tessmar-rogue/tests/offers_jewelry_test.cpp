@@ -14,7 +14,7 @@ constexpr uint16_t opcode_destroy_object = 0xAA;
 struct JewelryRun {
     FlatGround ground{0};
     Run run = zone_run_create(testing::start_values(8), ground);
-    OfferState offers;
+    OfferState& offers = run.offers;
     JewelryRun() { run.phase = RunPhase::playing; }
     void hold(std::string_view key, float total, uint32_t copies = 1) {
         offers.jewels.push_back({jewelry::find_jewelry_item(key), 0, total, copies});

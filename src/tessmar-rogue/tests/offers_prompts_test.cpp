@@ -16,7 +16,7 @@ constexpr uint16_t opcode_text = 0x180;
 struct PromptRun {
     FlatGround ground{0};
     Run run = zone_run_create(testing::start_values(8), ground);
-    OfferState offers;
+    OfferState& offers = run.offers;
     PromptRun() {
         run.phase = RunPhase::playing;
         run.level = 2;

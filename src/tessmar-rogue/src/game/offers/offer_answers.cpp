@@ -27,9 +27,9 @@ bool answerable(const Run& run, const OfferState& offers) {
     return run.phase == RunPhase::choosing && offers.open != OfferKind::none;
 }
 
-void add_gold(Run& run, OfferState& offers, uint32_t gain) {
+void add_gold(Run& run, uint32_t gain) {
     run.gold += gain;
-    offers.gold_earned += gain;
+    run.gold_earned += gain;
     set_hero_field(run, field_coinage, run.gold * 10000u);
 }
 
@@ -151,7 +151,7 @@ void apply_offer_pick(Run& run, OfferState& offers, size_t index) {
             offers.amulet = p->amulet;
         }
     }
-    if (const auto* p = std::get_if<GoldPick>(&pick)) add_gold(run, offers, scaled_gold(p->amount, run.stats.gold));
+    if (const auto* p = std::get_if<GoldPick>(&pick)) add_gold(run, scaled_gold(p->amount, run.stats.gold));
     refresh_worn_jewelry(run, offers);
     hero_stats_recalc(run);
     finish_offer(run, offers, kind);
@@ -182,7 +182,7 @@ void banish_offer_card(Run& run, OfferState& offers, size_t index) {
 
 void skip_offer(Run& run, OfferState& offers) {
     if (!answerable(run, offers) || !offers.skip_allowed) return;
-    add_gold(run, offers, scaled_gold(skip_reward_base(run.chest_price), run.stats.gold));
+    add_gold(run, scaled_gold(skip_reward_base(run.chest_price), run.stats.gold));
     finish_offer(run, offers, offers.open);
 }
 

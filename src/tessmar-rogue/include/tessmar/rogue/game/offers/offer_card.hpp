@@ -96,7 +96,7 @@ struct WorldPrompt {
 };
 
 // What the run keeps about offers beside its hero: the open offer, what waits, what was banished.
-// Pending level-ups, rerolls, gold and the cache price live in the run itself.
+// Pending level-ups, rerolls, gold, gold earned and the cache price live in the run itself.
 struct OfferState {
     OfferKind open = OfferKind::none;
     uint32_t pending_caches = 0;
@@ -109,7 +109,6 @@ struct OfferState {
     std::vector<std::pair<std::string, uint32_t>> seen;  // (key, rarity) of jewelry shown
     uint32_t banishes = 0;
     bool skip_allowed = false;
-    uint32_t gold_earned = 0;
     std::vector<JewelSlot> jewels;
     uint32_t lives_granted = 0;  // extra lives from jewelry, 2 at most
     std::optional<jewelry::Amulet> amulet;  // the worn one

@@ -15,6 +15,14 @@ namespace tessmar::rogue::game::offers {
 // starts choosing), clear for a redraw or a follow-up offer.
 void draw_offer(Run& run, OfferState& offers, OfferKind kind, bool open);
 
+// Opens the level-up offer when levels are pending, the run plays, is no showcase, and levels
+// are not being stored (or their spending was asked for).
+void open_levelup_offer_when_due(Run& run);
+
+// One more cache (a cache was bought) or guardian (a guardian fell) offer waits; it opens at once
+// while the run plays and is no showcase, else after the offers before it are answered.
+void queue_jewelry_offer(Run& run, OfferKind kind);
+
 // The "choices" event of the open offer.
 [[nodiscard]] std::string choices_event_json(const Run& run, const OfferState& offers, std::string_view why);
 
