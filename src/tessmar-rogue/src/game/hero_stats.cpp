@@ -99,6 +99,33 @@ void add_stat_bonus(Totals& t, const StatBonus& b) {
     }
 }
 
+// A held ring or trinket: v is what its copies grant together, by the row's jewel kind.
+void add_jewel(Totals& t, const jewelry::JewelryItem& row, float v) {
+    switch (row.type) {
+        case 0: t.s.damage += v; break;
+        case 1: t.haste += v; break;
+        case 2: t.health_multiplier += v; break;
+        case 3: t.s.crit += v; break;
+        case 4: t.s.crit_multiplier += v; break;
+        case 5:
+            t.s.armour += std::min(v, 3 * row.base);
+            t.health_multiplier += 4 * v;
+            break;
+        case 6: t.s.regeneration += v; break;
+        case 7: t.s.area += v; break;
+        case 8: t.s.echo += v; break;
+        case 9: t.s.speed += v; break;
+        case 10: t.s.pickup *= 1 + v; break;
+        case 11: t.s.experience += v; break;
+        case 12: t.s.gold += v; break;
+        case 13: t.s.luck += v; break;
+        case 14: t.s.heal_per_kill += v; break;
+        case 16: t.s.buff_power += v; break;
+        case 18: t.s.jewel_kind18 += v; break;
+        default: break;  // 15 extra lives, 17 leech: read elsewhere
+    }
+}
+
 }  // namespace
 
 HeroStats hero_base_stats(const content::ClassDef& cls, float level_offset) {
@@ -124,8 +151,12 @@ void hero_stats_recalc(Run& run) {
             bonuses.push_back({e.sub_kind, static_cast<float>(st.stacks) * e.a});
         }
     }
+    for (const jewelry::StatBonusEffect& b : offers::worn_jewelry_build(run.offers).stats) {
+        bonuses.push_back({b.stat, b.value});
+    }
     for (const content::RaceBonus& b : run.race->bonuses) add_race_bonus(t, b);
     for (const StatUpgrade& u : run.upgrades) add_upgrade(t, u);
+    for (const offers::JewelSlot& j : run.offers.jewels) add_jewel(t, *j.row, j.total);
     for (const StatBonus& b : bonuses) add_stat_bonus(t, b);
     for (const HeroBuff& buff : run.buffs) {
         if (buff.ends_at <= run.clock) continue;

@@ -76,9 +76,12 @@ void raise_dimensions(Run& run, const UpgradePick& pick, uint32_t rarity) {
     }
 }
 
-void take_jewel(OfferState& offers, const jewelry::JewelryItem& row, uint32_t rarity) {
+void take_jewel(Run& run, OfferState& offers, const jewelry::JewelryItem& row, uint32_t rarity) {
     const float v = jewel_offer_value(offers, row, rarity);
-    if (row.type == jewelry::extra_lives_type) offers.lives_granted += saturate_u32(v);
+    if (row.type == jewelry::extra_lives_type) {
+        offers.lives_granted += saturate_u32(v);
+        run.lives_left += saturate_u32(v);
+    }
     auto held = std::ranges::find_if(offers.jewels, [&](const JewelSlot& s) { return s.row->key == row.key; });
     if (held == offers.jewels.end()) {
         offers.jewels.push_back({&row, rarity, v, 1});
@@ -143,13 +146,14 @@ void apply_offer_pick(Run& run, OfferState& offers, size_t index) {
     const uint32_t rarity = offers.cards[index].rarity;
     if (const auto* p = std::get_if<NewPick>(&pick)) learn_spell(run, offers, p->key, rarity);
     if (const auto* p = std::get_if<UpgradePick>(&pick)) raise_dimensions(run, *p, rarity);
-    if (const auto* p = std::get_if<JewelPick>(&pick)) take_jewel(offers, *p->row, rarity);
+    if (const auto* p = std::get_if<JewelPick>(&pick)) take_jewel(run, offers, *p->row, rarity);
     if (const auto* p = std::get_if<AmuletPick>(&pick)) {
         if (offers.amulet && offers.amulet->key == p->amulet.key) {
             ++offers.amulet->rank;
         } else {
             offers.amulet = p->amulet;
         }
+        refresh_jewelry_effects(run);
     }
     if (const auto* p = std::get_if<GoldPick>(&pick)) add_gold(run, scaled_gold(p->amount, run.stats.gold));
     refresh_worn_jewelry(run, offers);

@@ -127,6 +127,12 @@ struct OfferState {
 // The worn amulet's effects at its rank, none when no amulet is worn.
 [[nodiscard]] std::vector<jewelry::JewelEffect> worn_amulet_effects(const OfferState& offers);
 
+// What the worn amulet grants at its rank: stat totals, spell modifiers, legendary effects.
+[[nodiscard]] jewelry::JewelryBuild worn_jewelry_build(const OfferState& offers);
+
+// Adjusts every learned ability, and the racial one, by the spell modifiers of the worn amulet.
+void refresh_jewelry_effects(Run& run);
+
 // A fresh instance of an ability adjusted by the spell modifiers of the worn amulet.
 [[nodiscard]] content::AbilityInstance offered_ability_instance(const OfferState& offers, std::string_view key);
 
