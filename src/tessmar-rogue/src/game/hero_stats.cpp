@@ -1,8 +1,10 @@
 #include "tessmar/rogue/game/hero_stats.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 #include "tessmar/rogue/game/run.hpp"
 #include "tessmar/rogue/proto/movement.hpp"
@@ -99,30 +101,21 @@ void add_stat_bonus(Totals& t, const StatBonus& b) {
     }
 }
 
+// The stat kind a jewel kind raises as a bonus of the same value; 5, 15, 17 and 18 have rules of
+// their own (none here).
+constexpr std::array<std::optional<uint32_t>, 19> jewel_stat_kinds{
+    0u, 1u, 2u, 3u, 4u, std::nullopt, 6u, 8u, 13u, 7u, 9u, 10u, 11u, 12u, 15u, std::nullopt, 23u, std::nullopt,
+    std::nullopt};
+
 // A held ring or trinket: v is what its copies grant together, by the row's jewel kind.
 void add_jewel(Totals& t, const jewelry::JewelryItem& row, float v) {
-    switch (row.type) {
-        case 0: t.s.damage += v; break;
-        case 1: t.haste += v; break;
-        case 2: t.health_multiplier += v; break;
-        case 3: t.s.crit += v; break;
-        case 4: t.s.crit_multiplier += v; break;
-        case 5:
-            t.s.armour += std::min(v, 3 * row.base);
-            t.health_multiplier += 4 * v;
-            break;
-        case 6: t.s.regeneration += v; break;
-        case 7: t.s.area += v; break;
-        case 8: t.s.echo += v; break;
-        case 9: t.s.speed += v; break;
-        case 10: t.s.pickup *= 1 + v; break;
-        case 11: t.s.experience += v; break;
-        case 12: t.s.gold += v; break;
-        case 13: t.s.luck += v; break;
-        case 14: t.s.heal_per_kill += v; break;
-        case 16: t.s.buff_power += v; break;
-        case 18: t.s.jewel_kind18 += v; break;
-        default: break;  // 15 extra lives, 17 leech: read elsewhere
+    if (row.type == 5) {
+        t.s.armour += std::min(v, 3 * row.base);
+        t.health_multiplier += 4 * v;
+    } else if (row.type == 18) {
+        t.s.jewel_kind18 += v;
+    } else if (row.type < jewel_stat_kinds.size() && jewel_stat_kinds[row.type]) {
+        add_stat_bonus(t, {*jewel_stat_kinds[row.type], v});
     }
 }
 
