@@ -305,5 +305,35 @@ TEST(OffersFlow, LevelGainedInTheTickOpensTheOffer) {
     EXPECT_EQ(f->run.hero_fields.at(1176), f->run.gold * 10000u);  // coinage in copper
 }
 
+// A bought cache or a fallen guardian opens its jewelry offer at once while the run plays; while a
+// level-up offer is open it waits, and follows that offer's answer.
+TEST(OffersFlow, CacheAndGuardianOffersOpenOrWait) {
+    for (const auto& [kind, why] : {std::pair{OfferKind::cache, "cache"}, std::pair{OfferKind::guardian, "guardian"}}) {
+        OfferRun f;
+        f.run.pending_levelups = 0;
+        queue_jewelry_offer(f.run, kind);
+        EXPECT_EQ(f.run.phase, RunPhase::choosing);
+        EXPECT_EQ(f.offers.open, kind);
+        ASSERT_EQ(f.run.events.size(), 1u);
+        EXPECT_NE(f.run.events[0].find(fmt::format(R"("why":"{}")", why)), std::string::npos) << f.run.events[0];
+
+        OfferRun waiting;
+        waiting.open();
+        queue_jewelry_offer(waiting.run, kind);
+        EXPECT_EQ(waiting.offers.open, OfferKind::levelup);
+        apply_offer_pick(waiting.run, waiting.offers, 0);
+        EXPECT_EQ(waiting.offers.open, kind);
+        EXPECT_EQ(waiting.run.phase, RunPhase::choosing);
+        apply_offer_pick(waiting.run, waiting.offers, 0);
+        EXPECT_EQ(waiting.run.phase, RunPhase::playing);
+        EXPECT_EQ(waiting.offers.pending_caches + waiting.offers.pending_guardians, 0u);
+    }
+    OfferRun showcase;
+    showcase.run.showcase = true;
+    queue_jewelry_offer(showcase.run, OfferKind::cache);
+    EXPECT_EQ(showcase.run.phase, RunPhase::playing);
+    EXPECT_EQ(showcase.offers.pending_caches, 1u);
+}
+
 }  // namespace
 }  // namespace tessmar::rogue::game::offers
