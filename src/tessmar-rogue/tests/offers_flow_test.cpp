@@ -8,6 +8,7 @@
 
 #include "game_test_run.hpp"
 #include "tessmar/rogue/game/offers/offer_flow.hpp"
+#include "tessmar/rogue/game/run_control.hpp"
 #include "tessmar/rogue/game/simulation.hpp"
 #include "tessmar/rogue/game/offers/offer_lines.hpp"
 
@@ -333,6 +334,17 @@ TEST(OffersFlow, CacheAndGuardianOffersOpenOrWait) {
     queue_jewelry_offer(showcase.run, OfferKind::cache);
     EXPECT_EQ(showcase.run.phase, RunPhase::playing);
     EXPECT_EQ(showcase.offers.pending_caches, 1u);
+}
+
+// Leaving while choosing drops the open offer and everything that waited.
+TEST(OffersFlow, LeavingDropsTheOffers) {
+    OfferRun f;
+    f.open();
+    queue_jewelry_offer(f.run, OfferKind::guardian);
+    ASSERT_TRUE(run_leave(f.run));
+    EXPECT_EQ(f.offers.open, OfferKind::none);
+    EXPECT_TRUE(f.offers.cards.empty());
+    EXPECT_EQ(f.run.pending_levelups + f.offers.pending_guardians, 0u);
 }
 
 }  // namespace
