@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <tuple>
 #include <fmt/format.h>
 
 #include "game_test_run.hpp"
+#include "tessmar/rogue/game/experience.hpp"
 #include "tessmar/rogue/game/offers/offer_flow.hpp"
 #include "tessmar/rogue/game/run_control.hpp"
 #include "tessmar/rogue/game/simulation.hpp"
@@ -345,6 +347,24 @@ TEST(OffersFlow, LeavingDropsTheOffers) {
     EXPECT_EQ(f.offers.open, OfferKind::none);
     EXPECT_TRUE(f.offers.cards.empty());
     EXPECT_EQ(f.run.pending_levelups + f.offers.pending_guardians, 0u);
+}
+
+// Held level-ups wait until the player asks for them or lets go of the hold.
+TEST(OffersFlow, HeldLevelUpsOpenWhenAskedOrReleased) {
+    const std::array<std::pair<const char*, void (*)(game::Run&)>, 2> releases{{
+        {"asked", [](game::Run& run) { open_pending_level_up(run); }},
+        {"released", [](game::Run& run) { hold_level_ups(run, false); }},
+    }};
+    for (const auto& [name, release] : releases) {
+        OfferRun f;
+        hold_level_ups(f.run, true);
+        run_grant_xp(f.run, level_need(f.run.level));
+        EXPECT_EQ(f.run.phase, RunPhase::playing) << name;
+        EXPECT_EQ(f.run.pending_levelups, 2u) << name;
+        release(f.run);
+        EXPECT_EQ(f.offers.open, OfferKind::levelup) << name;
+        EXPECT_EQ(f.run.phase, RunPhase::choosing) << name;
+    }
 }
 
 }  // namespace

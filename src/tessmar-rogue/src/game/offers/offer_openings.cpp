@@ -16,6 +16,17 @@ void open_levelup_offer_when_due(Run& run) {
     draw_offer(run, run.offers, OfferKind::levelup, true);
 }
 
+void hold_level_ups(Run& run, bool on) {
+    run.bank_levels = on;
+    if (!on) open_levelup_offer_when_due(run);
+}
+
+void open_pending_level_up(Run& run) {
+    if (run.pending_levelups == 0 || run.phase != RunPhase::playing) return;
+    run.spend_stored_levels = true;
+    open_levelup_offer_when_due(run);
+}
+
 void queue_jewelry_offer(Run& run, OfferKind kind) {
     if (kind == OfferKind::cache) {
         ++run.offers.pending_caches;

@@ -19,6 +19,11 @@ void draw_offer(Run& run, OfferState& offers, OfferKind kind, bool open);
 // are not being stored (or their spending was asked for).
 void open_levelup_offer_when_due(Run& run);
 
+// The player's level-up store: while held, level-ups wait for `open_pending_level_up`; letting go
+// while levels wait opens their offer at once.
+void hold_level_ups(Run& run, bool on);
+void open_pending_level_up(Run& run);
+
 // One more cache (a cache was bought) or guardian (a guardian fell) offer waits; it opens at once
 // while the run plays and is no showcase, else after the offers before it are answered.
 void queue_jewelry_offer(Run& run, OfferKind kind);
