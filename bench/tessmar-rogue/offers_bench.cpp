@@ -17,7 +17,7 @@ namespace jewelry = tessmar::rogue::jewelry;
 struct OfferBench {
     FlatGround ground{68};
     Run run;
-    OfferState offers;
+    OfferState& offers = run.offers;
     OfferBench() {
         StartValues start;
         start.class_id = 8;

@@ -14,7 +14,7 @@ constexpr uint16_t opcode_destroy_object = 0xAA;
 struct JewelryRun {
     FlatGround ground{0};
     Run run = zone_run_create(testing::start_values(8), ground);
-    OfferState offers;
+    OfferState& offers = run.offers;
     JewelryRun() { run.phase = RunPhase::playing; }
     void hold(std::string_view key, float total, uint32_t copies = 1) {
         offers.jewels.push_back({jewelry::find_jewelry_item(key), 0, total, copies});
@@ -205,6 +205,45 @@ TEST(OffersJewelry, ExtraLivesNeverPassTwo) {
     EXPECT_EQ(f.offers.lives_granted, 2u);
     EXPECT_EQ(f.offers.jewels[0].copies, 3u);
     EXPECT_EQ(f.offers.jewels[0].total, 2.0f);
+}
+
+// Held rings and trinkets and the worn amulet feed the hero's stats; the amulet's spell modifiers
+// reach the abilities already learned.
+TEST(OffersJewelry, HeldJewelryRaisesTheHerosStats) {
+    struct Case {
+        std::string_view key;
+        float total;
+        float HeroStats::* stat;
+        float rise;  // over the stat without the piece
+    };
+    for (const Case& c : {Case{"accuria", 0.17f, &HeroStats::damage, 0.17f},
+                          Case{"carrot", 0.08f, &HeroStats::speed, 0.08f},
+                          Case{"hoj", 0.06f, &HeroStats::echo, 0.06f}}) {
+        JewelryRun f;
+        hero_stats_recalc(f.run);
+        const float before = f.run.stats.*c.stat;
+        f.hold(c.key, c.total);
+        hero_stats_recalc(f.run);
+        EXPECT_NEAR(f.run.stats.*c.stat - before, c.rise, 1e-5f) << c.key;
+    }
+    JewelryRun f;
+    hero_stats_recalc(f.run);
+    const float health = f.run.stats.max_health;
+    f.hold("dark_iron", 0.2f);
+    hero_stats_recalc(f.run);
+    EXPECT_FLOAT_EQ(f.run.stats.max_health, health * 1.2f);
+
+    ASSERT_FALSE(f.run.slots.empty());
+    const float damage = f.run.stats.damage;
+    const auto vek = std::ranges::find_if(jewelry::amulet_table(), [](const auto& a) { return a.key == "vek_nilash"; });
+    OfferCard card = build_offer_card(f.run, f.offers, AmuletPick{jewelry::amulet_from_row(*vek, {})}, 3);
+    f.offers.cards = {card};
+    f.offers.open = OfferKind::cache;
+    f.offers.pending_caches = 1;
+    f.run.phase = RunPhase::choosing;
+    apply_offer_pick(f.run, f.offers, 0);
+    EXPECT_NEAR(f.run.stats.damage - damage, 0.05f, 1e-5f);
+    EXPECT_EQ(f.run.slots[0].jewelry.extra_targets, 1u);
 }
 
 }  // namespace

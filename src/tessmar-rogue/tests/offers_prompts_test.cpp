@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "game_test_run.hpp"
+#include "tessmar/rogue/game/experience.hpp"
 #include "tessmar/rogue/game/offers/offer_flow.hpp"
 #include "tessmar/rogue/game/offers/world_prompts.hpp"
+#include "tessmar/rogue/game/simulation.hpp"
 
 namespace tessmar::rogue::game::offers {
 namespace {
@@ -16,7 +18,7 @@ constexpr uint16_t opcode_text = 0x180;
 struct PromptRun {
     FlatGround ground{0};
     Run run = zone_run_create(testing::start_values(8), ground);
-    OfferState offers;
+    OfferState& offers = run.offers;
     PromptRun() {
         run.phase = RunPhase::playing;
         run.level = 2;
@@ -113,6 +115,23 @@ TEST(OffersPrompts, RunEndPrompt) {
     }
     EXPECT_EQ(run_clock_text(-1), "00:00");
     EXPECT_EQ(run_clock_text(std::numeric_limits<float>::quiet_NaN()), "00:00");
+}
+
+// A run whose server shows prompts in the world starts with the flag set: its level-ups open a menu.
+TEST(OffersPrompts, TheStartValuesSetTheFlagAtRunStart) {
+    for (const bool in_world : {false, true}) {
+        FlatGround ground{0};
+        StartValues start = testing::start_values(8);
+        start.prompts_in_world = in_world;
+        game::Run run = zone_run_create(start, ground);
+        run.director_disabled = true;
+        run_start(run);
+        run.packets.clear();
+        run_grant_xp(run, 5);
+        ASSERT_EQ(run.offers.open, OfferKind::levelup);
+        const auto menus = std::ranges::count_if(run.packets, [](const proto::WorldPacket& p) { return p.opcode == opcode_menu; });
+        EXPECT_EQ(menus, in_world ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ bool answerable(const Run& run, const OfferState& offers) {
     return run.phase == RunPhase::choosing && offers.open != OfferKind::none;
 }
 
-void add_gold(Run& run, OfferState& offers, uint32_t gain) {
+void add_gold(Run& run, uint32_t gain) {
     run.gold += gain;
-    offers.gold_earned += gain;
+    run.gold_earned += gain;
     set_hero_field(run, field_coinage, run.gold * 10000u);
 }
 
@@ -76,9 +76,12 @@ void raise_dimensions(Run& run, const UpgradePick& pick, uint32_t rarity) {
     }
 }
 
-void take_jewel(OfferState& offers, const jewelry::JewelryItem& row, uint32_t rarity) {
+void take_jewel(Run& run, OfferState& offers, const jewelry::JewelryItem& row, uint32_t rarity) {
     const float v = jewel_offer_value(offers, row, rarity);
-    if (row.type == jewelry::extra_lives_type) offers.lives_granted += saturate_u32(v);
+    if (row.type == jewelry::extra_lives_type) {
+        offers.lives_granted += saturate_u32(v);
+        run.lives_left += saturate_u32(v);
+    }
     auto held = std::ranges::find_if(offers.jewels, [&](const JewelSlot& s) { return s.row->key == row.key; });
     if (held == offers.jewels.end()) {
         offers.jewels.push_back({&row, rarity, v, 1});
@@ -143,15 +146,16 @@ void apply_offer_pick(Run& run, OfferState& offers, size_t index) {
     const uint32_t rarity = offers.cards[index].rarity;
     if (const auto* p = std::get_if<NewPick>(&pick)) learn_spell(run, offers, p->key, rarity);
     if (const auto* p = std::get_if<UpgradePick>(&pick)) raise_dimensions(run, *p, rarity);
-    if (const auto* p = std::get_if<JewelPick>(&pick)) take_jewel(offers, *p->row, rarity);
+    if (const auto* p = std::get_if<JewelPick>(&pick)) take_jewel(run, offers, *p->row, rarity);
     if (const auto* p = std::get_if<AmuletPick>(&pick)) {
         if (offers.amulet && offers.amulet->key == p->amulet.key) {
             ++offers.amulet->rank;
         } else {
             offers.amulet = p->amulet;
         }
+        refresh_jewelry_effects(run);
     }
-    if (const auto* p = std::get_if<GoldPick>(&pick)) add_gold(run, offers, scaled_gold(p->amount, run.stats.gold));
+    if (const auto* p = std::get_if<GoldPick>(&pick)) add_gold(run, scaled_gold(p->amount, run.stats.gold));
     refresh_worn_jewelry(run, offers);
     hero_stats_recalc(run);
     finish_offer(run, offers, kind);
@@ -182,7 +186,7 @@ void banish_offer_card(Run& run, OfferState& offers, size_t index) {
 
 void skip_offer(Run& run, OfferState& offers) {
     if (!answerable(run, offers) || !offers.skip_allowed) return;
-    add_gold(run, offers, scaled_gold(skip_reward_base(run.chest_price), run.stats.gold));
+    add_gold(run, scaled_gold(skip_reward_base(run.chest_price), run.stats.gold));
     finish_offer(run, offers, offers.open);
 }
 

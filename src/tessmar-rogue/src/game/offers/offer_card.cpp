@@ -149,13 +149,22 @@ std::vector<jewelry::JewelEffect> worn_amulet_effects(const OfferState& offers) 
                                          jewelry::amulet_rank_factor(offers.amulet->tier, offers.amulet->rank));
 }
 
+jewelry::JewelryBuild worn_jewelry_build(const OfferState& offers) {
+    jewelry::JewelryBuild build;
+    if (!offers.amulet) return build;
+    for (const jewelry::JewelEffect& e : worn_amulet_effects(offers)) jewelry::jewelry_build_add(build, e, offers.amulet->name);
+    return build;
+}
+
+void refresh_jewelry_effects(Run& run) {
+    const jewelry::JewelryBuild build = worn_jewelry_build(run.offers);
+    for (content::AbilityInstance& slot : run.slots) slot.jewelry = jewelry::apply_jewelry_to_instance(build.modifiers, *slot.def);
+    if (run.racial.def) run.racial.jewelry = jewelry::apply_jewelry_to_instance(build.modifiers, *run.racial.def);
+}
+
 content::AbilityInstance offered_ability_instance(const OfferState& offers, std::string_view key) {
     content::AbilityInstance inst = content::fresh_ability_instance(content::ability_by_name(key));
-    std::vector<jewelry::SpellModifier> modifiers;
-    for (const jewelry::JewelEffect& e : worn_amulet_effects(offers)) {
-        if (const auto* m = std::get_if<jewelry::SpellModifier>(&e)) modifiers.push_back(*m);
-    }
-    inst.jewelry = jewelry::apply_jewelry_to_instance(modifiers, *inst.def);
+    inst.jewelry = jewelry::apply_jewelry_to_instance(worn_jewelry_build(offers).modifiers, *inst.def);
     return inst;
 }
 

@@ -21,6 +21,7 @@
 #include "tessmar/rogue/game/hero_effects.hpp"
 #include "tessmar/rogue/game/hero_stats.hpp"
 #include "tessmar/rogue/game/movement_guard.hpp"
+#include "tessmar/rogue/game/offers/offer_card.hpp"
 #include "tessmar/rogue/game/meters.hpp"
 #include "tessmar/rogue/game/run_random.hpp"
 #include "tessmar/rogue/mods/run_options.hpp"
@@ -52,6 +53,7 @@ struct StartValues {
     std::vector<StatBonus> bonuses;   // from gear
     std::vector<CompanionChoice> companions;
     uint8_t companion_speed_level = 0;
+    bool prompts_in_world = false;  // the server shows offers as world prompts
 };
 
 // Something lying on the field for the hero to collect: 0 experience, 1 money, 2 cache,
@@ -72,7 +74,6 @@ struct Run {
     bool director_disabled = false;
     bool bank_levels = false;
     bool spend_stored_levels = false;
-    uint8_t open_choice = 255;  // 255: none
     StartValues start;
     const content::ZoneDef* zone = nullptr;
     size_t zone_index = 0;
@@ -142,6 +143,7 @@ struct Run {
     float kill_memory = 0;
     float final_boss_down_at = 0;
     uint32_t pending_levelups = 0;
+    offers::OfferState offers;  // the open offer, what waits, the held jewelry
     uint64_t next_boss = 0;
     uint32_t chest_price = 20;
     uint32_t boss_meter_state = 2;  // 0 a fight is live, 1 ended, 2 none yet

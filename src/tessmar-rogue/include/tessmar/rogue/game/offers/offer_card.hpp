@@ -96,7 +96,7 @@ struct WorldPrompt {
 };
 
 // What the run keeps about offers beside its hero: the open offer, what waits, what was banished.
-// Pending level-ups, rerolls, gold and the cache price live in the run itself.
+// Pending level-ups, rerolls, gold, gold earned and the cache price live in the run itself.
 struct OfferState {
     OfferKind open = OfferKind::none;
     uint32_t pending_caches = 0;
@@ -109,7 +109,6 @@ struct OfferState {
     std::vector<std::pair<std::string, uint32_t>> seen;  // (key, rarity) of jewelry shown
     uint32_t banishes = 0;
     bool skip_allowed = false;
-    uint32_t gold_earned = 0;
     std::vector<JewelSlot> jewels;
     uint32_t lives_granted = 0;  // extra lives from jewelry, 2 at most
     std::optional<jewelry::Amulet> amulet;  // the worn one
@@ -127,6 +126,12 @@ struct OfferState {
 
 // The worn amulet's effects at its rank, none when no amulet is worn.
 [[nodiscard]] std::vector<jewelry::JewelEffect> worn_amulet_effects(const OfferState& offers);
+
+// What the worn amulet grants at its rank: stat totals, spell modifiers, legendary effects.
+[[nodiscard]] jewelry::JewelryBuild worn_jewelry_build(const OfferState& offers);
+
+// Adjusts every learned ability, and the racial one, by the spell modifiers of the worn amulet.
+void refresh_jewelry_effects(Run& run);
 
 // A fresh instance of an ability adjusted by the spell modifiers of the worn amulet.
 [[nodiscard]] content::AbilityInstance offered_ability_instance(const OfferState& offers, std::string_view key);
