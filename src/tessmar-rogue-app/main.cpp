@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "korvath/app/run_client.hpp"
 #include "tessmar/rogue/startup.hpp"
@@ -20,8 +21,8 @@ uint64_t wall_clock_seed() {
     return ms > 0 ? static_cast<uint64_t>(ms) : 1;
 }
 
-std::optional<std::string> env_value(const char* name) {
-    const char* value = std::getenv(name);
+std::optional<std::string> env_value(std::string_view name) {
+    const char* value = std::getenv(std::string(name).c_str());
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
@@ -32,7 +33,7 @@ int main() {
     auto shared = std::make_shared<RogueShared>();
     const GameSide game = game_side_start(
         hooks_build(shared, autopick_switch(std::getenv("ZAT_ROGUE_AUTOPICK"))), StartHero{},
-        wall_clock_seed());
+        wall_clock_seed(), env_value);
     const auto realm = env_value("ZAT_REALM");
     const auto hero = env_value("ZAT_CHAR");
     for (const auto& [name, value] : client_logon_env(realm, hero)) ::setenv(name.c_str(), value.c_str(), 1);

@@ -107,7 +107,7 @@ void apply_player_action(RogueServer& server, const PlayerAction& action) {
     case Kind::OpenPendingLevelUp:
         // The held level-ups are spent: the next choice opens.
         if (run && run->phase == game::RunPhase::playing && run->pending_levelups > 0 &&
-            run->open_choice == 255)
+            run->offers.open == game::offers::OfferKind::none)
             run->spend_stored_levels = true;
         break;
     default:
