@@ -199,4 +199,7 @@ struct Run {
 // Sets a hero update field for the client.
 void set_hero_field(Run& run, uint16_t index, uint32_t value);
 
+// Shows the run's gold on the hero's coinage field, in copper (gold × 10000, 32-bit).
+void set_hero_coinage(Run& run);
+
 }  // namespace tessmar::rogue::game
