@@ -11,6 +11,7 @@
 #include "korvath/protocol/opcodes.hpp"
 #include "korvath/protocol/transport.hpp"
 #include "server/client_messages.hpp"
+#include "server/player_actions.hpp"
 #include "server/server_tick.hpp"
 #include "server_test_hooks.hpp"
 
@@ -104,7 +105,8 @@ TEST_F(InWorld, TheLoginWaitsForItsGridThenSendsTheLoginPackets) {
     EXPECT_TRUE(server.world_connections[0].in_world);
     EXPECT_EQ(builds, 1);
     // The login packets, then the run's own, with its greeting, in the same tick.
-    const auto sent = opcodes(read_plain(*client));
+    const auto packets = read_plain(*client);
+    const auto sent = opcodes(packets);
     ASSERT_GE(sent.size(), 11u);
     EXPECT_EQ(std::vector(sent.begin(), sent.begin() + 11),
               (std::vector<uint16_t>{protocol::SMSG_LOGIN_VERIFY_WORLD, protocol::SMSG_ACCOUNT_DATA_MD5,
@@ -113,7 +115,11 @@ TEST_F(InWorld, TheLoginWaitsForItsGridThenSendsTheLoginPackets) {
                                      protocol::SMSG_LOGIN_SETTIMESPEED, protocol::SMSG_UPDATE_OBJECT,
                                      protocol::SMSG_INIT_WORLD_STATES,
                                      protocol::SMSG_WEATHER, protocol::SMSG_NAME_QUERY_RESPONSE}));
-    EXPECT_NE(std::ranges::find(sent.begin() + 11, sent.end(), protocol::SMSG_MESSAGECHAT), sent.end());
+    const std::string greeting = "Ab the Human Warrior enters Elwynn Forest. Move to begin.";
+    EXPECT_TRUE(std::ranges::any_of(packets, [&](const Packet& p) {
+        return p.opcode == protocol::SMSG_MESSAGECHAT &&
+               std::string(p.body.begin(), p.body.end()).find(greeting) != std::string::npos;
+    }));
     ASSERT_FALSE(log->events.empty());
     EXPECT_EQ(log->events.back(),
               R"({"type":"ready","class":"Warrior","race":"Human","hero":"Ab","bg":"Elwynn Forest",)"
@@ -143,6 +149,17 @@ TEST_F(InWorld, AFarReportIsTurnedBackAtTheBoundary) {
     const auto& zone = content::zone_table()[0];
     move(move_body(zone.start_x + 0.3f, zone.start_y, zone.start_z, 0));
     ASSERT_EQ(server.run->phase, game::RunPhase::playing);
+    ASSERT_EQ(zone.radius, 120);
+    move(move_body(zone.start_x + 125, zone.start_y, zone.start_z, 0));
+    EXPECT_FLOAT_EQ(server.run->position.x, zone.start_x + 125);
+    move(move_body(zone.start_x + 131, zone.start_y, zone.start_z, 0));
+    EXPECT_NEAR(server.run->position.x, zone.start_x + 126, 0.01f);
+    bool told = false;
+    for (const auto& p : server.run->packets) {
+        const std::string body(p.body.begin(), p.body.end());
+        told = told || body.find("|cffff4040You cannot leave the battlefield.|r") != std::string::npos;
+    }
+    EXPECT_TRUE(told);
     move(move_body(zone.start_x + 1e30f, zone.start_y, zone.start_z, 0));
     EXPECT_LT(std::abs(server.run->position.x - zone.start_x), zone.radius + 10);
 }
@@ -177,6 +194,98 @@ TEST_F(InWorld, QueriesAndTheLogout) {
     ASSERT_EQ(deleted.size(), 1u);
     EXPECT_EQ(deleted[0].body, (std::vector<uint8_t>{57}));
     EXPECT_EQ(server.roster.size(), 1u);
+}
+
+TEST_F(InWorld, QuestionsAndRefusalsOnTheCharacterScreen) {
+    struct Case {
+        uint16_t asked;
+        std::vector<uint8_t> body;
+        uint16_t answer;
+    };
+    const std::vector<Case> cases{
+        {protocol::CMSG_CAST_SPELL, {0x85, 0}, protocol::SMSG_CAST_RESULT},
+        {protocol::CMSG_DESTROYITEM, {0, 3}, protocol::SMSG_INVENTORY_CHANGE_FAILURE},
+        {protocol::CMSG_SWAP_INV_ITEM, {200}, protocol::SMSG_INVENTORY_CHANGE_FAILURE},
+        {protocol::CMSG_CREATURE_QUERY, {0x29, 0x23}, protocol::SMSG_CREATURE_QUERY_RESPONSE},
+        {protocol::CMSG_CREATURE_QUERY, {0x29, 0x25}, protocol::SMSG_CREATURE_QUERY_RESPONSE},
+        {protocol::CMSG_GAMEOBJECT_QUERY, {0x2D, 0x23}, protocol::SMSG_GAMEOBJECT_QUERY_RESPONSE},
+        {protocol::CMSG_ITEM_QUERY_SINGLE, {1}, protocol::SMSG_ITEM_QUERY_SINGLE_RESPONSE},
+        {protocol::CMSG_QUERY_TIME, {}, protocol::SMSG_QUERY_TIME_RESPONSE},
+    };
+    for (const auto& c : cases) {
+        ask(c.asked, c.body);
+        const auto answer = read_plain(*client);
+        ASSERT_EQ(answer.size(), 1u) << c.asked;
+        EXPECT_EQ(answer[0].opcode, c.answer) << c.asked;
+    }
+    ask(protocol::CMSG_CAST_SPELL, {0x85, 0});
+    EXPECT_EQ(read_plain(*client)[0].body, (std::vector<uint8_t>{0x85, 0, 0, 0, 2, 23}));
+    ask(protocol::CMSG_SET_SELECTION, {1, 2, 3});
+    EXPECT_EQ(server.selected_unit, 0x030201u);
+    ask(0x999, {1, 2, 3});  // not served: no answer
+    EXPECT_TRUE(read_plain(*client).empty());
+}
+
+TEST_F(InWorld, LeavingEndsTheRunThenReturnsToTheCharacterScreen) {
+    log_in();
+    const auto& zone = content::zone_table()[0];
+    move(move_body(zone.start_x + 1, zone.start_y, zone.start_z, 0));
+    apply_player_action(server, {.kind = PlayerActionKind::SetPaused, .on = true});
+    EXPECT_EQ(server.run->phase, game::RunPhase::paused);
+    apply_player_action(server, {.kind = PlayerActionKind::LeaveRun});
+    ASSERT_TRUE(server.run);
+    EXPECT_EQ(server.run->phase, game::RunPhase::dead);
+    EXPECT_TRUE(server.world_connections[0].in_world);
+    // The end menu's "return to the character screen" option.
+    ask(protocol::CMSG_GOSSIP_SELECT_OPTION, {0, 0, 0, 0, 0, 0, 0, 0, 22});
+    EXPECT_FALSE(server.run);
+    EXPECT_FALSE(server.world_connections[0].in_world);
+    EXPECT_EQ(log->events.back(), R"({"type":"logout"})");
+}
+
+TEST_F(InWorld, HeldLevelUpsWaitUntilThePlayerOpensThem) {
+    apply_player_action(server, {.kind = PlayerActionKind::SetHoldLevelUps, .on = true});
+    log_in();
+    EXPECT_TRUE(server.run->bank_levels);  // a new run takes the setting
+    apply_player_action(server, {.kind = PlayerActionKind::OpenPendingLevelUp});
+    EXPECT_FALSE(server.run->spend_stored_levels);  // not playing, nothing pending
+    const auto& zone = content::zone_table()[0];
+    move(move_body(zone.start_x + 1, zone.start_y, zone.start_z, 0));
+    server.run->pending_levelups = 1;
+    apply_player_action(server, {.kind = PlayerActionKind::OpenPendingLevelUp});
+    EXPECT_TRUE(server.run->spend_stored_levels);
+    apply_player_action(server, {.kind = PlayerActionKind::SetHoldLevelUps, .on = false});
+    EXPECT_FALSE(server.run->bank_levels);
+}
+
+TEST_F(InWorld, ARestartTeleportsTheHeroIntoANewRun) {
+    log_in();
+    // Old objects the client must drop: more than one update message holds.
+    game::Pickup pickup;
+    for (uint32_t i = 0; i < 8000; ++i) {
+        pickup.guid = 0xF130000000000000ULL + i + 1;
+        server.run->pickups.push_back(pickup);
+    }
+    const uint32_t counter = server.run->hero_move_counter;
+    const uint64_t seed = server.run->start.seed;
+    apply_player_action(server, {.kind = PlayerActionKind::Restart});
+    ASSERT_TRUE(server.run);
+    EXPECT_NE(server.run->start.seed, seed);
+    EXPECT_EQ(server.run->hero_move_counter, counter + 12);
+    EXPECT_EQ(builds, 1);  // the zone's grid is reused
+    const auto sent = opcodes(read_plain(*client));
+    ASSERT_GE(sent.size(), 5u);
+    EXPECT_EQ(sent[0], protocol::SMSG_UPDATE_OBJECT);  // the old objects, in two batches
+    EXPECT_EQ(sent[1], protocol::SMSG_UPDATE_OBJECT);
+    EXPECT_EQ(std::vector(sent.end() - 3, sent.end()),
+              (std::vector<uint16_t>{protocol::SMSG_UPDATE_OBJECT, protocol::SMSG_FORCE_MOVE_UNROOT,
+                                     protocol::MSG_MOVE_TELEPORT_ACK}));
+    EXPECT_EQ(log->events.back(), R"({"type":"ready","restart":"1"})");
+
+    // Without anyone in the world the run is only dropped.
+    server.world_connections[0].in_world = false;
+    apply_player_action(server, {.kind = PlayerActionKind::Restart});
+    EXPECT_FALSE(server.run);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "server/rogue_server.hpp"
@@ -50,6 +51,18 @@ TEST(ZoneRunSetup, GridsAreSharedByMapAndCentreAndReleasedWhenNoRunHoldsThem) {
     first.reset();
     second.reset();
     EXPECT_TRUE(elwynn.expired());
+}
+
+TEST(ZoneRunSetup, AFailedGridBuildGivesGroundWithoutTerrain) {
+    Rig rig;
+    rig.server.grid_builder = [](const nav::WalkGridRequest&) -> nav::WalkGrid {
+        throw std::runtime_error("broken tile");
+    };
+    rig.server.grid_job = zone_grid_job(content::zone_table()[0]);
+    grid_job_run_now(rig.server);
+    ASSERT_TRUE(rig.server.grid_cache.grid);
+    EXPECT_EQ(rig.server.grid_cache.grid->default_height, content::zone_table()[0].start_z);
+    EXPECT_TRUE(setup_zone_run(rig.server));
 }
 
 TEST(ZoneRunSetup, NoRunWithoutAPlayer) {

@@ -4,10 +4,12 @@
 
 #include "korvath/protocol/opcodes.hpp"
 #include "server/character_screen.hpp"
+#include "server/player_actions.hpp"
 #include "server/client_bodies.hpp"
 #include "server/world_auth.hpp"
 #include "server/world_entry.hpp"
 #include "server/world_framing.hpp"
+#include "server/world_queries.hpp"
 #include "tessmar/rogue/proto/queries.hpp"
 
 namespace tessmar::rogue::server {
@@ -71,6 +73,31 @@ void handle_client_message(RogueServer& server, size_t index, uint32_t opcode,
         break;
     case protocol::CMSG_NAME_QUERY:
         answer_name_query(server, index, body);
+        break;
+    case protocol::CMSG_ITEM_QUERY_SINGLE:
+        answer_item_query(server, index, body);
+        break;
+    case protocol::CMSG_GAMEOBJECT_QUERY:
+        answer_gameobject_query(server, index, body);
+        break;
+    case protocol::CMSG_CREATURE_QUERY:
+        answer_creature_query(server, index, body);
+        break;
+    case protocol::CMSG_AUTOEQUIP_ITEM:
+    case protocol::CMSG_AUTOSTORE_BAG_ITEM:
+    case protocol::CMSG_SWAP_ITEM:
+    case protocol::CMSG_SWAP_INV_ITEM:
+    case protocol::CMSG_DESTROYITEM:
+        refuse_item_move(server, index, opcode, body);
+        break;
+    case protocol::CMSG_CAST_SPELL:
+        refuse_cast(server, index, body);
+        break;
+    case protocol::CMSG_SET_SELECTION:
+        server.selected_unit = body_u64(body, 0);
+        break;
+    case protocol::CMSG_GOSSIP_SELECT_OPTION:
+        if (server.run) apply_player_action(server, gossip_option_action(body_u32(body, 8)));
         break;
     case protocol::CMSG_QUERY_TIME:
         send(u32_packet(protocol::SMSG_QUERY_TIME_RESPONSE, wall_clock_seconds()));

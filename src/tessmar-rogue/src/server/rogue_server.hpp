@@ -72,6 +72,9 @@ struct RogueServer {
     ExperienceParts awarded_parts{};
     bool closed_once = false;
     float talent_multiplier = 0;
+    // The two play settings of the game screens.
+    bool manual_caches = false;
+    bool hold_level_ups = false;
 };
 
 struct ServerCell {

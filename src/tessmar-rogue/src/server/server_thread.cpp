@@ -42,7 +42,7 @@ void server_thread_main(std::stop_token stop, SharedServer server, ServerThreadO
         }
         // A zone's grid is built with the server unlocked, then swapped in.
         if (job) {
-            auto grid = job->second(job->first.request);
+            auto grid = server::grid_job_build(job->first, job->second);
             std::lock_guard lock(server->lock);
             server::grid_job_install(server->server, job->first, std::move(grid));
             continue;

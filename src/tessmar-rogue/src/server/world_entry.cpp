@@ -10,8 +10,10 @@
 #include "server/client_bodies.hpp"
 #include "server/run_results.hpp"
 #include "server/world_framing.hpp"
+#include "tessmar/rogue/content/abilities.hpp"
 #include "tessmar/rogue/game/hero_movement.hpp"
 #include "tessmar/rogue/game/world_objects.hpp"
+#include "tessmar/rogue/jewelry/template_fill.hpp"
 #include "tessmar/rogue/proto/chat.hpp"
 #include "tessmar/rogue/proto/json_quote.hpp"
 #include "tessmar/rogue/proto/login.hpp"
@@ -37,7 +39,11 @@ void send_login_packets(RogueServer& server, size_t index) {
     send(proto::build_account_data_md5());
     send(proto::build_tutorial_flags());
     send(proto::build_bind_point_update(run.position, zone.map_id, zone.area_id));
-    std::vector<uint32_t> spells;  // the class's spells join here with their records
+    // The class's spells, then the hero's main attack.
+    std::vector<uint32_t> spells;
+    for (const auto key : run.cls->abilities)
+        if (const auto* def = content::find_ability(key)) spells.push_back(def->spell);
+    if (!run.slots.empty() && run.slots.front().def) spells.push_back(run.slots.front().def->spell);
     send(proto::build_initial_spells(spells));
     send(proto::build_initialize_factions());
     send(proto::build_login_set_time_speed(zone.hour % 24, 0));
@@ -52,10 +58,13 @@ void send_login_packets(RogueServer& server, size_t index) {
 void queue_greeting(game::Run& run) {
     const auto& t = run.translate;
     const auto race = content::race_display_name(*run.race, t);
-    run.packets.push_back(proto::build_chat_system(
-        fmt::format("{} the {} {} enters {}. Move to begin.", run.start.hero_name, race,
-                    content::class_display_name(*run.cls, t),
-                    content::zone_display_name(*run.zone, t))));
+    constexpr std::string_view english = "{hero} the {race} {class} enters {zone}. Move to begin.";
+    auto text = content::translated_or(t, english, english);
+    text = jewelry::fill_placeholder(std::move(text), "hero", run.start.hero_name);
+    text = jewelry::fill_placeholder(std::move(text), "race", race);
+    text = jewelry::fill_placeholder(std::move(text), "class", content::class_display_name(*run.cls, t));
+    text = jewelry::fill_placeholder(std::move(text), "zone", content::zone_display_name(*run.zone, t));
+    run.packets.push_back(proto::build_chat_system(text));
     for (const auto& line : content::race_description_lines(*run.race, t))
         run.packets.push_back(proto::build_chat_system(fmt::format("|cffffd100- {}|r", line)));
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <utility>
 
+#include "korvath/core/log.hpp"
 #include "server/rogue_server.hpp"
 #include "tessmar/rogue/game/run_create.hpp"
 
@@ -102,12 +105,15 @@ std::optional<ZoneRun> setup_zone_run(RogueServer& server) {
     const auto& zone = content::zone_by_key(player.zone_key);
     if (!grid_cache_serves(server.grid_cache, zone)) {
         auto job = zone_grid_job(zone);
-        grid_job_install(server, job, server.grid_builder ? server.grid_builder(job.request)
-                                                          : nav::walk_grid_build(job.request));
+        grid_job_install(server, job,
+                         server.grid_builder ? grid_job_build(job, server.grid_builder)
+                                             : nav::walk_grid_build(job.request));
     }
     ZoneRun out;
     out.ground = std::make_unique<nav::WalkGridGround>(server.grid_cache.grid);
     out.run = game::zone_run_create(start_values(player, seed), *out.ground);
+
+    out.run.bank_levels = server.hold_level_ups;
 
     const auto switches = run_switches_read(server.environment);
     out.run.start_pending = switches.autostart || switches.showcase;
@@ -137,6 +143,19 @@ std::optional<std::pair<GridJob, GridBuilder>> grid_job_take(RogueServer& server
     return std::pair{std::move(*job), std::move(builder)};
 }
 
+nav::WalkGrid grid_job_build(const GridJob& job, const GridBuilder& builder) {
+    try {
+        return builder(job.request);
+    } catch (const std::exception& e) {
+        korvath::log::logger("tessmar_rogue::server")
+            .error("building the walk grid of {} failed: {}; the zone plays without terrain",
+                   job.request.map_dir, e.what());
+    }
+    nav::WalkGrid grid;
+    grid.default_height = job.request.centre[2];
+    return grid;
+}
+
 void grid_job_install(RogueServer& server, const GridJob& job, nav::WalkGrid grid) {
     server.grid_cache.map_id = job.map_id;
     server.grid_cache.centre = job.request.centre;
@@ -145,7 +164,7 @@ void grid_job_install(RogueServer& server, const GridJob& job, nav::WalkGrid gri
 
 void grid_job_run_now(RogueServer& server) {
     if (auto taken = grid_job_take(server))
-        grid_job_install(server, taken->first, taken->second(taken->first.request));
+        grid_job_install(server, taken->first, grid_job_build(taken->first, taken->second));
 }
 
 }  // namespace tessmar::rogue::server

@@ -15,6 +15,7 @@
 #include "tessmar/rogue/hero_entry.hpp"
 #include "tessmar/rogue/nav/walk_grid_build.hpp"
 #include "tessmar/rogue/nav/zone_ground.hpp"
+#include "tessmar/rogue/server.hpp"
 
 namespace tessmar::rogue::server {
 
@@ -40,8 +41,7 @@ struct GridJob {
 };
 
 using GridBuilder = std::function<nav::WalkGrid(const nav::WalkGridRequest&)>;
-// A variable of the process environment, none when unset; the application supplies it.
-using EnvironmentLookup = std::function<std::optional<std::string>(std::string_view)>;
+using rogue::EnvironmentLookup;
 
 // The run switches, read anew at every setup.
 struct RunSwitches {
@@ -83,6 +83,10 @@ void install_zone_run(RogueServer& server, ZoneRun zone_run);
 
 // The grid job waiting to be built, taken off the server (with the builder to run it).
 [[nodiscard]] std::optional<std::pair<GridJob, GridBuilder>> grid_job_take(RogueServer& server);
+
+// Runs the builder; a build that fails is logged and gives a grid without terrain at the
+// centre's height, so the waiting login still goes on.
+[[nodiscard]] nav::WalkGrid grid_job_build(const GridJob& job, const GridBuilder& builder);
 
 // Puts a built grid in the cache, releasing the earlier one.
 void grid_job_install(RogueServer& server, const GridJob& job, nav::WalkGrid grid);

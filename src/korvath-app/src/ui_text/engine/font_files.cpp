@@ -4,6 +4,7 @@
 #include <string>
 
 #include "korvath/core/log.hpp"
+#include "korvath/ui/text_readings.hpp"
 #include "ui_text/engine/face_cmap.hpp"
 #include "ui_text/engine/sfnt_bytes.hpp"
 #include "ui_text/engine/sfnt_directory.hpp"
@@ -12,14 +13,6 @@ namespace korvath::app::ui_text::engine {
 namespace {
 
 spdlog::logger& text_log() { return log::logger("korvath_app::ui_text::engine"); }
-
-std::string path_key(std::string_view path) {
-    std::string key(path);
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return key;
-}
 
 float ascender_ratio(std::span<const uint8_t> bytes) {
     if (auto hhea = sfnt_table_offset(bytes, "hhea")) {
@@ -62,7 +55,7 @@ std::optional<uint64_t> font_load_bytes(UiTextEngine& engine, std::string_view p
 
 uint64_t font_for_path(UiTextEngine& engine, std::string_view path) {
     if (path.empty()) return engine.default_font;
-    const std::string key = path_key(path);
+    const std::string key = ui::ascii_lower_text(path);
     if (auto it = engine.path_index.find(key); it != engine.path_index.end()) return it->second;
     if (engine.files && engine.files->loose_files_generation) {
         const uint64_t marker = engine.files->loose_files_generation();

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "korvath/ui/markup/inline_markup.hpp"
+
 #include "ui_text/layout/line_pen.hpp"
 #include "ui_text/layout/utf8_chars.hpp"
 #include "ui_text/markup/markup_parse.hpp"
-#include "ui_text/markup/markup_token.hpp"
 #include "ui_text/markup/markup_visible.hpp"
 
 namespace korvath::app::ui_text::layout {
@@ -130,9 +131,9 @@ LineStarts text_line_starts(const engine::UiTextEngine& engine, const LayoutPara
     // Where each source line starts: after every line break code.
     std::vector<uint64_t> source_starts = {0};
     for (size_t pos = 0; pos < text.size();) {
-        const auto token = markup::markup_next_token(text, pos);
+        const auto token = *ui::markup::markup_scan_token(text, pos);
         pos += token.length;
-        if (token.kind == markup::MarkupTokenKind::LineBreak) source_starts.push_back(pos);
+        if (token.kind == ui::markup::MarkupTokenKind::Newline) source_starts.push_back(pos);
     }
     LineStarts out{{}, params.line_height + params.line_gap};
     std::vector<uint64_t> starts;

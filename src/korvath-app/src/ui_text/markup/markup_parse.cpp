@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "ui_text/markup/markup_token.hpp"
+#include "korvath/ui/markup/inline_markup.hpp"
 
 namespace korvath::app::ui_text::markup {
 namespace {
@@ -22,33 +22,36 @@ public:
     }
 
     void feed(std::string_view text) {
+        using ui::markup::MarkupTokenKind;
         for (size_t pos = 0; pos < text.size();) {
-            const MarkupToken t = markup_next_token(text, pos);
+            const auto t = *ui::markup::markup_scan_token(text, pos);
             switch (t.kind) {
                 case MarkupTokenKind::Char:
-                    add_text(text.substr(pos, 1), pos);
+                    add_text(text.substr(pos, t.length), pos);
                     break;
-                case MarkupTokenKind::Pipe:
+                case MarkupTokenKind::EscapedPipe:
                     pipes_.push_back(static_cast<uint32_t>(pending_.size()));
                     add_text("|", pos);
                     break;
-                case MarkupTokenKind::ColourStart:
+                case MarkupTokenKind::ColorStart:
                     flush();
-                    colour_ = {t.rgb[0], t.rgb[1], t.rgb[2], colour_[3]};
+                    colour_ = {static_cast<float>((t.value >> 16) & 0xFF) / 255.0f,
+                               static_cast<float>((t.value >> 8) & 0xFF) / 255.0f,
+                               static_cast<float>(t.value & 0xFF) / 255.0f, colour_[3]};
                     ++codes_;
                     break;
-                case MarkupTokenKind::ColourReset:
+                case MarkupTokenKind::ColorReset:
                     flush();
                     colour_ = default_;
                     ++codes_;
                     break;
-                case MarkupTokenKind::LineBreak:
+                case MarkupTokenKind::Newline:
                     end_line();
                     lines_.emplace_back();
                     break;
                 case MarkupTokenKind::LinkStart:
                     flush();
-                    link_ = OpenLink{std::string(t.payload), {}, {}};
+                    link_ = OpenLink{std::string(t.link), {}, {}};
                     ++codes_;
                     break;
                 case MarkupTokenKind::LinkEnd:
