@@ -74,6 +74,7 @@ struct Run {
     bool director_disabled = false;
     bool bank_levels = false;
     bool spend_stored_levels = false;
+    uint8_t open_choice = 255;  // 255: none; the open offer itself is `offers.open`
     StartValues start;
     const content::ZoneDef* zone = nullptr;
     size_t zone_index = 0;
