@@ -6,11 +6,6 @@
 #include "tessmar/rogue/game/simulation.hpp"
 
 namespace tessmar::rogue::game {
-namespace {
-
-constexpr uint16_t field_coinage = 1176;
-
-}  // namespace
 
 void pickups_step(Run& run) {
     const float r2 = run.stats.pickup * run.stats.pickup;
@@ -27,7 +22,7 @@ void pickups_step(Run& run) {
             const uint32_t gold = saturate_u32(std::round(static_cast<double>(p.amount) * run.stats.gold));
             run.gold += gold;
             run.gold_earned += gold;
-            set_hero_field(run, field_coinage, run.gold * 10000u);  // copper
+            set_hero_coinage(run);
         }
     }
 }

@@ -79,6 +79,7 @@ bool run_leave(Run& run) {
     run.offers.pending_guardians = 0;
     run.offers.cards.clear();
     run.offers.open = offers::OfferKind::none;
+    run.open_choice = 255;
     run.left = true;
     run.phase = RunPhase::dead;
     run.died_at = run.clock;

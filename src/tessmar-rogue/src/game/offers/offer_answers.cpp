@@ -17,7 +17,6 @@
 namespace tessmar::rogue::game::offers {
 namespace {
 
-constexpr uint16_t field_coinage = 1176;
 constexpr uint16_t opcode_learned_spell = 0x12B;
 constexpr uint32_t grace_spell = 1020;
 constexpr size_t action_button_count = 120;
@@ -30,7 +29,7 @@ bool answerable(const Run& run, const OfferState& offers) {
 void add_gold(Run& run, uint32_t gain) {
     run.gold += gain;
     run.gold_earned += gain;
-    set_hero_field(run, field_coinage, run.gold * 10000u);
+    set_hero_coinage(run);
 }
 
 uint32_t scaled_gold(uint32_t amount, float multiplier) {
@@ -170,7 +169,7 @@ void reroll_offer(Run& run, OfferState& offers) {
         if (run.gold < price) return;
         run.gold -= price;
         ++run.rerolls_bought;
-        set_hero_field(run, field_coinage, run.gold * 10000u);
+        set_hero_coinage(run);
     }
     draw_offer(run, offers, offers.open, false);
 }

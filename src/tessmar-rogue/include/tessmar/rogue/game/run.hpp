@@ -74,6 +74,7 @@ struct Run {
     bool director_disabled = false;
     bool bank_levels = false;
     bool spend_stored_levels = false;
+    uint8_t open_choice = 255;  // 255: none; the open offer itself is `offers.open`
     StartValues start;
     const content::ZoneDef* zone = nullptr;
     size_t zone_index = 0;
@@ -198,5 +199,8 @@ struct Run {
 
 // Sets a hero update field for the client.
 void set_hero_field(Run& run, uint16_t index, uint32_t value);
+
+// Shows the run's gold on the hero's coinage field, in copper (gold × 10000, 32-bit).
+void set_hero_coinage(Run& run);
 
 }  // namespace tessmar::rogue::game
