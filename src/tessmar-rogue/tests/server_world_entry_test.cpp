@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tessmar/rogue/game/offers/offer_flow.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -256,6 +258,24 @@ TEST_F(InWorld, HeldLevelUpsWaitUntilThePlayerOpensThem) {
     EXPECT_TRUE(server.run->spend_stored_levels);
     apply_player_action(server, {.kind = PlayerActionKind::SetHoldLevelUps, .on = false});
     EXPECT_FALSE(server.run->bank_levels);
+}
+
+TEST_F(InWorld, OfferAnswersReachTheOpenOffer) {
+    log_in();
+    const auto& zone = content::zone_table()[0];
+    move(move_body(zone.start_x + 1, zone.start_y, zone.start_z, 0));
+    auto& run = *server.run;
+    run.pending_levelups = 1;
+    game::offers::draw_offer(run, run.offers, game::offers::OfferKind::levelup, true);
+    ASSERT_EQ(run.offers.open, game::offers::OfferKind::levelup);
+    const size_t cards = run.offers.cards.size();
+    ASSERT_GT(cards, 0u);
+    // A card past the offer changes nothing; the first card closes it.
+    apply_player_action(server, {.kind = PlayerActionKind::PickChoice, .choice = 4294967295u});
+    EXPECT_EQ(run.offers.open, game::offers::OfferKind::levelup);
+    EXPECT_EQ(run.offers.cards.size(), cards);
+    apply_player_action(server, {.kind = PlayerActionKind::PickChoice, .choice = 0});
+    EXPECT_EQ(run.offers.open, game::offers::OfferKind::none);
 }
 
 TEST_F(InWorld, ARestartTeleportsTheHeroIntoANewRun) {

@@ -5,6 +5,7 @@
 #include "server/run_results.hpp"
 #include "server/world_entry.hpp"
 #include "server/world_framing.hpp"
+#include "tessmar/rogue/game/offers/offer_flow.hpp"
 #include "tessmar/rogue/game/offers/world_prompts.hpp"
 #include "tessmar/rogue/game/run_control.hpp"
 #include "tessmar/rogue/game/world_objects.hpp"
@@ -102,17 +103,26 @@ void apply_player_action(RogueServer& server, const PlayerAction& action) {
         break;
     case Kind::SetHoldLevelUps:
         server.hold_level_ups = action.on;
-        if (run) run->bank_levels = action.on;
+        if (run) game::offers::hold_level_ups(*run, action.on);
         break;
     case Kind::OpenPendingLevelUp:
-        // The held level-ups are spent: the next choice opens.
-        if (run && run->phase == game::RunPhase::playing && run->pending_levelups > 0 &&
-            run->offers.open == game::offers::OfferKind::none)
-            run->spend_stored_levels = true;
+        if (run) game::offers::open_pending_level_up(*run);
+        break;
+    case Kind::PickChoice:
+        if (run) game::offers::apply_offer_pick(*run, run->offers, static_cast<size_t>(action.choice));
+        break;
+    case Kind::Reroll:
+        if (run) game::offers::reroll_offer(*run, run->offers);
+        break;
+    case Kind::Banish:
+        if (run) game::offers::banish_offer_card(*run, run->offers, static_cast<size_t>(action.choice));
+        break;
+    case Kind::SkipChoice:
+        if (run) game::offers::skip_offer(*run, run->offers);
         break;
     default:
-        // The level-up answers and the immediate offer of a held level-up, the hero, outfit, talent, perk and pet choices and the save
-        // reload change the offers or the save, which this server does not keep yet.
+        // The hero, outfit, talent, perk and pet choices and the save reload change the save,
+        // which this server does not keep yet.
         break;
     }
 }
