@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "korvath/binding/calls.hpp"
+#include "korvath/binding/create_function.hpp"
 #include "korvath/binding/lists.hpp"
 #include "korvath/binding/tables.hpp"
 
@@ -12,7 +13,7 @@ using namespace korvath::binding;
 
 void BM_HostFunctionMillionCalls(benchmark::State& state) {
     Lua lua = lua_new();
-    auto f = lua_create_host_function(lua, [](const Lua& l, ArgSlots args) -> HostResult {
+    auto f = create_function(lua, [](const Lua& l, ArgSlots args) -> HostResult {
         auto a = read_args<std::string, double, int64_t>(args, l);
         if (!a) return std::unexpected(std::move(a.error()));
         return push_results(l, std::get<1>(*a) + double(std::get<2>(*a)));
@@ -33,7 +34,7 @@ BENCHMARK(BM_HostFunctionMillionCalls)->Unit(benchmark::kMillisecond);
 
 void BM_HostFunctionMillionCallsNoArguments(benchmark::State& state) {
     Lua lua = lua_new();
-    auto f = lua_create_host_function(lua, [](const Lua&, ArgSlots) -> HostResult { return 0u; });
+    auto f = create_function(lua, [](const Lua&, ArgSlots) -> HostResult { return 0u; });
     (void)lua_table_set_function(lua_globals(lua), "Host", std::move(*f));
     auto body = lua_chunk_compile(
         lua_chunk(lua, "local f = Host for i = 1, 1000000 do f() end", "=bench"));

@@ -61,10 +61,17 @@ struct QuietHost final : MarkupScriptHost {
                       std::string_view) override {
         benchmark::DoNotOptimize(element.children.size());
     }
-    void load_font(XmlLoadState&, const XmlElement&) override {}
+    std::optional<std::string> define_font_object(std::string_view) override { return std::nullopt; }
     std::optional<std::string> call_method(FrameRef, std::string_view, std::span<const ReplayArg>) override {
         return std::nullopt;
     }
+    std::optional<std::string> frame_name(FrameRef) override { return std::nullopt; }
+    std::optional<FrameRef> parent_of(FrameRef) override { return std::nullopt; }
+    std::expected<HandlerRef, std::string> compile_handler(std::string_view, std::string_view) override { return 1; }
+    std::optional<std::string> set_script(FrameRef, std::string_view, std::optional<HandlerRef>) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> run_frame_script(FrameRef, HandlerRef) override { return std::nullopt; }
     FrameRef frames = 0;
 };
 

@@ -44,8 +44,10 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry r;  // the process-wide logger table
-    return r;
+    // The process-wide logger table. Never destroyed: threads still running while the process
+    // exits (the network threads) may log until the very end.
+    static Registry* r = new Registry;
+    return *r;
 }
 
 }  // namespace

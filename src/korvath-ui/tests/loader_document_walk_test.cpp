@@ -144,7 +144,7 @@ TEST(LoaderDocumentWalk, FontsAndCompletionOfRegions) {
     Walk walk;
     walk.files.add("F.xml", "<Ui><Font name=\"GameFont\"/><Font/><Frame name=\"R\" virtual=\"true\" a=\"1\"/></Ui>");
     const XmlLoadReport report = walk.load("F.xml");
-    EXPECT_EQ(walk.host.fonts, (Texts{"GameFont", ""}));
+    EXPECT_EQ(walk.host.fonts, Texts{"GameFont"});
     EXPECT_EQ(report.warnings, Texts{"<Font> without a name attribute"});
 
     XmlLoadState state = walk.state("F.xml");

@@ -2,8 +2,7 @@
 // A script host for markup loads that records what the loader asks of it: chunks run, frames
 // created, widgets built and methods called. A chunk whose code contains "error(" fails with
 // "boom"; a method named in `failing` fails with "no such method". With `build` set, widgets
-// go through the markup widget builder. An anchor whose relative frame was not created yet
-// is deferred.
+// go through the markup widget builder. Frames it creates are globals under their names.
 
 #include <set>
 #include <string>
@@ -38,12 +37,24 @@ struct FakeMarkupHost final : MarkupScriptHost {
     std::set<std::string, std::less<>> failing;
     std::map<FrameRef, std::string> frame_names;
 
-    std::string frame_name(FrameRef frame) const {
+    std::vector<std::string> handlers;  // compiled bodies; HandlerRef n is handlers[n - 1]
+    std::set<std::string, std::less<>> unsupported;
+
+    std::string name_of(FrameRef frame) const {
         const auto it = frame_names.find(frame);
         return it == frame_names.end() ? "?" : it->second;
     }
-    static std::string text_of(const ReplayArg& arg) {
-        return std::visit([](const auto& v) { return fmt::format("{}", v); }, arg);
+    std::string text_of(const ReplayArg& arg) const {
+        if (const auto* object = std::get_if<ObjectArg>(&arg)) return name_of(object->object);
+        if (std::holds_alternative<NilArg>(arg)) return "nil";
+        return std::visit([](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, ObjectArg> || std::is_same_v<T, NilArg>) {
+                return std::string();
+            } else {
+                return fmt::format("{}", v);
+            }
+        }, arg);
     }
 
     std::optional<std::string> run_chunk(std::string_view chunk_name, std::string_view code) override {
@@ -52,8 +63,11 @@ struct FakeMarkupHost final : MarkupScriptHost {
         return std::nullopt;
     }
     std::optional<FrameRef> find_ui_object(std::string_view global_name) override {
-        const auto it = ui_globals.find(global_name);
-        return it == ui_globals.end() ? std::nullopt : std::optional<FrameRef>(it->second);
+        if (const auto it = ui_globals.find(global_name); it != ui_globals.end()) return it->second;
+        for (const auto& [frame, name] : frame_names) {
+            if (name == global_name) return frame;
+        }
+        return std::nullopt;
     }
     ParentNames parent_names(FrameRef object) override { return names[object]; }
     std::expected<FrameRef, CreateFrameError> create_frame(std::string_view tag, const std::optional<std::string>& name,
@@ -72,28 +86,45 @@ struct FakeMarkupHost final : MarkupScriptHost {
     }
     std::optional<std::string> call_method(FrameRef object, std::string_view method,
                                            std::span<const ReplayArg> args) override {
-        std::string call = frame_name(object) + ": " + std::string(method) + "(";
+        std::string call = name_of(object) + ": " + std::string(method) + "(";
         for (size_t i = 0; i < args.size(); ++i) call += (i ? ", " : "") + text_of(args[i]);
         calls.push_back(call + ")");
         if (failing.contains(method)) return "no such method";
         return std::nullopt;
     }
-    bool apply_anchor(XmlLoadState&, const XmlAnchorRecord& record, bool allow_defer) override {
-        const bool known = !record.relative_to || std::any_of(frame_names.begin(), frame_names.end(), [&](const auto& f) {
-            return f.second == *record.relative_to;
-        });
-        if (!known && allow_defer) return false;
-        calls.push_back(fmt::format("{}: anchor {} {} {} {} {}{}", record.label, record.point, record.relative_point,
-                                    record.relative_to.value_or("(parent)"), record.x, record.y,
-                                    known ? "" : " missing"));
-        return true;
+    std::optional<FrameRef> parent_of(FrameRef object) override {
+        if (object <= 1000 || object > 1000 + created.size()) return std::nullopt;
+        return created[object - 1001].parent;
     }
-    void finish_load(XmlLoadState&, FrameRef frame, std::string_view) override {
-        calls.push_back(frame_name(frame) + ": OnLoad");
+    std::optional<std::string> frame_name(FrameRef frame) override {
+        const auto it = frame_names.find(frame);
+        if (it == frame_names.end() || it->second.starts_with('<')) return std::nullopt;
+        return it->second;
     }
-    void load_font(XmlLoadState&, const XmlElement& font) override {
-        const std::string* name = font.attribute("name");
-        fonts.push_back(name ? *name : std::string());
+    std::expected<HandlerRef, std::string> compile_handler(std::string_view chunk_name, std::string_view code) override {
+        if (code.find("syntax") != std::string_view::npos) {
+            return std::unexpected(fmt::format("[string \"{}\"]:1: unexpected symbol", chunk_name));
+        }
+        handlers.emplace_back(code);
+        return handlers.size();
+    }
+    std::optional<std::string> set_script(FrameRef frame, std::string_view handler_name,
+                                          std::optional<HandlerRef> handler) override {
+        calls.push_back(fmt::format("{}: SetScript({}, {})", name_of(frame), handler_name,
+                                    handler ? handlers[*handler - 1] : "nil"));
+        if (unsupported.contains(handler_name)) return "unknown script";
+        return std::nullopt;
+    }
+    std::optional<std::string> run_frame_script(FrameRef frame, HandlerRef handler) override {
+        calls.push_back(fmt::format("{}: run {}", name_of(frame), handlers[handler - 1]));
+        if (handlers[handler - 1].find("error(") != std::string::npos) return "boom";
+        return std::nullopt;
+    }
+    void fire_on_show(FrameRef frame) override { calls.push_back(name_of(frame) + ": done"); }
+    std::optional<std::string> define_font_object(std::string_view name) override {
+        fonts.emplace_back(name);
+        if (name == "Broken") return "no wrapper";
+        return std::nullopt;
     }
 };
 

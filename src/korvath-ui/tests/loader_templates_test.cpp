@@ -95,6 +95,26 @@ TEST(LoaderTemplates, CyclesUnknownNamesAndLongChainsWarn) {
     EXPECT_EQ(template_chain(merged, registry_lookup(deep)).size(), 257u);
 }
 
+TEST(LoaderTemplates, SnapshotFindsWhatTheRegistryFinds) {
+    TemplateRegistry registry;
+    std::vector<std::string> warnings;
+    const XmlElement font{"Font", {{"inherits", "Base"}, {"height", "12"}}, {}, ""};
+    EXPECT_EQ(resolve_inherits(font, [&, snapshot = template_snapshot(registry)](std::string_view name) {
+                  return template_snapshot_find(snapshot, name);
+              }, warnings), font);
+    EXPECT_EQ(warnings, Texts{"unknown template 'Base' referenced by inherits; skipping"});
+
+    template_register(registry, "MixedCase\xC3\x89", element("Font", {{"file", "F"}}), {});
+    template_register(registry, "Other", element("Font", {}), {});
+    const TemplateSnapshot snapshot = template_snapshot(registry);
+    for (const char* name : {"MixedCase\xC3\x89", "mixedcase\xC3\x89", "MIXEDCASE\xC3\x89", "mixedcase\xC3\xA9",
+                             "MixedCase\xC3", "MixedCase\xC3\x89x", "other", ""}) {
+        const TemplateEntry* live = template_get(registry, name);
+        EXPECT_EQ(template_snapshot_find(snapshot, name), live ? &live->element : nullptr) << name;
+    }
+    EXPECT_NE(template_snapshot_find(snapshot, "MIXEDCASE\xC3\x89"), nullptr);
+}
+
 TEST(LoaderTemplates, ParentNamesAndSyntheticElements) {
     const struct {
         const char* name;

@@ -82,11 +82,24 @@ TEST(LoaderValueReaders, TextureFileAndWrap) {
 }
 
 TEST(LoaderValueReaders, WidgetKindsFromTags) {
-    EXPECT_EQ(widget_kind_from_tag("checkbutton"), (WidgetKind{4, false}));
-    EXPECT_EQ(widget_kind_from_tag("GameTooltip"), (WidgetKind{18, true}));
-    EXPECT_EQ(widget_kind_from_tag("ModelFFX"), (WidgetKind{9, false}));
-    EXPECT_EQ(widget_kind_from_tag("Texture"), std::nullopt);
-    EXPECT_EQ(widget_kind_from_tag(""), std::nullopt);
+    const struct {
+        const char* name;
+        std::optional<WidgetKind> kind;
+    } cases[] = {
+        {"checkbutton", WidgetKind{FrameKind::CheckButton, false}},
+        {"GameTooltip", WidgetKind{FrameKind::GameTooltip, true}},
+        {"ModelFFX", WidgetKind{FrameKind::Model, false}},
+        {"TaxiRouteFrame", WidgetKind{FrameKind::Frame, true}},
+        {"BUTTON", WidgetKind{FrameKind::Button, false}},
+        {"Buttons", std::nullopt},
+        {"Texture", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(widget_kind_from_tag(c.name), c.kind) << c.name;
+        EXPECT_EQ(frame_type_from_name(std::string(" ") + c.name + "\t"), c.kind) << c.name;
+    }
+    EXPECT_EQ(widget_kind_from_tag(" Button"), std::nullopt);  // markup tags are matched as written
 }
 
 }  // namespace

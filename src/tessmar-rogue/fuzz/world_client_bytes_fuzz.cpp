@@ -1,6 +1,7 @@
 // A world connection fed hostile bytes in pieces: the framing cuts them into packets and each
 // goes to the client-message handler. The first byte sets the piece length; the server holds
-// a session key, so a matching authentication switches the ciphers on mid-stream.
+// a session key, so a matching authentication switches the ciphers on mid-stream. A hero can
+// be created and enter a run on a grid without terrain, built at once after each tick.
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     korvath::srp::SessionKey key{};
     for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<uint8_t>(i);
     server.session_key = key;
+    server.grid_builder = [](const tessmar::rogue::nav::WalkGridRequest& request) {
+        tessmar::rogue::nav::WalkGrid grid;
+        grid.default_height = request.centre[2];
+        return grid;
+    };
     auto client = korvath::protocol::Connection::local(server_connect(server, 8085));
     server_tick(server, 0);
     const size_t piece = data[0] == 0 ? size : data[0];
@@ -41,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         korvath::protocol::pipe_push(*client.link().tx, part);
         rest = rest.subspan(part.size());
         server_tick(server, 0);
+        grid_job_run_now(server);
         korvath::protocol::pipe_take_all(*client.link().rx);
         // Nothing is kept beyond the bytes received.
         for (const auto& c : server.world_connections)

@@ -1,5 +1,8 @@
 // Seeds for the world connection: an authentication with the fuzzer's session key followed
-// by a ciphered heartbeat, and two plain packets in one piece.
+// by a ciphered heartbeat, two plain packets in one piece, and a hero created, entered and
+// moved in small pieces.
+
+#include <cstring>
 
 #include "korvath/protocol/opcodes.hpp"
 #include "korvath/protocol/world/packet.hpp"
@@ -35,5 +38,18 @@ int main(int argc, char** argv) {
     append_packet(plain, nullptr, protocol::CMSG_PING, {1, 0, 0, 0, 0, 0, 0, 0});
     append_packet(plain, nullptr, protocol::CMSG_CHAR_ENUM, {});
 
-    return write_seed_corpus(argc, argv, {{"auth", auth}, {"plain", plain}});
+    std::vector<uint8_t> enter{5};
+    append_packet(enter, nullptr, protocol::CMSG_CHAR_CREATE,
+                  protocol::char_create_body({.name = "Ab", .race = 1, .class_id = 1}));
+    append_packet(enter, nullptr, protocol::CMSG_PLAYER_LOGIN, {1, 0, 0, 0, 0, 0, 0, 0});
+    std::vector<uint8_t> move(24);
+    const float x = -9395, y = -633, z = 68;
+    std::memcpy(move.data() + 8, &x, 4);
+    std::memcpy(move.data() + 12, &y, 4);
+    std::memcpy(move.data() + 16, &z, 4);
+    append_packet(enter, nullptr, protocol::MSG_MOVE_HEARTBEAT, move);
+    append_packet(enter, nullptr, protocol::CMSG_NAME_QUERY, {1});
+    append_packet(enter, nullptr, protocol::CMSG_LOGOUT_REQUEST, {});
+
+    return write_seed_corpus(argc, argv, {{"auth", auth}, {"plain", plain}, {"enter", enter}});
 }

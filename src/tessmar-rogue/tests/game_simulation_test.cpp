@@ -6,6 +6,7 @@
 #include "game_test_run.hpp"
 #include "tessmar/rogue/game/enemy_damage.hpp"
 #include "tessmar/rogue/game/enemy_spawn.hpp"
+#include "tessmar/rogue/game/offers/offer_flow.hpp"
 #include "tessmar/rogue/game/simulation.hpp"
 
 namespace tessmar::rogue::game {
@@ -101,6 +102,7 @@ TEST(GameSimulation, FreeLevelsAndAuraDurations) {
     run.director_disabled = true;
     run.experience = 3;
     run.free_levels_owed = 1;
+    run.bank_levels = true;  // the levels are stored: no offer stops the run
     run.buffs = {{1111, 8, 0, 5.0f}};
     run.effects = {{25, 0, 0, 0, {}, "Talent", "", 2222}};  // permanent: never timed
     const auto durations = [&] {
@@ -240,9 +242,10 @@ TEST(GameSimulation, FinalBossEndsTheRunOnceUnlessEndless) {
     }
 }
 
-// One scripted run: a sturdy hero walks a slow circle in steps of 25 ms; the queues are
-// folded into the hash and drained each tick as the server would.
+// One scripted run: a sturdy hero walks a slow circle in steps of 25 ms and takes the first card
+// of every offer; the queues are folded into the hash and drained each tick as the server would.
 uint64_t scripted_run_hash(uint64_t seed, int ticks) {
+    offers::reset_item_entries();
     testing::FlatGround ground(68);
     StartValues start = testing::start_values(8, "elwynn", seed);
     start.bonuses = {{2, 20}};
@@ -254,6 +257,7 @@ uint64_t scripted_run_hash(uint64_t seed, int ticks) {
         const float a = static_cast<float>(i) * 0.002f;
         run.position = {centre.x + 10 * std::cos(a), centre.y + 10 * std::sin(a), centre.z};
         simulation_tick(run, 0.025f);
+        if (run.phase == RunPhase::choosing) offers::apply_offer_pick(run, run.offers, 0);
         acc = acc * 1099511628211ull ^ run_state_hash(run);
         run.packets.clear();
         run.events.clear();
@@ -268,7 +272,7 @@ TEST(GameSimulation, SameSeedSameRun) {
     const uint64_t first = scripted_run_hash(1234, 4000);
     EXPECT_EQ(first, scripted_run_hash(1234, 4000));
     EXPECT_NE(first, scripted_run_hash(1235, 4000));
-    EXPECT_EQ(first, 115802341815310619ull);  // pinned: a change here is a change of behaviour
+    EXPECT_EQ(first, 13577743445053254348ull);  // pinned: a change here is a change of behaviour
 }
 
 }  // namespace

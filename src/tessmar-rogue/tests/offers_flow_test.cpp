@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <tuple>
 #include <fmt/format.h>
 
 #include "game_test_run.hpp"
+#include "tessmar/rogue/game/experience.hpp"
 #include "tessmar/rogue/game/offers/offer_flow.hpp"
+#include "tessmar/rogue/game/run_control.hpp"
+#include "tessmar/rogue/game/simulation.hpp"
 #include "tessmar/rogue/game/offers/offer_lines.hpp"
 
 namespace tessmar::rogue::game::offers {
@@ -15,7 +21,7 @@ namespace {
 struct OfferRun {
     FlatGround ground{0};
     Run run = zone_run_create(testing::start_values(8), ground);  // a mage
-    OfferState offers;
+    OfferState& offers = run.offers;
     OfferRun() {
         run.phase = RunPhase::playing;
         run.level = 2;
@@ -66,6 +72,7 @@ TEST(OffersFlow, FirstLevelUpShowsThreeCardsAndPickResumes) {
 
 TEST(OffersFlow, DrawRepeatsForASeed) {
     auto script = [] {
+        reset_item_entries();  // shown items are numbered process-wide
         OfferRun f;
         f.open();
         reroll_offer(f.run, f.offers);
@@ -73,7 +80,11 @@ TEST(OffersFlow, DrawRepeatsForASeed) {
         f.run.pending_levelups = 1;
         f.run.phase = RunPhase::playing;
         f.open();
-        return std::pair{f.run.events, f.run.slots.size()};
+        f.offers.pending_guardians = 1;
+        skip_offer(f.run, f.offers);  // not allowed: the level-up stays
+        apply_offer_pick(f.run, f.offers, 0);  // the guardian's jewelry follows
+        apply_offer_pick(f.run, f.offers, 0);
+        return std::tuple{f.run.events, f.run.slots.size(), f.run.packets, f.offers.seen};
     };
     EXPECT_EQ(script(), script());
 }
@@ -138,7 +149,7 @@ TEST(OffersFlow, NothingLeftGivesOnePouchOfGold) {
     f.run.gold = 0;
     apply_offer_pick(f.run, f.offers, 0);
     EXPECT_EQ(f.run.gold, 38u);
-    EXPECT_EQ(f.offers.gold_earned, 38u);
+    EXPECT_EQ(f.run.gold_earned, 38u);
     EXPECT_EQ(f.run.hero_fields.at(1176), 380000u);
 }
 
@@ -146,14 +157,14 @@ TEST(OffersFlow, BanishedKeysStayOut) {
     OfferRun f;
     f.offers.banishes = 5;
     f.open();
-    const auto key = offer_banish_key(f.run, f.offers.cards[0]);
+    const auto key = offer_banish_key(f.run, f.offers, f.offers.cards[0]);
     ASSERT_TRUE(key);
     banish_offer_card(f.run, f.offers, 0);
     EXPECT_EQ(f.offers.banishes, 4u);
     EXPECT_EQ(f.run.free_rerolls, 3u);
     for (int i = 0; i < 30; ++i) {
         draw_offer(f.run, f.offers, OfferKind::levelup, false);
-        for (const OfferCard& c : f.offers.cards) EXPECT_NE(offer_banish_key(f.run, c), key);
+        for (const OfferCard& c : f.offers.cards) EXPECT_NE(offer_banish_key(f.run, f.offers, c), key);
     }
 }
 
@@ -256,6 +267,104 @@ TEST(OffersFlow, LegendaryTwoDimensionRankUp) {
     for (uint8_t d : dims)
         if (d == 0) expected *= 1 + content::power_step[4];
     EXPECT_NEAR(s.power, expected, 1e-5f);
+}
+
+// Experience gathered in play opens the level-up offer in the same tick, unless levels are stored,
+// the run is a showcase or levels were already stored; a pick applies the card and play resumes.
+TEST(OffersFlow, LevelGainedInTheTickOpensTheOffer) {
+    const auto tick_with_orb = [](bool bank, bool showcase) {
+        auto f = std::make_unique<OfferRun>();
+        f->run.level = 1;
+        f->run.pending_levelups = 0;
+        f->run.director_disabled = true;
+        f->run.bank_levels = bank;
+        f->run.showcase = showcase;
+        f->run.pickups.push_back({.kind = 0, .amount = 5, .position = f->run.position});
+        simulation_tick(f->run, 0.05f);
+        return f;
+    };
+    for (const auto& [bank, showcase] : {std::pair{true, false}, std::pair{false, true}}) {
+        const auto f = tick_with_orb(bank, showcase);
+        EXPECT_EQ(f->run.pending_levelups, 1u);
+        EXPECT_EQ(f->run.phase, RunPhase::playing);
+        EXPECT_EQ(f->offers.open, OfferKind::none);
+    }
+    const auto f = tick_with_orb(false, false);
+    ASSERT_EQ(f->run.level, 2u);
+    ASSERT_EQ(f->run.phase, RunPhase::choosing);
+    ASSERT_EQ(f->offers.open, OfferKind::levelup);
+    ASSERT_EQ(f->run.events.size(), 1u);
+    EXPECT_TRUE(f->run.events[0].starts_with(R"({"type":"choices","why":"levelup","level":2,)")) << f->run.events[0];
+    const size_t learned = f->run.slots.size();
+    const bool new_spell = std::holds_alternative<NewPick>(f->offers.cards[0].pick);
+    apply_offer_pick(f->run, f->offers, 0);
+    EXPECT_EQ(f->run.slots.size(), learned + (new_spell ? 1 : 0));
+    EXPECT_EQ(f->run.pending_levelups, 0u);
+    EXPECT_EQ(f->run.phase, RunPhase::playing);
+    EXPECT_EQ(f->run.events.back(), R"({"type":"resume"})");
+
+    f->run.pickups.push_back({.kind = 1, .amount = 3, .position = f->run.position});
+    pickups_step(f->run);
+    EXPECT_EQ(f->run.hero_fields.at(1176), f->run.gold * 10000u);  // coinage in copper
+}
+
+// A bought cache or a fallen guardian opens its jewelry offer at once while the run plays; while a
+// level-up offer is open it waits, and follows that offer's answer.
+TEST(OffersFlow, CacheAndGuardianOffersOpenOrWait) {
+    for (const auto& [kind, why] : {std::pair{OfferKind::cache, "cache"}, std::pair{OfferKind::guardian, "guardian"}}) {
+        OfferRun f;
+        f.run.pending_levelups = 0;
+        queue_jewelry_offer(f.run, kind);
+        EXPECT_EQ(f.run.phase, RunPhase::choosing);
+        EXPECT_EQ(f.offers.open, kind);
+        ASSERT_EQ(f.run.events.size(), 1u);
+        EXPECT_NE(f.run.events[0].find(fmt::format(R"("why":"{}")", why)), std::string::npos) << f.run.events[0];
+
+        OfferRun waiting;
+        waiting.open();
+        queue_jewelry_offer(waiting.run, kind);
+        EXPECT_EQ(waiting.offers.open, OfferKind::levelup);
+        apply_offer_pick(waiting.run, waiting.offers, 0);
+        EXPECT_EQ(waiting.offers.open, kind);
+        EXPECT_EQ(waiting.run.phase, RunPhase::choosing);
+        apply_offer_pick(waiting.run, waiting.offers, 0);
+        EXPECT_EQ(waiting.run.phase, RunPhase::playing);
+        EXPECT_EQ(waiting.offers.pending_caches + waiting.offers.pending_guardians, 0u);
+    }
+    OfferRun showcase;
+    showcase.run.showcase = true;
+    queue_jewelry_offer(showcase.run, OfferKind::cache);
+    EXPECT_EQ(showcase.run.phase, RunPhase::playing);
+    EXPECT_EQ(showcase.offers.pending_caches, 1u);
+}
+
+// Leaving while choosing drops the open offer and everything that waited.
+TEST(OffersFlow, LeavingDropsTheOffers) {
+    OfferRun f;
+    f.open();
+    queue_jewelry_offer(f.run, OfferKind::guardian);
+    ASSERT_TRUE(run_leave(f.run));
+    EXPECT_EQ(f.offers.open, OfferKind::none);
+    EXPECT_TRUE(f.offers.cards.empty());
+    EXPECT_EQ(f.run.pending_levelups + f.offers.pending_guardians, 0u);
+}
+
+// Held level-ups wait until the player asks for them or lets go of the hold.
+TEST(OffersFlow, HeldLevelUpsOpenWhenAskedOrReleased) {
+    const std::array<std::pair<const char*, void (*)(game::Run&)>, 2> releases{{
+        {"asked", [](game::Run& run) { open_pending_level_up(run); }},
+        {"released", [](game::Run& run) { hold_level_ups(run, false); }},
+    }};
+    for (const auto& [name, release] : releases) {
+        OfferRun f;
+        hold_level_ups(f.run, true);
+        run_grant_xp(f.run, level_need(f.run.level));
+        EXPECT_EQ(f.run.phase, RunPhase::playing) << name;
+        EXPECT_EQ(f.run.pending_levelups, 2u) << name;
+        release(f.run);
+        EXPECT_EQ(f.offers.open, OfferKind::levelup) << name;
+        EXPECT_EQ(f.run.phase, RunPhase::choosing) << name;
+    }
 }
 
 }  // namespace

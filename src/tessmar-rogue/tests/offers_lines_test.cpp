@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "tessmar/rogue/game/offers/offer_lines.hpp"
 
 namespace tessmar::rogue::game::offers {
@@ -56,6 +58,19 @@ TEST(OffersLines, BonusLinesPerDimension) {
         EXPECT_EQ(upgrade_bonus_lines(bolt, dims, c.rarity, {}), std::vector<std::string>{c.line})
             << static_cast<int>(c.dim) << " " << c.rarity;
     }
+}
+
+TEST(OffersLines, RedemptionShowsItsBurstChance) {
+    // Cooldown 20 × 1.4 = 28 s: chance 0.1 × 28 / (28 × m), capped at 0.2.
+    content::AbilityInstance redemption = content::fresh_ability_instance(content::ability_by_name("redemption"));
+    const std::array<uint8_t, 1> cooldown{static_cast<uint8_t>(content::UpgradeDim::cooldown)};
+    const float step = content::upgrade_step_value(redemption, content::UpgradeDim::cooldown, 0);
+    const std::string after = fmt::format("{:.1f}", 10 / (1 - step));
+    EXPECT_EQ(upgrade_bonus_lines(redemption, cooldown, 0, {}), std::vector<std::string>{"burst chance 10% » " + after + "%"});
+    redemption.cooldown = 0.5f;
+    EXPECT_EQ(burst_chance_change(redemption, 1, 0.1f, {}), "burst chance 20% » 20%");
+    const content::AbilityInstance bolt = content::fresh_ability_instance(content::ability_by_name("fireball"));
+    EXPECT_EQ(burst_chance_change(bolt, 1, 0.1f, {}), std::nullopt);
 }
 
 TEST(OffersLines, RankNumerals) {

@@ -34,6 +34,43 @@ TEST(ServerHost, DialsReachTheRegisteredServerWhileItsRegistrationLasts) {
     EXPECT_FALSE(protocol::is_local_host(SERVER_HOST_NAME));
 }
 
+TEST(ServerThread, ZoneGridsAreBuiltWithTheServerUnlocked) {
+    auto built = server_build(testing::recording_hooks(std::make_shared<testing::HookLog>()), {}, 1);
+    std::atomic<int> builds = 0, unlocked = 0;
+    {
+        std::lock_guard lock(built.server->lock);
+        auto& server = built.server->server;
+        server.roster.push_back(HeroEntry{.name = "Ab", .id = 1, .appearance = {1, 1}});
+        server.grid_builder = [&, cell = built.server.get()](const nav::WalkGridRequest& request) {
+            ++builds;
+            if (cell->lock.try_lock()) {
+                ++unlocked;
+                cell->lock.unlock();
+            }
+            nav::WalkGrid grid;
+            grid.default_height = request.centre[2];
+            return grid;
+        };
+    }
+    std::optional<ServerThread> thread(server_spawn_thread(built.server));
+    auto world = protocol::connect_local_host(SERVER_HOST_NAME, 8085);
+    ASSERT_TRUE(world);
+    // The login goes in plain: this test speaks to the message handler, not the session.
+    std::vector<uint8_t> login{0, 12, 0x3D, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    protocol::pipe_push(*world->link().tx, login);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool entered = false;
+    while (!entered && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::lock_guard lock(built.server->lock);
+        entered = built.server->server.run.has_value();
+    }
+    thread.reset();
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(unlocked, 1);
+}
+
 TEST(ServerThread, TicksUntilReleased) {
     auto built = server_build(testing::recording_hooks(std::make_shared<testing::HookLog>()), {}, 1);
     std::optional<ServerThread> thread(server_spawn_thread(built.server));

@@ -23,7 +23,7 @@ void register_login_policy(platform::App& app) {
 }  // namespace
 
 void GlueSessionPlugin::build(platform::App& app) {
-    app.insert_resource_if_absent(RealmTables{});
+    app.init_resource<RealmTables>();
     app.insert_resource(glue_env_options_from_environment());
     app.add_systems(platform::Startup{},
                     platform::group(platform::system<realm_categories_load>(),

@@ -5,17 +5,17 @@
 namespace korvath::app::items {
 
 namespace {
-std::optional<Instant> deadline(uint32_t seconds, Instant now) {
+std::optional<Instant> deadline(int32_t seconds, Instant now) {
     if (seconds < 1) return std::nullopt;
     return now + std::chrono::seconds(seconds);
 }
 }  // namespace
 
-void countdown_set_duration(Countdowns& countdowns, uint32_t seconds, Instant now) {
+void item_duration_set(Countdowns& countdowns, int32_t seconds, Instant now) {
     countdowns.duration = deadline(seconds, now);
 }
 
-bool countdown_set_enchant(Countdowns& countdowns, uint32_t slot, uint32_t seconds, Instant now) {
+bool enchant_timer_set(Countdowns& countdowns, uint32_t slot, int32_t seconds, Instant now) {
     if (slot >= countdowns.enchants.size()) return false;
     countdowns.enchants[slot] = deadline(seconds, now);
     return true;

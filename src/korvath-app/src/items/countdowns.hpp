@@ -1,5 +1,5 @@
 #pragma once
-// The countdown setters of item timers: a deadline of now plus whole seconds; seconds below 1
+// The setters of an item's timers: a deadline of `now` plus whole seconds; seconds below 1
 // clear it.
 
 #include <cstdint>
@@ -11,8 +11,8 @@ namespace korvath::app::items {
 using net::objects::Countdowns;
 using net::objects::Instant;
 
-void countdown_set_duration(Countdowns& countdowns, uint32_t seconds, Instant now);
+void item_duration_set(Countdowns& countdowns, int32_t seconds, Instant now);
 // False (nothing written) for a slot above 6.
-bool countdown_set_enchant(Countdowns& countdowns, uint32_t slot, uint32_t seconds, Instant now);
+bool enchant_timer_set(Countdowns& countdowns, uint32_t slot, int32_t seconds, Instant now);
 
 }  // namespace korvath::app::items

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "korvath/core/log.hpp"
+
 namespace korvath::app::items {
 
 void ItemQueryCache::add_holder(uint32_t entry, protocol::Guid holder) {
@@ -38,11 +40,14 @@ std::vector<PendingEnchant> ItemQueryCache::take_enchants(protocol::Guid item) {
     return timers;
 }
 
+void item_query_ask(uint32_t entry, protocol::Guid guid, const net::apply::OutgoingCommands* out) {
+    log::logger("korvath_app::items").debug("items: asking template (entry {})", entry);
+    (void)net::apply::outgoing_send(out, net::apply::ItemQuery{entry, guid});
+}
+
 const protocol::ItemTemplate* item_record_lookup(const ItemQueryCache& cache, uint32_t entry, names::QueryPolicy policy,
                                                  const net::apply::OutgoingCommands* out, protocol::Guid holder) {
-    return cache.records.lookup(entry, policy, [&](uint32_t key) {
-        net::apply::outgoing_send(out, net::apply::ItemQuery{key, holder});
-    });
+    return cache.records.lookup(entry, policy, [&](uint32_t key) { item_query_ask(key, holder, out); });
 }
 
 }  // namespace korvath::app::items

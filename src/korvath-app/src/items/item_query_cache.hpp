@@ -19,7 +19,7 @@ inline constexpr size_t kPendingLimit = 4096;
 
 struct PendingEnchant {
     uint32_t slot = 0;
-    uint32_t seconds = 0;
+    int32_t seconds = 0;  // the server's word read signed: 0 or less clears the timer
 };
 
 struct ItemQueryCache {
@@ -38,6 +38,10 @@ private:
     std::unordered_map<protocol::Guid, std::vector<PendingEnchant>> pending_;
     std::deque<protocol::Guid> pending_order_;  // oldest first
 };
+
+// Asks the server for an entry's record on behalf of `guid` (0: no object); a closed channel
+// drops the query.
+void item_query_ask(uint32_t entry, protocol::Guid guid, const net::apply::OutgoingCommands* out);
 
 // Asks for an entry's record (`retry`: an earlier refusal is cleared first).
 const protocol::ItemTemplate* item_record_lookup(const ItemQueryCache& cache, uint32_t entry, names::QueryPolicy policy,

@@ -20,6 +20,10 @@ io::NetCommand as_net_command(const apply::OutgoingCommand& command) {
                 return io::command::GameObjectQuery{c.entry, c.guid};
             } else if constexpr (std::is_same_v<C, apply::ItemQuery>) {
                 return io::command::ItemQuery{c.entry, c.guid};
+            } else if constexpr (std::is_same_v<C, apply::PageTextQuery>) {
+                return io::command::PageTextQuery{c.page_id, c.guid};
+            } else if constexpr (std::is_same_v<C, apply::QuestQuery>) {
+                return io::command::QuestQuery{c.quest};
             } else {
                 static_assert(std::is_same_v<C, apply::SetActiveMover>);
                 return io::command::SetActiveMover{c.guid};

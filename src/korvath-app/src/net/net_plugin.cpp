@@ -15,6 +15,7 @@
 #include "net/objects/create_spline_switch.hpp"
 #include "net/objects/self_player.hpp"
 #include "net/session/session_state.hpp"
+#include "records/record_answers.hpp"
 
 namespace korvath::app::net {
 
@@ -34,6 +35,7 @@ void NetPlugin::build(platform::App& app) {
     auto handles = io::net_client_create(spawn_net_threads);
     if (!spawn_net_threads) app.insert_resource(NetOffline{});
     apply::register_replication_handlers(app);
+    records::register_record_handlers(app);
     // The environment switches the session and object handlers follow.
     const char* create_spline = std::getenv("ZAT_CREATE_SPLINE");
     app.insert_resource(objects::CreateSplineSwitch{objects::create_spline_enabled(

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "korvath/formats/game_data/game_data_dir.hpp"
+#include "lib/child_environment.hpp"
 #include "lib/env_switch.hpp"
 #include "lib/run_mode.hpp"
 
@@ -52,8 +53,12 @@ void show_error_dialog(const std::string& title, const std::string& message) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    auto env = lib::child_environment(environ);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid;
-    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return;
+    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return;
     int status;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -10,6 +10,7 @@
 
 #include "client_state/client_state.hpp"
 #include "glue_session/glue_env.hpp"
+#include "lib/child_environment.hpp"
 #include "lib/run_mode.hpp"
 #include "net/io/net_client.hpp"
 #include "glue_session/realm_tables.hpp"
@@ -206,3 +207,17 @@ TEST(RealmTables, TablesTheInstallLacksAreLoggedAndLeftEmpty) {
 
 }  // namespace
 }  // namespace korvath::app::glue_session
+
+namespace korvath::app::lib {
+namespace {
+
+TEST(ChildEnvironment, WithholdsTheLogInSecrets) {
+    char a[] = "ZAT_USER=HERO", b[] = "ZAT_PASS=secret", c[] = "ZAT_ALLOW_ACCOUNT=1",
+         d[] = "ZAT_PASSWORD_HINT=x", e[] = "PATH=/bin";
+    char* env[] = {a, b, c, d, e, nullptr};
+    EXPECT_EQ(child_environment(env),
+              (std::vector<std::string>{"ZAT_USER=HERO", "ZAT_PASSWORD_HINT=x", "PATH=/bin"}));
+}
+
+}  // namespace
+}  // namespace korvath::app::lib

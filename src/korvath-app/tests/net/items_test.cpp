@@ -56,6 +56,16 @@ TEST(Items, TimersBeforeTheItemApplyAtItsCreate) {
     EXPECT_FALSE(c.countdowns()->enchants[2]);
     EXPECT_TRUE(c.countdowns()->duration);
     EXPECT_TRUE(log.contains("error: enchant timer: item 0x4000000000000011 slot 9 is past the seventh — refused"));
+
+    // The wire's counts are signed: a negative one clears, never a deadline a lifetime away.
+    c.send(EventKind::ItemEnchantTimeUpdate, protocol::ItemEnchantTimeUpdate{kItem, 3, 60});
+    c.frame();
+    ASSERT_TRUE(c.countdowns()->enchants[3]);
+    c.send(EventKind::ItemEnchantTimeUpdate, protocol::ItemEnchantTimeUpdate{kItem, 3, 0xFFFFFFFF});
+    c.send(EventKind::ItemTimeUpdate, protocol::ItemTimeUpdate{kItem, 0x80000000});
+    c.frame();
+    EXPECT_FALSE(c.countdowns()->enchants[3]);
+    EXPECT_FALSE(c.countdowns()->duration);
 }
 
 TEST(Items, TemplateAnswersClearThePendingEntry) {
@@ -79,7 +89,8 @@ TEST(Items, TemplateAnswersClearThePendingEntry) {
 TEST(ItemQueryCache, WaitingListsAreBounded) {
     items::ItemQueryCache cache;
     for (uint64_t item = 1; item <= items::kPendingLimit + 10; ++item) cache.queue_enchant(item, {0, 5});
-    for (uint32_t slot = 0; slot < 3 * items::kPendingLimit; ++slot) cache.queue_enchant(1'000'000, {slot % 7, slot});
+    for (uint32_t slot = 0; slot < 3 * items::kPendingLimit; ++slot)
+        cache.queue_enchant(1'000'000, {slot % 7, static_cast<int32_t>(slot)});
     EXPECT_LE(cache.queued_items(), items::kPendingLimit);
     EXPECT_TRUE(cache.take_enchants(1).empty());  // the oldest went first
     auto newest = cache.take_enchants(1'000'000);

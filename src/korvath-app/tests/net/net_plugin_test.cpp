@@ -103,10 +103,19 @@ TEST(NetPlugin, TheHandlersCommandsLeaveThroughTheNetworkClient) {
     c.app.insert_resource(outgoing_through(io::NetClient{std::move(tx)}));
     const auto& out = c.app.world().resource<apply::OutgoingCommands>();
     EXPECT_TRUE(apply::outgoing_send(&out, apply::NameQuery{0x11}));
+    EXPECT_TRUE(apply::outgoing_send(&out, apply::PageTextQuery{15, 0x22}));
+    EXPECT_TRUE(apply::outgoing_send(&out, apply::QuestQuery{33}));
     auto sent = rx.try_recv();
     ASSERT_TRUE(sent);
     ASSERT_NE(sent->get_if<io::command::NameQuery>(), nullptr);
     EXPECT_EQ(sent->get_if<io::command::NameQuery>()->guid, 0x11u);
+    auto page = rx.try_recv();
+    ASSERT_TRUE(page && page->get_if<io::command::PageTextQuery>());
+    EXPECT_EQ(page->get_if<io::command::PageTextQuery>()->page_id, 15u);
+    EXPECT_EQ(page->get_if<io::command::PageTextQuery>()->guid, 0x22u);
+    auto quest = rx.try_recv();
+    ASSERT_TRUE(quest && quest->get_if<io::command::QuestQuery>());
+    EXPECT_EQ(quest->get_if<io::command::QuestQuery>()->quest, 33u);
     { auto gone = std::move(rx); }
     EXPECT_FALSE(apply::outgoing_send(&out, apply::SetActiveMover{0x11}));
 }

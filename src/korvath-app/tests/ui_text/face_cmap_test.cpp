@@ -37,5 +37,33 @@ TEST(FaceCmap, FindsTheFirstUnicodeRecord) {
     EXPECT_FALSE(face_unicode_cmap(std::span<const uint8_t>(unicode.data(), 40)).found);
 }
 
+TEST(FaceCmap, MapsCodePointsThroughTheChosenSubtable) {
+    TtfFont mac = ttf_sample_font();
+    mac.unicode_cmap = false;
+    const auto unicode = ttf_build(ttf_sample_font());
+    const auto roman = ttf_build(mac);
+    struct Case {
+        const std::vector<uint8_t>* font;
+        uint16_t subtable;
+        uint32_t code_point;
+        uint16_t glyph;
+    };
+    const Case cases[] = {
+        {&unicode, 0, 'A', kTtfSampleSquare},  {&unicode, 0, ' ', kTtfSampleSpace},
+        {&unicode, 0, 'a', kTtfSampleComposite}, {&unicode, 0, 'B', 0},
+        {&unicode, 0, 0x1F600, 0},              // format 4 holds only the BMP
+        {&unicode, 1, 0x1F600, kTtfSampleTriangle}, {&unicode, 1, 'A', kTtfSampleSquare},
+        {&unicode, 2, 'A', 0},                  // no such record
+        {&roman, 0, 'V', kTtfSampleTriangle},   {&roman, 0, 0x100, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(face_cmap_glyph(*c.font, c.subtable, c.code_point), c.glyph) << c.subtable << " " << c.code_point;
+    }
+    for (size_t cut = 0; cut < unicode.size(); ++cut) {
+        (void)face_cmap_glyph(std::span<const uint8_t>(unicode.data(), cut), 1, 0x1F600);
+        (void)face_cmap_glyph(std::span<const uint8_t>(unicode.data(), cut), 0, 'V');
+    }
+}
+
 }  // namespace
 }  // namespace korvath::app::ui_text::engine

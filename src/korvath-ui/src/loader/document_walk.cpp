@@ -136,7 +136,7 @@ struct ItemWalker {
             run_inline_script(state, std::get<ScriptInline>(item.source));
         }
     }
-    void operator()(const FontItem& item) const { state.host.load_font(state, item.element); }
+    void operator()(const FontItem& item) const { xml_load_font(state, item.element); }
     void operator()(const TemplateItem& item) const { register_template(state, item.element); }
     void operator()(const ElementItem& item) const {
         xml_create_frame(state, xml_complete_element(state, item.element), std::nullopt, "Top");

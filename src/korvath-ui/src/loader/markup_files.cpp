@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "korvath/ui/loader/load_log.hpp"
 #include "korvath/ui/loader/load_paths.hpp"
 #include "korvath/ui/loader/markup_load.hpp"
 
@@ -20,25 +21,22 @@ std::optional<std::string> MemoryFileProvider::read(std::string_view path) const
 
 std::string XmlLoadState::display_path(std::string_view of) const { return ui_display_path(display_prefix, of); }
 
+// The markup loader's lines take display paths (already "\"-separated), so converting again
+// leaves them as they are.
 std::string xml_log_missing_line(std::string_view display_path, bool is_lua) {
-    return (is_lua ? "Error loading " : "Couldn't open ") + std::string(display_path);
+    return log_line_open_failed(display_path, is_lua);
 }
 
-std::string xml_log_parse_failed_line(std::string_view display_path) {
-    return fmt::format("Couldn't parse XML in {}", display_path);
-}
+std::string xml_log_parse_failed_line(std::string_view display_path) { return log_line_xml_parse_failed(display_path); }
 
-std::string xml_log_file_header_line(std::string_view display_path) {
-    return fmt::format("++ Loading file {}", display_path);
-}
+std::string xml_log_file_header_line(std::string_view display_path) { return log_line_file(display_path); }
 
 void xml_log_merge(std::vector<std::string> nested, uint8_t nested_severity, std::vector<std::string>& outer,
                    uint8_t& outer_severity, bool debugging, std::string header) {
-    if (debugging || nested_severity != 0) {
-        outer.push_back(std::move(header));
-        outer_severity = std::max(outer_severity, nested_severity);
-    }
-    outer.insert(outer.end(), std::make_move_iterator(nested.begin()), std::make_move_iterator(nested.end()));
+    ScriptLogBlock outer_block{std::move(outer), outer_severity};
+    log_block_flush(ScriptLogBlock{std::move(nested), nested_severity}, outer_block, debugging, std::move(header));
+    outer = std::move(outer_block.lines);
+    outer_severity = outer_block.level;
 }
 
 void xml_report_error(XmlLoadState& state, std::string message) {

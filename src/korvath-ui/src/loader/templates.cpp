@@ -9,11 +9,6 @@
 namespace korvath::ui::loader {
 namespace {
 
-std::string ascii_lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = ascii_lower_char(c);
-    return lower;
-}
 
 // The first `inherits` value when it is not empty.
 std::optional<std::string_view> inherits_of(const XmlElement& element) {
@@ -26,7 +21,7 @@ std::optional<std::string_view> inherits_of(const XmlElement& element) {
 
 TemplateRegisterResult template_register(TemplateRegistry& registry, std::string_view name, XmlElement element,
                                          std::optional<std::string> source) {
-    auto [it, added] = registry.entries.try_emplace(ascii_lower(name));
+    auto [it, added] = registry.entries.try_emplace(ascii_lower_text(name));
     if (added) {
         it->second = TemplateEntry{std::move(element), std::move(source)};
         return TemplateRegisterResult::Added;
@@ -39,7 +34,7 @@ TemplateRegisterResult template_register(TemplateRegistry& registry, std::string
 }
 
 const TemplateEntry* template_get(const TemplateRegistry& registry, std::string_view name) {
-    const auto it = registry.entries.find(ascii_lower(name));
+    const auto it = registry.entries.find(ascii_lower_text(name));
     return it == registry.entries.end() ? nullptr : &it->second;
 }
 
@@ -114,7 +109,7 @@ std::vector<const XmlElement*> template_chain(const XmlElement& element, const T
     std::vector<const XmlElement*> chain{&element};
     std::vector<std::string> path;
     while (const auto name = inherits_of(*chain.back())) {
-        std::string lower = ascii_lower(*name);
+        std::string lower = ascii_lower_text(*name);
         if (std::find(path.begin(), path.end(), lower) != path.end() || path.size() >= kMaxInheritsDepth) break;
         const XmlElement* found = lookup(*name);
         if (!found) break;

@@ -35,14 +35,28 @@ struct KindRow {
 };
 
 constexpr std::array<KindRow, 22> kWidgetKinds{{
-    {"FRAME", {0, false}},          {"TAXIROUTEFRAME", {0, true}},  {"WORLDFRAME", {1, true}},
-    {"BUTTON", {2, false}},         {"LOOTBUTTON", {3, true}},      {"CHECKBUTTON", {4, false}},
-    {"EDITBOX", {5, false}},        {"STATUSBAR", {6, false}},      {"SLIDER", {7, false}},
-    {"SCROLLFRAME", {8, false}},    {"MODEL", {9, false}},          {"MODELFFX", {9, false}},
-    {"PLAYERMODEL", {10, true}},    {"DRESSUPMODEL", {11, true}},   {"TABARDMODEL", {12, true}},
-    {"MESSAGEFRAME", {13, false}},  {"SCROLLINGMESSAGEFRAME", {14, false}}, {"COLORSELECT", {15, false}},
-    {"SIMPLEHTML", {16, false}},    {"MOVIEFRAME", {17, false}},    {"GAMETOOLTIP", {18, true}},
-    {"MINIMAP", {19, true}},
+    {"FRAME", {FrameKind::Frame, false}},
+    {"TAXIROUTEFRAME", {FrameKind::Frame, true}},
+    {"WORLDFRAME", {FrameKind::WorldFrame, true}},
+    {"BUTTON", {FrameKind::Button, false}},
+    {"LOOTBUTTON", {FrameKind::LootButton, true}},
+    {"CHECKBUTTON", {FrameKind::CheckButton, false}},
+    {"EDITBOX", {FrameKind::EditBox, false}},
+    {"STATUSBAR", {FrameKind::StatusBar, false}},
+    {"SLIDER", {FrameKind::Slider, false}},
+    {"SCROLLFRAME", {FrameKind::ScrollFrame, false}},
+    {"MODEL", {FrameKind::Model, false}},
+    {"MODELFFX", {FrameKind::Model, false}},
+    {"PLAYERMODEL", {FrameKind::PlayerModel, true}},
+    {"DRESSUPMODEL", {FrameKind::DressUpModel, true}},
+    {"TABARDMODEL", {FrameKind::TabardModel, true}},
+    {"MESSAGEFRAME", {FrameKind::MessageFrame, false}},
+    {"SCROLLINGMESSAGEFRAME", {FrameKind::ScrollingMessageFrame, false}},
+    {"COLORSELECT", {FrameKind::ColorSelect, false}},
+    {"SIMPLEHTML", {FrameKind::SimpleHtml, false}},
+    {"MOVIEFRAME", {FrameKind::MovieFrame, false}},
+    {"GAMETOOLTIP", {FrameKind::GameTooltip, true}},
+    {"MINIMAP", {FrameKind::Minimap, true}},
 }};
 
 }  // namespace
@@ -61,6 +75,12 @@ AbsDimension xml_read_abs_dimension(const XmlElement& element) {
     const XmlElement* child = element.child("AbsDimension");
     const XmlElement& source = child ? *child : element;
     return {float_attribute(source, "x"), float_attribute(source, "y")};
+}
+
+Point2 xml_read_abs_dimension_or_zero(const XmlElement* element) {
+    if (!element) return {};
+    const AbsDimension d = xml_read_abs_dimension(*element);
+    return {d.x.value_or(0.0f), d.y.value_or(0.0f)};
 }
 
 std::optional<float> xml_read_abs_value(const XmlElement& element) {
@@ -120,6 +140,10 @@ std::optional<TextureFile> texture_file_and_wrap(const XmlElement& texture) {
         }
     }
     return result;
+}
+
+std::optional<WidgetKind> frame_type_from_name(std::string_view name) {
+    return widget_kind_from_tag(trim_unicode_whitespace(name));
 }
 
 std::optional<WidgetKind> widget_kind_from_tag(std::string_view tag) {

@@ -6,6 +6,7 @@
 
 #include "korvath/ui/loader/value_readers.hpp"
 #include "korvath/ui/text_readings.hpp"
+#include "loader/widget_scripts.hpp"
 
 namespace korvath::ui::loader {
 namespace {
@@ -41,11 +42,6 @@ struct Build {
     }
 };
 
-float dimension_or_zero(const XmlElement* element, bool x) {
-    if (!element) return 0.0f;
-    const AbsDimension d = xml_read_abs_dimension(*element);
-    return (x ? d.x : d.y).value_or(0.0f);
-}
 
 void apply_frame_strata(const Build& b) {
     const std::string* strata = b.element.attribute("frameStrata");
@@ -74,27 +70,10 @@ void apply_resize_bounds(const Build& b) {
     if (!bounds) return;
     const XmlElement* min = bounds->child("MinResize");
     const XmlElement* max = bounds->child("MaxResize");
-    b.call("SetMinResize", {double{dimension_or_zero(min, true)}, double{dimension_or_zero(min, false)}});
-    b.call("SetMaxResize", {double{dimension_or_zero(max, true)}, double{dimension_or_zero(max, false)}});
-}
-
-void apply_anchor(const Build& b, const XmlElement& anchor, std::string_view parent_name) {
-    const std::string* point = anchor.attribute("point");
-    if (!point) {
-        b.state.report.warnings.push_back(fmt::format("{}: <Anchor> without a point; skipped", b.label));
-        return;
-    }
-    const std::string* relative_point = anchor.attribute("relativePoint");
-    const std::string* relative_to = anchor.attribute("relativeTo");
-    const XmlElement* offset = anchor.child("Offset");
-    XmlAnchorRecord record{*point,
-                           relative_point ? *relative_point : *point,
-                           relative_to ? std::optional(expand_parent_name(*relative_to, parent_name)) : std::nullopt,
-                           dimension_or_zero(offset, true),
-                           dimension_or_zero(offset, false),
-                           b.frame,
-                           std::string(b.label)};
-    if (!b.state.host.apply_anchor(b.state, record, true)) b.state.pending_anchors.push_back(std::move(record));
+    const Point2 min_size = xml_read_abs_dimension_or_zero(min);
+    const Point2 max_size = xml_read_abs_dimension_or_zero(max);
+    b.call("SetMinResize", {double{min_size.x}, double{min_size.y}});
+    b.call("SetMaxResize", {double{max_size.x}, double{max_size.y}});
 }
 
 void apply_layout(const Build& b, std::string_view parent_name) {
@@ -104,21 +83,9 @@ void apply_layout(const Build& b, std::string_view parent_name) {
     b.flag_call("resizable", "SetResizable");
     b.flag_call("toplevel", "SetToplevel");
     b.flag_call("enableKeyboard", "EnableKeyboard");
-    for (const XmlElement& child : b.element.children) {
-        if (!equal_ignoring_ascii_case(child.name, "Size")) continue;
-        const AbsDimension size = xml_read_abs_dimension(child);
-        if (size.x) b.call("SetWidth", {double{*size.x}});
-        if (size.y) b.call("SetHeight", {double{*size.y}});
-    }
-    if (const std::string* all = b.element.attribute("setAllPoints"); all && equal_ignoring_ascii_case(*all, "true")) {
-        b.call("SetAllPoints", {});
-    }
-    for (const XmlElement& anchors : b.element.children) {
-        if (!equal_ignoring_ascii_case(anchors.name, "Anchors")) continue;
-        for (const XmlElement& anchor : anchors.children) {
-            if (equal_ignoring_ascii_case(anchor.name, "Anchor")) apply_anchor(b, anchor, parent_name);
-        }
-    }
+    xml_apply_sizes(b.state, b.element, b.frame, b.label, false);
+    xml_apply_set_all_points(b.state, b.element, b.frame, b.label, false);
+    xml_apply_anchors(b.state, b.element, b.frame, parent_name, b.label, false);
 }
 
 void build_child_frames(const Build& b, std::string_view children_parent_name) {
@@ -157,16 +124,20 @@ void xml_build_widget(XmlLoadState& state, const XmlElement& element, FrameRef f
     b.flag_call("enableMouse", "EnableMouse");
     apply_layout(b, parent_name);
     state.host.build_kind_parts(state, element, frame, children_parent_name, label);
+    const std::optional<HandlerRef> on_load = xml_install_scripts(state, element, frame, label);
+    xml_build_scroll_child(state, element, frame, children_parent_name, label);
 
     state.host.set_loading(frame, false);
+    if (equal_ignoring_ascii_case(element.name, "GameTooltip")) state.host.bind_tooltip_lines(frame);
     build_child_frames(b, children_parent_name);
     // Anchors deferred during this build get one more try now that the children exist; a
     // record still unresolved is the applier's to report.
     std::vector<XmlAnchorRecord> retry(std::make_move_iterator(state.pending_anchors.begin() + anchor_mark),
                                        std::make_move_iterator(state.pending_anchors.end()));
     state.pending_anchors.resize(anchor_mark);
-    for (const XmlAnchorRecord& record : retry) state.host.apply_anchor(state, record, false);
-    state.host.finish_load(state, frame, label);
+    for (XmlAnchorRecord& record : retry) xml_apply_anchor(state, std::move(record), false);
+    xml_run_on_load(state, frame, on_load, label);
+    state.host.fire_on_show(frame);
 }
 
 }  // namespace korvath::ui::loader

@@ -23,32 +23,36 @@ std::string direct_text(pugi::xml_node node) {
     return text;
 }
 
-void copy_own_parts(pugi::xml_node node, XmlElement& element) {
-    element.name = xml_local_name(node.name());
-    for (pugi::xml_attribute attribute : node.attributes()) {
-        const std::string_view name = attribute.name();
-        if (name.find(':') != std::string_view::npos || name == "xmlns") continue;
-        element.attributes.emplace_back(name, attribute.value());
-    }
-    element.text = direct_text(node);
-}
-
-// Copies the element and its descendants with an explicit stack. Each element's children
-// are reserved before any is visited, so the pointers on the stack stay valid.
+// Copies the element and its descendants with an explicit stack, one pass over each
+// element's children for its text and its element children. Each element's children are
+// sized before any is visited, so the pointers on the stack stay valid.
 XmlElement element_from_node(pugi::xml_node root) {
     XmlElement top;
     std::vector<std::pair<pugi::xml_node, XmlElement*>> stack{{root, &top}};
+    std::vector<pugi::xml_node> kids;
     while (!stack.empty()) {
         auto [node, element] = stack.back();
         stack.pop_back();
-        copy_own_parts(node, *element);
-        size_t count = 0;
-        for (pugi::xml_node child : node.children()) count += child.type() == pugi::node_element;
-        element->children.resize(count);
-        size_t index = count;
-        for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling()) {
-            if (child.type() == pugi::node_element) stack.emplace_back(child, &element->children[--index]);
+        element->name = xml_local_name(node.name());
+        size_t attribute_count = 0;
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) ++attribute_count;
+        element->attributes.reserve(attribute_count);
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view name = a.name();
+            if (name.find(':') != std::string_view::npos || name == "xmlns") continue;
+            element->attributes.emplace_back(name, a.value());
         }
+        kids.clear();
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            const pugi::xml_node_type type = child.type();
+            if (type == pugi::node_element) {
+                kids.push_back(child);
+            } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+                element->text += child.value();
+            }
+        }
+        element->children.resize(kids.size());
+        for (size_t i = kids.size(); i-- > 0;) stack.emplace_back(kids[i], &element->children[i]);
     }
     return top;
 }

@@ -84,14 +84,17 @@ std::expected<XmlTree, XmlParseError> XmlTree::parse(std::string_view text) {
             XmlParseError{XmlErrorKind::Syntax, static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0)), result.description()});
     }
     if (auto checked = check_tree(*tree.document_); !checked) return std::unexpected(std::move(checked.error()));
-    tree.line_starts_.push_back(0);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') tree.line_starts_.push_back(i + 1);
-    }
+    tree.text_ = text;
     return tree;
 }
 
 uint32_t XmlTree::line_of(pugi::xml_node node) const {
+    if (line_starts_.empty()) {
+        line_starts_.push_back(0);
+        for (size_t at = text_.find('\n'); at != std::string_view::npos; at = text_.find('\n', at + 1)) {
+            line_starts_.push_back(at + 1);
+        }
+    }
     const size_t offset = offset_of(node);
     const auto after = std::upper_bound(line_starts_.begin(), line_starts_.end(), offset);
     return static_cast<uint32_t>(after - line_starts_.begin());

@@ -25,7 +25,8 @@ public:
 
 private:
     std::unique_ptr<pugi::xml_document> document_;
-    std::vector<size_t> line_starts_;
+    std::string_view text_;                     // the parsed text; outlives the tree
+    mutable std::vector<size_t> line_starts_;  // found on the first line asked for
 };
 
 // The local part of a possibly prefixed name.

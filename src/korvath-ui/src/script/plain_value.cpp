@@ -1,10 +1,10 @@
 #include "korvath/ui/script/plain_value.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "korvath/binding/calls.hpp"
 #include "korvath/binding/handles.hpp"
+#include "script/number_text.hpp"
 
 namespace korvath::ui {
 
@@ -14,12 +14,6 @@ using binding::Value;
 using Kind = Value::Kind;
 
 constexpr uint8_t kDeepestTable = 3;
-
-std::string number_text(double d) {
-    char buffer[400];  // the longest fixed text of a double is 309 digits and a sign
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed);
-    return r.ec == std::errc() ? std::string(buffer, r.ptr) : std::string("?");
-}
 
 // The 1-based position a key names in a sequence of `length`, or 0.
 uint64_t sequence_position(const Value& key, uint64_t length) {
@@ -88,7 +82,7 @@ std::string plain_key_text(const Value& value) {
     switch (value.kind()) {
         case Kind::Boolean: return value.as_bool() ? "true" : "false";
         case Kind::Integer: return std::to_string(value.as_integer());
-        case Kind::Number: return number_text(value.as_number());
+        case Kind::Number: return positional_number_text(value.as_number());
         case Kind::String: return binding::lua_string_to_string_lossy(value.as_string());
         case Kind::Nil: return "<nil>";
         case Kind::LightUserData: return "<lightuserdata>";

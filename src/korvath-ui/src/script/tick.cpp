@@ -1,6 +1,7 @@
 #include "korvath/ui/script/tick.hpp"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -42,7 +43,10 @@ void report(const Lua& lua, const binding::LuaResult<void>& r) {
 
 class OnUpdatePass {
 public:
-    OnUpdatePass(const Lua& lua, double elapsed) : lua_(lua), elapsed_(elapsed) {}
+    // The model cell is looked up once for the pass; each step borrows it anew.
+    OnUpdatePass(const Lua& lua, double elapsed) : lua_(lua), cell_(lua_ui_model_app_data(lua)), elapsed_(elapsed) {
+        if (!cell_) binding::binding_fatal("model app_data set");
+    }
 
     void run() {
         open();
@@ -51,13 +55,17 @@ public:
             queue_.erase(queue_.begin());
             step(key, frame);
         }
-        lua_ui_model_mut(lua_)->widgets.tick_new_frames.reset();
+        model()->widgets.tick_new_frames.reset();
     }
 
 private:
+    UiModelMut model() const { return UiModelMut(cell_); }
+
     void open() {
-        auto model = lua_ui_model_mut(lua_);
+        auto model = this->model();
         std::erase_if(model->on_update_frames, [&](FrameHandle h) { return !frame_is_live(*model, h); });
+        const size_t with_work = model->on_update_frames.size() + model->ticking_frames.size();
+        if (with_work != 0) seen_.reserve(with_work);
         for (const auto* list : {&model->on_update_frames, &model->ticking_frames}) {
             for (const FrameHandle h : *list) {
                 const FrameRecord* r = frame_record(*model, h);
@@ -82,43 +90,44 @@ private:
     void step(const PassKey& key, FrameHandle frame) {
         std::optional<NodeId> node;
         {
-            auto model = lua_ui_model_mut(lua_);
+            auto model = this->model();
             if (!frame_is_live(*model, frame)) return;
             if (due(*model, key, frame)) node = layout_node_of_frame(*model, frame);
         }
-        if (node) report(lua_, ui_run_frame_script(lua_, *node, "OnUpdate", std::nullopt, {binding::Value(elapsed_)}));
-        reschedule_new_frames(key);
-        pick_up_new_scripts(key);
+        if (!node) return;  // no script ran: nothing new to take in
+        report(lua_, ui_run_frame_script(lua_, *node, "OnUpdate", std::nullopt, {binding::Value(elapsed_)}));
+        auto model = this->model();
+        reschedule_new_frames(*model, key);
+        pick_up_new_scripts(*model, key);
     }
 
-    void reschedule_new_frames(const PassKey& current) {
-        auto model = lua_ui_model_mut(lua_);
-        auto& fresh = *model->widgets.tick_new_frames;
+    void reschedule_new_frames(UiModel& model, const PassKey& current) {
+        auto& fresh = *model.widgets.tick_new_frames;
         if (fresh.empty()) return;
         const std::vector<FrameHandle> taken = std::exchange(fresh, {});
         for (const FrameHandle h : taken) {
             const uint64_t counter = ++reschedule_counter_;
             rescheduled_at_[h] = counter;
-            const FrameRecord* r = frame_record(*model, h);
+            const FrameRecord* r = frame_record(model, h);
             if (r && placed_higher(*r, current)) queue_.emplace(PassKey{uint8_t(r->strata), r->frame_level, 1, counter}, h);
         }
     }
 
-    void pick_up_new_scripts(const PassKey& current) {
-        auto model = lua_ui_model_mut(lua_);
-        if (model->on_update_frames_version == noted_version_) return;
-        if (model->widgets.raise_epoch == noted_epoch_) {
-            for (const FrameHandle h : model->on_update_frames) {
+    void pick_up_new_scripts(UiModel& model, const PassKey& current) {
+        if (model.on_update_frames_version == noted_version_) return;
+        if (model.widgets.raise_epoch == noted_epoch_) {
+            for (const FrameHandle h : model.on_update_frames) {
                 if (seen_.contains(h) || rescheduled_at_.contains(h)) continue;
                 seen_.insert(h);
-                const FrameRecord* r = frame_record(*model, h);
+                const FrameRecord* r = frame_record(model, h);
                 if (r && r->visible && start_key(*r) > current) queue_.emplace(start_key(*r), h);
             }
         }
-        noted_version_ = model->on_update_frames_version;
+        noted_version_ = model.on_update_frames_version;
     }
 
     const Lua& lua_;
+    std::shared_ptr<UiModelCell> cell_;
     double elapsed_;
     std::map<PassKey, FrameHandle> queue_;
     std::unordered_set<FrameHandle, HandleHash> seen_;
@@ -134,11 +143,13 @@ void ui_settle_layout(const Lua& lua) { ui_flush_size_changed(lua); }
 
 void ui_on_update_tick(const Lua& lua, float elapsed) {
     const double seconds = std::isfinite(elapsed) && elapsed > 0 ? double(elapsed) : 0.0;
-    std::deque<UiEvent> events;
+    std::vector<UiEvent> events;  // an idle tick allocates nothing
     {
         auto model = lua_ui_model_mut(lua);
         model->clock += seconds;
-        events = std::exchange(model->pending_events, {});
+        auto& pending = model->pending_events;
+        events.assign(std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+        pending.clear();
     }
     for (UiEvent& event : events) ui_dispatch_event(lua, event.name, std::move(event.args));
     ui_settle_layout(lua);

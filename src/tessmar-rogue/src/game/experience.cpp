@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "tessmar/rogue/game/offers/offer_flow.hpp"
 #include "tessmar/rogue/game/run.hpp"
 #include "tessmar/rogue/proto/chat.hpp"
 
@@ -88,6 +89,7 @@ void run_grant_xp(Run& run, uint32_t amount) {
     }
     set_hero_field(run, field_xp, run.experience);
     set_hero_field(run, field_next_xp, level_need(run.level));
+    offers::open_levelup_offer_when_due(run);
 }
 
 }  // namespace tessmar::rogue::game

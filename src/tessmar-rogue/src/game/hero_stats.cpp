@@ -1,8 +1,10 @@
 #include "tessmar/rogue/game/hero_stats.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 #include "tessmar/rogue/game/run.hpp"
 #include "tessmar/rogue/proto/movement.hpp"
@@ -99,6 +101,24 @@ void add_stat_bonus(Totals& t, const StatBonus& b) {
     }
 }
 
+// The stat kind a jewel kind raises as a bonus of the same value; 5, 15, 17 and 18 have rules of
+// their own (none here).
+constexpr std::array<std::optional<uint32_t>, 19> jewel_stat_kinds{
+    0u, 1u, 2u, 3u, 4u, std::nullopt, 6u, 8u, 13u, 7u, 9u, 10u, 11u, 12u, 15u, std::nullopt, 23u, std::nullopt,
+    std::nullopt};
+
+// A held ring or trinket: v is what its copies grant together, by the row's jewel kind.
+void add_jewel(Totals& t, const jewelry::JewelryItem& row, float v) {
+    if (row.type == 5) {
+        t.s.armour += std::min(v, 3 * row.base);
+        t.health_multiplier += 4 * v;
+    } else if (row.type == 18) {
+        t.s.jewel_kind18 += v;
+    } else if (row.type < jewel_stat_kinds.size() && jewel_stat_kinds[row.type]) {
+        add_stat_bonus(t, {*jewel_stat_kinds[row.type], v});
+    }
+}
+
 }  // namespace
 
 HeroStats hero_base_stats(const content::ClassDef& cls, float level_offset) {
@@ -124,8 +144,12 @@ void hero_stats_recalc(Run& run) {
             bonuses.push_back({e.sub_kind, static_cast<float>(st.stacks) * e.a});
         }
     }
+    for (const jewelry::StatBonusEffect& b : offers::worn_jewelry_build(run.offers).stats) {
+        bonuses.push_back({b.stat, b.value});
+    }
     for (const content::RaceBonus& b : run.race->bonuses) add_race_bonus(t, b);
     for (const StatUpgrade& u : run.upgrades) add_upgrade(t, u);
+    for (const offers::JewelSlot& j : run.offers.jewels) add_jewel(t, *j.row, j.total);
     for (const StatBonus& b : bonuses) add_stat_bonus(t, b);
     for (const HeroBuff& buff : run.buffs) {
         if (buff.ends_at <= run.clock) continue;

@@ -22,7 +22,7 @@ void pickups_step(Run& run) {
             const uint32_t gold = saturate_u32(std::round(static_cast<double>(p.amount) * run.stats.gold));
             run.gold += gold;
             run.gold_earned += gold;
-            set_hero_field(run, 1176, run.gold);
+            set_hero_coinage(run);
         }
     }
 }

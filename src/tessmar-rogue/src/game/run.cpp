@@ -60,4 +60,9 @@ Enemy* find_enemy(Run& run, Guid guid) {
 
 void set_hero_field(Run& run, uint16_t index, uint32_t value) { run.hero_fields[index] = value; }
 
+void set_hero_coinage(Run& run) {
+    constexpr uint16_t field_coinage = 1176;
+    set_hero_field(run, field_coinage, run.gold * 10000u);
+}
+
 }  // namespace tessmar::rogue::game

@@ -9,8 +9,6 @@
 namespace tessmar::rogue::game {
 namespace {
 
-constexpr uint8_t no_choice = 255;
-
 bool walking(const MoveSegment& m, float now) { return m.duration > 0 && now < m.started + m.duration; }
 
 void add_moving(std::vector<MovingUnit>& out, Guid guid, const MoveSegment& m, float now) {
@@ -77,7 +75,11 @@ void run_unpause(Run& run) {
 bool run_leave(Run& run) {
     if (run.phase != RunPhase::playing && run.phase != RunPhase::choosing && run.phase != RunPhase::paused) return false;
     run.pending_levelups = 0;
-    run.open_choice = no_choice;
+    run.offers.pending_caches = 0;
+    run.offers.pending_guardians = 0;
+    run.offers.cards.clear();
+    run.offers.open = offers::OfferKind::none;
+    run.open_choice = 255;
     run.left = true;
     run.phase = RunPhase::dead;
     run.died_at = run.clock;

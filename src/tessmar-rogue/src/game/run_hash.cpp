@@ -42,7 +42,12 @@ uint64_t run_state_hash(const Run& run) {
     h.add(run.rng.s);
     h.add(run.creature_serial);
     h.add(run.move_sequence);
-    for (const AbilitySlot& s : run.slots) h.add(s.timer);
+    h.add(static_cast<uint8_t>(run.offers.open));
+    h.add(run.offers.cards.size());
+    for (const AbilitySlot& s : run.slots) {
+        h.add(s.timer);
+        h.add(s.rank);
+    }
     for (const Enemy& e : run.enemies) {
         h.add(e.guid);
         h.add(e.health);

@@ -44,6 +44,7 @@ void showcase_start(Run& run) {
 
 void run_start(Run& run) {
     run.phase = RunPhase::playing;
+    run.offers.prompt.enabled = run.start.prompts_in_world;
     if (run.showcase) showcase_start(run);
     run.packets.push_back(proto::build_chat_boss_emote(content::zone_display_name(*run.zone, run.translate),
                                                        banner_text(run)));

@@ -34,6 +34,8 @@ struct ServerConnection {
     std::optional<korvath::protocol::Connection> end;
     std::string zone_key;
     bool in_world = false;
+    // The hero whose login waits for its zone's grid.
+    std::optional<uint64_t> login_waiting;
 };
 
 }  // namespace tessmar::rogue::server

@@ -34,7 +34,7 @@ std::vector<HeroEntry> hero_list(const RogueServer& server) {
     }
     std::vector<HeroEntry> out;
     if (server.extra_hero) out.push_back(*server.extra_hero);
-    // The save's roster follows here once the server keeps the save.
+    out.insert(out.end(), server.roster.begin(), server.roster.end());
     return out;
 }
 
@@ -47,9 +47,11 @@ std::string connection_zone_key(const RogueServer& server, size_t index) {
 
 namespace tessmar::rogue {
 
-BuiltServer server_build(std::unique_ptr<ServerHooks> hooks, StartHero start, uint64_t seed) {
+BuiltServer server_build(std::unique_ptr<ServerHooks> hooks, StartHero start, uint64_t seed,
+                         EnvironmentLookup environment) {
     auto cell = std::make_shared<server::ServerCell>();
     cell->server = server::server_init(std::move(hooks), std::move(start), seed);
+    cell->server.environment = std::move(environment);
     BuiltServer built{cell, korvath::protocol::register_local_host(
                                 SERVER_HOST_NAME, [cell](uint16_t port) {
                                     std::lock_guard lock(cell->lock);

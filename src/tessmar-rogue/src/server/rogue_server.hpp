@@ -13,6 +13,7 @@
 #include "realmd/realm_connection.hpp"
 #include "server/connections.hpp"
 #include "server/run_experience.hpp"
+#include "server/zone_run_setup.hpp"
 #include "tessmar/rogue/game/run.hpp"
 #include "tessmar/rogue/hero_entry.hpp"
 #include "tessmar/rogue/server.hpp"
@@ -33,9 +34,22 @@ struct HeroSelection {
 // The add-on lines, in the order their last payloads are kept.
 inline constexpr size_t ADDON_LINE_COUNT = 15;
 
+// The character screen keeps at most this many heroes.
+inline constexpr size_t ROSTER_LIMIT = 10;
+
 struct RogueServer {
     std::optional<double> last_tick_time;
+    // The ground of the current run; declared first so that it outlives the run.
+    std::unique_ptr<nav::WalkGridGround> run_ground;
     std::optional<game::Run> run;
+    // The hero in the world, from an accepted login to the logout.
+    std::optional<PlayerRecord> player;
+    // The heroes created on the character screen, in creation order.
+    std::vector<HeroEntry> roster;
+    GridCache grid_cache;
+    std::optional<GridJob> grid_job;
+    GridBuilder grid_builder;      // empty: built from the game data
+    EnvironmentLookup environment;  // empty: every run switch is off
     std::vector<PendingConnection> pending;
     std::vector<realmd::RealmConnection> realm_connections;
     std::vector<ServerConnection> world_connections;
@@ -58,6 +72,9 @@ struct RogueServer {
     ExperienceParts awarded_parts{};
     bool closed_once = false;
     float talent_multiplier = 0;
+    // The two play settings of the game screens.
+    bool manual_caches = false;
+    bool hold_level_ups = false;
 };
 
 struct ServerCell {

@@ -33,10 +33,19 @@ void server_thread_main(std::stop_token stop, SharedServer server, ServerThreadO
     if (!options.clock) options.clock = [] { return std::chrono::steady_clock::now(); };
     const auto start = options.clock();
     while (!stop.stop_requested()) {
+        std::optional<std::pair<server::GridJob, server::GridBuilder>> job;
         {
             std::lock_guard lock(server->lock);
             const std::chrono::duration<double> t = options.clock() - start;
             server::server_tick_guarded(server->server, t.count());
+            job = server::grid_job_take(server->server);
+        }
+        // A zone's grid is built with the server unlocked, then swapped in.
+        if (job) {
+            auto grid = server::grid_job_build(job->first, job->second);
+            std::lock_guard lock(server->lock);
+            server::grid_job_install(server->server, job->first, std::move(grid));
+            continue;
         }
         std::unique_lock lock(sleep_lock);
         wake.wait_for(lock, stop, TICK_SLEEP, [] { return false; });

@@ -12,6 +12,7 @@
 #include "server/client_messages.hpp"
 #include "server/player_actions.hpp"
 #include "server/run_results.hpp"
+#include "server/world_entry.hpp"
 #include "server/world_framing.hpp"
 #include "tessmar/rogue/content/zones.hpp"
 #include "tessmar/rogue/game/auras.hpp"
@@ -104,6 +105,7 @@ void serve_world_connections(RogueServer& server) {
         if (was_in_world) {
             finish_run(server);
             server.run.reset();
+            server.player.reset();
         }
     }
 }
@@ -174,6 +176,7 @@ void server_tick(RogueServer& server, double t) {
     accept(server);
     serve_realm_connections(server);
     serve_world_connections(server);
+    resume_waiting_logins(server);
     for (const auto& action : server.hooks->take_actions()) apply_player_action(server, action);
     if (server.run) game::simulation_tick(*server.run, static_cast<float>(dt));
     if (server.run) end_of_run(server);

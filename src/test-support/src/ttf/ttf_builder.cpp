@@ -185,9 +185,10 @@ std::vector<uint8_t> cmap_table(const TtfFont& font) {
     w.u16(0).u16(records).u16(3).u16(1).u32(format4_at);
     if (!wide.empty()) w.u16(3).u16(10).u32(format4_at + static_cast<uint32_t>(format4.size()));
     w.bytes(format4);
-    if (!wide.empty()) {
-        w.u16(12).u16(0).u32(static_cast<uint32_t>(16 + 12 * wide.size())).u32(0).u32(static_cast<uint32_t>(wide.size()));
-        for (const auto& [cp, g] : wide) w.u32(cp).u32(cp).u32(g);
+    if (!wide.empty()) {  // format 12 maps every code point, as in real fonts
+        const auto all = static_cast<uint32_t>(font.cmap.size());
+        w.u16(12).u16(0).u32(16 + 12 * all).u32(0).u32(all);
+        for (const auto& [cp, g] : font.cmap) w.u32(cp).u32(cp).u32(g);
     }
     return w.take();
 }

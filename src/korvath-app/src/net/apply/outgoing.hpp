@@ -1,5 +1,5 @@
 #pragma once
-// The commands the object, name and session handlers send to the server, and the one place
+// The commands the object, name, record and session handlers send to the server, and the one place
 // they leave through: `OutgoingCommands`, a resource whose sender the network client installs.
 // A sender answers false when the command channel is closed (the command is dropped).
 
@@ -30,11 +30,18 @@ struct ItemQuery {
     uint32_t entry = 0;
     protocol::Guid guid = 0;
 };
+struct PageTextQuery {
+    uint32_t page_id = 0;
+    protocol::Guid guid = 0;  // the object whose text is read
+};
+struct QuestQuery {
+    uint32_t quest = 0;
+};
 struct SetActiveMover {
     protocol::Guid guid = 0;
 };
-using OutgoingCommand =
-    std::variant<NameQuery, CreatureQuery, PetNameQuery, GameObjectQuery, ItemQuery, SetActiveMover>;
+using OutgoingCommand = std::variant<NameQuery, CreatureQuery, PetNameQuery, GameObjectQuery, ItemQuery,
+                                     PageTextQuery, QuestQuery, SetActiveMover>;
 
 struct OutgoingCommands {
     std::function<bool(OutgoingCommand)> send;  // unset: nothing is connected, every send fails

@@ -42,7 +42,7 @@ void item_create(ObjectsParams& p, protocol::ItemCreateEvent& e, Instant now) {
     }
     Countdowns countdowns;
     for (auto timer : p.item_records->take_enchants(e.guid)) {
-        if (!items::countdown_set_enchant(countdowns, timer.slot, timer.seconds, now))
+        if (!items::enchant_timer_set(countdowns, timer.slot, timer.seconds, now))
             objects_log().warn("enchant timer: queued slot {} for {:#x} is past the seventh — refused", timer.slot, e.guid);
     }
     auto cmd = p.commands.spawn(Guid{e.guid}, ObjectStore{std::move(e.fields)}, ItemObject{e.is_container}, countdowns);
@@ -82,9 +82,10 @@ void on_item(platform::In<protocol::SessionEvent> event, ObjectsParams p) {
     if (auto* create = event->get_if<protocol::ItemCreateEvent>()) return item_create(p, *create, now);
     if (auto* answer = event->get_if<protocol::ItemQuerySingleResponse>()) return item_template(p, *answer);
     if (auto* duration = event->get_if<protocol::ItemTimeUpdate>()) {
+        const auto seconds = static_cast<int32_t>(duration->duration);  // a signed count on the wire
         if (auto countdowns = held_countdowns(p, duration->item)) {
-            items::countdown_set_duration(**countdowns, duration->duration, now);
-            objects_log().debug("item duration: item {:#x} → {}s", duration->item, duration->duration);
+            items::item_duration_set(**countdowns, seconds, now);
+            objects_log().debug("item duration: item {:#x} → {}s", duration->item, seconds);
         } else {
             objects_log().debug("item duration: {:#x} names an item we do not hold — dropped", duration->item);
         }
@@ -92,15 +93,16 @@ void on_item(platform::In<protocol::SessionEvent> event, ObjectsParams p) {
     }
     auto* enchant = event->get_if<protocol::ItemEnchantTimeUpdate>();
     if (!enchant) return;
+    const auto seconds = static_cast<int32_t>(enchant->duration);
     if (auto countdowns = held_countdowns(p, enchant->item)) {
-        if (items::countdown_set_enchant(**countdowns, enchant->slot, enchant->duration, now))
-            objects_log().debug("enchant timer: item {:#x} slot {} → {}s", enchant->item, enchant->slot, enchant->duration);
+        if (items::enchant_timer_set(**countdowns, enchant->slot, seconds, now))
+            objects_log().debug("enchant timer: item {:#x} slot {} → {}s", enchant->item, enchant->slot, seconds);
         else
             objects_log().error("enchant timer: item {:#x} slot {} is past the seventh — refused", enchant->item,
                                 enchant->slot);
         return;
     }
-    p.item_records->queue_enchant(enchant->item, {enchant->slot, enchant->duration});
+    p.item_records->queue_enchant(enchant->item, {enchant->slot, seconds});
 }
 
 }  // namespace korvath::app::net::objects

@@ -1,5 +1,5 @@
 #pragma once
-// Finding a face's Unicode character map.
+// A face's character maps: which one serves Unicode text, and the glyph a code point maps to.
 
 #include <cstdint>
 #include <span>
@@ -15,5 +15,9 @@ struct UnicodeCmap {
 // Windows Unicode BMP (platform 3, encoding 1). Not found when the face or its "cmap" cannot
 // be read.
 UnicodeCmap face_unicode_cmap(std::span<const uint8_t> font);
+
+// The glyph the subtable of encoding record `subtable` maps `code_point` to; 0 when it maps
+// none, or the subtable cannot be read or has a format other than 0, 4, 6, 10, 12 and 13.
+uint16_t face_cmap_glyph(std::span<const uint8_t> font, uint16_t subtable, uint32_t code_point);
 
 }  // namespace korvath::app::ui_text::engine

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 
 #include "korvath/binding/state.hpp"
 #include "korvath/ui/event_arg.hpp"
+#include "korvath/ui/events/deferred_op.hpp"
 #include "korvath/ui/events/model_areas.hpp"
 #include "korvath/ui/units/unit_snapshot.hpp"
 #include "korvath/ui/widgets/widget_tree.hpp"
@@ -117,18 +119,24 @@ struct UiModel {
     std::vector<PendingErrorValue> pending_error_values;  // awaiting the error handler
     DiagnosticsRing diagnostics;
     std::vector<std::string> script_warnings;
+    // Saved variables: the globals to save in the shared file, in registration order, and the
+    // files that failed to load since the state was built (never overwritten).
+    std::vector<std::string> saved_variable_names;
+    std::vector<std::filesystem::path> failed_saved_variable_files;
     // Domain feeds.
     UnitArea units;
     PlayerIdentity player_identity;  // outlives the "player" snapshot
     GroupArea group;
     SettingsArea settings;
     std::vector<SystemMessage> system_messages;
+    std::vector<std::string> pending_chat_lines;  // lines handed back to the client's chat input
     std::deque<UiEvent> pending_events;  // fired by the next tick
     std::vector<FrameHandle> on_update_frames;  // frames with an OnUpdate script, in the order set
     uint64_t on_update_frames_version = 0;      // raised by each append to on_update_frames
     std::vector<FrameHandle> ticking_frames;    // frames of kinds with per-frame work, in creation order
     std::optional<std::vector<UiEvent>> event_log;  // none: logging off
-    // The deferred-work journal takes its place here.
+    // Present exactly while a deferred-operation scope's action runs.
+    std::optional<std::vector<DeferredUiOp>> deferred_journal;
     std::unordered_set<uint64_t> locked_items;  // item GUIDs shown as locked; never 0
     // Further domain feeds.
     CharCreateArea char_create{char_create_seed(std::chrono::system_clock::now())};

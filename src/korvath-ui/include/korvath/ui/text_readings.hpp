@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvath::ui {
@@ -23,6 +24,13 @@ std::optional<float> read_f32_text(std::string_view text);
 std::string_view trim_unicode_whitespace(std::string_view text);
 
 inline char ascii_lower_char(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The text with A-Z turned into a-z; every other byte kept.
+inline std::string ascii_lower_text(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = ascii_lower_char(c);
+    return lower;
+}
 
 // Same length and equal bytes once A-Z are taken as a-z.
 inline bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {

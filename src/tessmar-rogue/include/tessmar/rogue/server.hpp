@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "korvath/protocol/transport.hpp"
 #include "korvath/srp/random.hpp"
@@ -27,9 +29,14 @@ struct BuiltServer {
     std::optional<korvath::protocol::LocalHostRegistration> registration;
 };
 
+// A variable of the process environment, none when unset. The application hands the server
+// its own lookup; the server reads the run switches through it at every run setup.
+using EnvironmentLookup = std::function<std::optional<std::string>(std::string_view)>;
+
 // Builds the server record, then registers its connector under SERVER_HOST_NAME (a refused
-// registration is logged).
-BuiltServer server_build(std::unique_ptr<ServerHooks> hooks, StartHero start, uint64_t seed);
+// registration is logged). Without an environment every run switch is off.
+BuiltServer server_build(std::unique_ptr<ServerHooks> hooks, StartHero start, uint64_t seed,
+                         EnvironmentLookup environment = {});
 
 // What the thread draws on: the monotonic clock of its tick times and the random source of
 // the logon arithmetic (the system's strong generator when none is given).

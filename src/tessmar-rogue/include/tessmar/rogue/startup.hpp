@@ -49,6 +49,7 @@ struct GameSide {
 };
 
 // Builds the server, registers it under its local host name and starts its thread.
-GameSide game_side_start(std::unique_ptr<ServerHooks> hooks, StartHero start, uint64_t seed);
+GameSide game_side_start(std::unique_ptr<ServerHooks> hooks, StartHero start, uint64_t seed,
+                         EnvironmentLookup environment = {});
 
 }  // namespace tessmar::rogue

@@ -1,5 +1,7 @@
 // The "choices" event through which the game screens learn the open offer.
 
+#include <algorithm>
+
 #include "game/offers/offer_text.hpp"
 #include "tessmar/rogue/game/json_text.hpp"
 #include "tessmar/rogue/game/offers/offer_flow.hpp"
@@ -12,6 +14,10 @@ namespace {
 std::string_view pick_kind_text(const OfferPick& pick) {
     if (std::holds_alternative<NewPick>(pick)) return "new";
     if (std::holds_alternative<UpgradePick>(pick)) return "upgrade";
+    if (std::holds_alternative<AmuletPick>(pick)) return "amulet";
+    if (const auto* j = std::get_if<JewelPick>(&pick)) {
+        return j->row->slot == jewelry::JewelrySlotKind::ring ? "ring" : "trinket";
+    }
     return "gold";
 }
 
@@ -20,7 +26,27 @@ std::string card_json(const Run& run, const OfferState& offers, const OfferCard&
     if (const auto* up = std::get_if<UpgradePick>(&card.pick); up && up->index < run.slots.size()) {
         o.num("rank", run.slots[up->index].rank + 1);
     }
-    if (offers.banishes > 0 && offer_banish_key(run, card)) o.boolean("banish", true);
+    if (const auto* j = std::get_if<JewelPick>(&card.pick)) {
+        if (const JewelSlot* owned = held_jewel(offers, j->row->key)) {
+            o.num("rank", owned->copies + 1);
+        } else {
+            const auto same_slot = [&](const JewelSlot& s) { return s.row->slot == j->row->slot; };
+            o.num("worn", static_cast<double>(std::ranges::count_if(offers.jewels, same_slot)));
+        }
+    }
+    if (const auto* a = std::get_if<AmuletPick>(&card.pick); a && offers.amulet) {
+        const jewelry::Amulet& worn = *offers.amulet;
+        if (worn.key == a->amulet.key) {
+            o.num("rank", worn.rank + 1);
+        } else {
+            o.str("replaces", worn.name)
+                .str("replacesText", join_lines(jewelry::amulet_effect_lines(worn, run.translate), "\n"))
+                .str("replacesIcon", worn.icon)
+                .num("replacesRarity", worn.rarity)
+                .num("replacesRank", worn.rank);
+        }
+    }
+    if (offers.banishes > 0 && offer_banish_key(run, offers, card)) o.boolean("banish", true);
     o.str("title", card.title)
         .str("name", card.name)
         .str("lines", join_lines(card.lines, "\n"))

@@ -5,17 +5,18 @@
 #include <array>
 #include <cmath>
 
+#include "game/offers/worn_jewelry.hpp"
 #include "tessmar/rogue/game/auras.hpp"
 #include "tessmar/rogue/game/experience.hpp"
 #include "tessmar/rogue/game/offers/offer_flow.hpp"
 #include "tessmar/rogue/game/run.hpp"
+#include "tessmar/rogue/proto/gossip.hpp"
 #include "tessmar/rogue/proto/login.hpp"
 #include "tessmar/rogue/proto/spells.hpp"
 
 namespace tessmar::rogue::game::offers {
 namespace {
 
-constexpr uint16_t field_coinage = 1176;
 constexpr uint16_t opcode_learned_spell = 0x12B;
 constexpr uint32_t grace_spell = 1020;
 constexpr size_t action_button_count = 120;
@@ -25,10 +26,10 @@ bool answerable(const Run& run, const OfferState& offers) {
     return run.phase == RunPhase::choosing && offers.open != OfferKind::none;
 }
 
-void add_gold(Run& run, OfferState& offers, uint32_t gain) {
+void add_gold(Run& run, uint32_t gain) {
     run.gold += gain;
-    offers.gold_earned += gain;
-    set_hero_field(run, field_coinage, run.gold * 10000u);
+    run.gold_earned += gain;
+    set_hero_coinage(run);
 }
 
 uint32_t scaled_gold(uint32_t amount, float multiplier) {
@@ -43,8 +44,8 @@ void send_action_bar(Run& run) {
     run.packets.push_back(proto::build_action_buttons(buttons));
 }
 
-void learn_spell(Run& run, std::string_view key, uint32_t rarity) {
-    content::AbilityInstance inst = content::fresh_ability_instance(content::ability_by_name(key));
+void learn_spell(Run& run, const OfferState& offers, std::string_view key, uint32_t rarity) {
+    content::AbilityInstance inst = offered_ability_instance(offers, key);
     (void)content::rank_up_ability(inst, rarity, run.translate);
     run.slots.push_back(inst);
     const uint32_t spell = inst.def->spell;
@@ -74,6 +75,22 @@ void raise_dimensions(Run& run, const UpgradePick& pick, uint32_t rarity) {
     }
 }
 
+void take_jewel(Run& run, OfferState& offers, const jewelry::JewelryItem& row, uint32_t rarity) {
+    const float v = jewel_offer_value(offers, row, rarity);
+    if (row.type == jewelry::extra_lives_type) {
+        offers.lives_granted += saturate_u32(v);
+        run.lives_left += saturate_u32(v);
+    }
+    auto held = std::ranges::find_if(offers.jewels, [&](const JewelSlot& s) { return s.row->key == row.key; });
+    if (held == offers.jewels.end()) {
+        offers.jewels.push_back({&row, rarity, v, 1});
+        return;
+    }
+    held->total += v;
+    ++held->copies;
+    held->best_rarity = std::max(held->best_rarity, rarity);
+}
+
 void collect_experience_under_hero(Run& run) {
     const float r2 = run.stats.pickup * run.stats.pickup;
     uint64_t sum = 0;
@@ -90,6 +107,10 @@ void collect_experience_under_hero(Run& run) {
 void resume_play(Run& run, OfferState& offers) {
     offers.open = OfferKind::none;
     run.spend_stored_levels = false;
+    if (offers.prompt.open) {
+        offers.prompt.open = false;
+        run.packets.push_back(proto::build_gossip_complete());
+    }
     run.phase = RunPhase::playing;
     std::erase_if(run.buffs, [](const HeroBuff& b) { return b.spell == grace_spell; });
     run.buffs.push_back({.spell = grace_spell,
@@ -122,9 +143,19 @@ void apply_offer_pick(Run& run, OfferState& offers, size_t index) {
     const OfferKind kind = offers.open;
     const OfferPick pick = offers.cards[index].pick;
     const uint32_t rarity = offers.cards[index].rarity;
-    if (const auto* p = std::get_if<NewPick>(&pick)) learn_spell(run, p->key, rarity);
+    if (const auto* p = std::get_if<NewPick>(&pick)) learn_spell(run, offers, p->key, rarity);
     if (const auto* p = std::get_if<UpgradePick>(&pick)) raise_dimensions(run, *p, rarity);
-    if (const auto* p = std::get_if<GoldPick>(&pick)) add_gold(run, offers, scaled_gold(p->amount, run.stats.gold));
+    if (const auto* p = std::get_if<JewelPick>(&pick)) take_jewel(run, offers, *p->row, rarity);
+    if (const auto* p = std::get_if<AmuletPick>(&pick)) {
+        if (offers.amulet && offers.amulet->key == p->amulet.key) {
+            ++offers.amulet->rank;
+        } else {
+            offers.amulet = p->amulet;
+        }
+        refresh_jewelry_effects(run);
+    }
+    if (const auto* p = std::get_if<GoldPick>(&pick)) add_gold(run, scaled_gold(p->amount, run.stats.gold));
+    refresh_worn_jewelry(run, offers);
     hero_stats_recalc(run);
     finish_offer(run, offers, kind);
 }
@@ -138,14 +169,14 @@ void reroll_offer(Run& run, OfferState& offers) {
         if (run.gold < price) return;
         run.gold -= price;
         ++run.rerolls_bought;
-        set_hero_field(run, field_coinage, run.gold * 10000u);
+        set_hero_coinage(run);
     }
     draw_offer(run, offers, offers.open, false);
 }
 
 void banish_offer_card(Run& run, OfferState& offers, size_t index) {
     if (!answerable(run, offers) || offers.banishes == 0 || index >= offers.cards.size()) return;
-    std::optional<std::string> key = offer_banish_key(run, offers.cards[index]);
+    std::optional<std::string> key = offer_banish_key(run, offers, offers.cards[index]);
     if (!key) return;
     --offers.banishes;
     offers.banished.push_back(std::move(*key));
@@ -154,7 +185,7 @@ void banish_offer_card(Run& run, OfferState& offers, size_t index) {
 
 void skip_offer(Run& run, OfferState& offers) {
     if (!answerable(run, offers) || !offers.skip_allowed) return;
-    add_gold(run, offers, scaled_gold(skip_reward_base(run.chest_price), run.stats.gold));
+    add_gold(run, scaled_gold(skip_reward_base(run.chest_price), run.stats.gold));
     finish_offer(run, offers, offers.open);
 }
 

@@ -1,19 +1,15 @@
 // Opening an offer: the weighted draw of the picks and the cards built from them.
 
 #include <algorithm>
-#include <limits>
 
+#include "game/offers/offer_candidates.hpp"
 #include "tessmar/rogue/game/offer_rarity.hpp"
 #include "tessmar/rogue/game/offers/offer_flow.hpp"
+#include "tessmar/rogue/game/offers/world_prompts.hpp"
 #include "tessmar/rogue/game/run.hpp"
 
 namespace tessmar::rogue::game::offers {
 namespace {
-
-struct OfferCandidate {
-    float weight = 0;
-    OfferPick pick;
-};
 
 bool contains(const auto& list, std::string_view key) {
     return std::ranges::any_of(list, [&](const auto& k) { return std::string_view(k) == key; });
@@ -30,37 +26,16 @@ std::vector<OfferCandidate> spell_candidates(const Run& run, const OfferState& o
             if (std::ranges::any_of(run.slots, [&](const AbilitySlot& s) { return s.def->key == key; })) continue;
             if (key == "call_of_flame" && !has_totem) continue;
             if (contains(offers.excluded, key) || contains(offers.banished, key)) continue;
-            out.push_back({weight, NewPick{key}});
+            add_candidate(out, weight, NewPick{key});
         }
     }
     for (size_t i = 0; i < run.slots.size(); ++i) {
         const AbilitySlot& slot = run.slots[i];
         if (open_upgrade_dimensions(run, slot, content::rarity_count - 1).empty()) continue;
         if (contains(offers.banished, "rank:" + std::string(slot.def->key))) continue;
-        out.push_back({1.3f, UpgradePick{{}, i}});
+        add_candidate(out, 1.3f, UpgradePick{{}, i});
     }
     return out;
-}
-
-std::vector<OfferPick> weighted_draw(Run& run, std::vector<OfferCandidate> candidates, size_t n) {
-    std::vector<OfferPick> picks;
-    while (picks.size() < n && !candidates.empty()) {
-        float total = 0;
-        for (const OfferCandidate& c : candidates) total += c.weight;
-        total = std::max(total, std::numeric_limits<float>::min());
-        float left = run.rng.uniform(0, total);
-        size_t taken = candidates.size() - 1;
-        for (size_t i = 0; i < candidates.size(); ++i) {
-            if (candidates[i].weight > left) {
-                taken = i;
-                break;
-            }
-            left -= candidates[i].weight;
-        }
-        picks.push_back(std::move(candidates[taken].pick));
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(taken));
-    }
-    return picks;
 }
 
 std::vector<OfferCard> draw_spell_cards(Run& run, const OfferState& offers) {
@@ -75,19 +50,19 @@ std::vector<OfferCard> draw_spell_cards(Run& run, const OfferState& offers) {
     return cards;
 }
 
-// Caches and guardians offer jewelry; until the hero can hold jewelry they offer the gold a
-// jewelry offer falls back to.
-std::vector<OfferCard> draw_jewelry_cards(Run& run, const OfferState& offers) {
-    return {build_offer_card(run, offers, GoldPick{std::max(run.chest_price / 2, 60u)}, 2)};
-}
-
 }  // namespace
 
 void draw_offer(Run& run, OfferState& offers, OfferKind kind, bool open) {
-    offers.cards = kind == OfferKind::levelup ? draw_spell_cards(run, offers) : draw_jewelry_cards(run, offers);
+    offers.cards = kind == OfferKind::levelup ? draw_spell_cards(run, offers)
+                                              : draw_jewelry_picks(run, offers, kind == OfferKind::guardian ? 0.25f : 0);
+    for (const OfferCard& card : offers.cards) {
+        if (const auto* j = std::get_if<JewelPick>(&card.pick)) offers.seen.emplace_back(j->row->key, card.rarity);
+        if (const auto* a = std::get_if<AmuletPick>(&card.pick)) offers.seen.emplace_back(a->amulet.key, card.rarity);
+    }
     offers.open = kind;
     if (open) run.phase = RunPhase::choosing;
     run.events.push_back(choices_event_json(run, offers, offer_kind_text(kind)));
+    show_offer_prompt(run, offers);
 }
 
 }  // namespace tessmar::rogue::game::offers

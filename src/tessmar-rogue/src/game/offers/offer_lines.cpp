@@ -62,8 +62,26 @@ std::vector<OfferOption> offer_option_lines(std::span<const OfferCard> cards, ui
     return out;
 }
 
+std::optional<std::string> burst_chance_change(const content::AbilityInstance& inst, float hero_cooldown, float step,
+                                               const content::Translate& translate) {
+    if (inst.def->key != "redemption") return std::nullopt;
+    const float base = inst.def->cooldown * 1.4f;
+    const auto chance = [&](float m) {
+        const float cooldown = std::max(base * m * inst.jewelry.cooldown * hero_cooldown, 0.25f);
+        return std::min(0.1f * base / cooldown, 0.2f) * inst.jewelry.effect;
+    };
+    const auto percent = [](float v) {
+        std::string text = fmt::format("{:.1f}", static_cast<double>(v) * 100);
+        if (text.ends_with(".0")) text.resize(text.size() - 2);
+        return text;
+    };
+    return fill_placeholder(translated_filled(translate, "burst chance {before}% » {after}%", "before",
+                                              percent(chance(inst.cooldown))),
+                            "after", percent(chance(inst.cooldown - step)));
+}
+
 std::vector<std::string> upgrade_bonus_lines(const content::AbilityInstance& inst, std::span<const uint8_t> dims,
-                                             uint32_t rarity, const content::Translate& translate) {
+                                             uint32_t rarity, const content::Translate& translate, float hero_cooldown) {
     using content::UpgradeDim;
     std::vector<std::string> lines;
     lines.reserve(dims.size());
@@ -73,7 +91,8 @@ std::vector<std::string> upgrade_bonus_lines(const content::AbilityInstance& ins
         switch (dim) {
             case UpgradeDim::power: lines.push_back(content::rank_bonus_text(*inst.def, step, translate)); break;
             case UpgradeDim::cooldown:
-                lines.push_back(translated_filled(translate, "-{p}% cooldown", "p", percent_text(step)));
+                lines.push_back(burst_chance_change(inst, hero_cooldown, step, translate)
+                                    .value_or(translated_filled(translate, "-{p}% cooldown", "p", percent_text(step))));
                 break;
             case UpgradeDim::targets:
                 lines.push_back(translated_filled(translate, "+{n} targets", "n", count_text(step)));

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "korvath/ui/loader/font_objects.hpp"
 #include "korvath/ui/loader/markup_host.hpp"
 #include "korvath/ui/loader/templates.hpp"
 #include "korvath/ui/loader/xml_document.hpp"
@@ -26,6 +27,7 @@ inline constexpr size_t kMaxFrameDepth = 256;
 struct MarkupShared {
     TemplateRegistry templates;
     std::unordered_map<std::string, XmlElement> fonts;  // font objects defined so far, by name
+    std::unordered_map<std::string, FontSettings> font_settings;  // by ASCII-lower-cased name
     std::optional<std::string> current_addon;           // the add-on being loaded
     int32_t debug_level = 0;                            // markup debugging is on at 1 and above
     bool debugging() const { return debug_level >= 1; }
@@ -50,8 +52,9 @@ struct XmlAnchorRecord {
     std::optional<std::string> relative_to;  // none: the frame's parent
     float x = 0.0f;
     float y = 0.0f;
-    FrameRef frame = 0;
+    FrameRef object = 0;
     std::string label;
+    bool region = false;  // selects the message prefix
     friend bool operator==(const XmlAnchorRecord&, const XmlAnchorRecord&) = default;
 };
 

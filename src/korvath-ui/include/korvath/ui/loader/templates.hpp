@@ -63,3 +63,17 @@ XmlElement inherits_element(std::string_view type_name, std::string_view templat
 std::string expand_parent_name(std::string_view name, std::string_view parent_name);
 
 }  // namespace korvath::ui::loader
+
+namespace korvath::ui::loader {
+
+// A view of every registry entry for one resolution (a Font element's inherits): keys and
+// elements are borrowed, so the registry must not change while the snapshot lives.
+struct TemplateSnapshot {
+    std::unordered_map<std::string_view, const XmlElement*> entries;
+};
+
+TemplateSnapshot template_snapshot(const TemplateRegistry& registry);
+// Exact bytes first; otherwise the one key equal under ASCII case folding, by a scan.
+const XmlElement* template_snapshot_find(const TemplateSnapshot& snapshot, std::string_view name);
+
+}  // namespace korvath::ui::loader

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "korvath/ui/loader/xml_document.hpp"
+#include "korvath/ui/widgets/records.hpp"
 
 namespace korvath::ui::loader {
 
@@ -23,6 +24,12 @@ struct AbsDimension {
 };
 // From the first AbsDimension child, or the element itself when it has none.
 AbsDimension xml_read_abs_dimension(const XmlElement& element);
+// The same with every absent coordinate (or element) as 0: offsets and resize bounds.
+struct Point2 {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+Point2 xml_read_abs_dimension_or_zero(const XmlElement* element);
 // The `val` of the first AbsValue child, or of the element itself when it has none.
 std::optional<float> xml_read_abs_value(const XmlElement& element);
 
@@ -50,11 +57,15 @@ struct TextureFile {
 std::optional<TextureFile> texture_file_and_wrap(const XmlElement& texture);
 
 struct WidgetKind {
-    uint32_t kind = 0;
-    bool derived = false;
+    FrameKind kind = FrameKind::Frame;
+    bool derived = false;  // exists only in the game-mode UI
     friend bool operator==(const WidgetKind&, const WidgetKind&) = default;
 };
 // The widget kind of a frame tag (ASCII case ignored), or none for any other tag.
 std::optional<WidgetKind> widget_kind_from_tag(std::string_view tag);
+// The same for a type name written by a script or a markup file: Unicode white space around it
+// is ignored.
+std::optional<WidgetKind> frame_type_from_name(std::string_view name);
+inline std::optional<uint32_t> frame_strata_from_name(std::string_view name) { return parse_frame_strata(name); }
 
 }  // namespace korvath::ui::loader

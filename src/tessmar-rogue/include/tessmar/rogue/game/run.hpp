@@ -21,6 +21,7 @@
 #include "tessmar/rogue/game/hero_effects.hpp"
 #include "tessmar/rogue/game/hero_stats.hpp"
 #include "tessmar/rogue/game/movement_guard.hpp"
+#include "tessmar/rogue/game/offers/offer_card.hpp"
 #include "tessmar/rogue/game/meters.hpp"
 #include "tessmar/rogue/game/run_random.hpp"
 #include "tessmar/rogue/mods/run_options.hpp"
@@ -41,6 +42,9 @@ struct StartValues {
     Guid hero_guid = 0;
     uint8_t class_id = 1;
     uint8_t race_id = 1;
+    uint8_t gender = 0;
+    std::array<uint8_t, 5> looks{};  // skin, face, hair style, hair colour, facial hair
+    std::array<uint32_t, 19> outfit{};  // the chosen item entry of each equipment slot, 0 none
     std::string zone_key = "elwynn";
     RunOptions options = mods::DEFAULT_RUN_OPTIONS;
     uint64_t seed = 0;
@@ -49,6 +53,7 @@ struct StartValues {
     std::vector<StatBonus> bonuses;   // from gear
     std::vector<CompanionChoice> companions;
     uint8_t companion_speed_level = 0;
+    bool prompts_in_world = false;  // the server shows offers as world prompts
 };
 
 // Something lying on the field for the hero to collect: 0 experience, 1 money, 2 cache,
@@ -69,7 +74,7 @@ struct Run {
     bool director_disabled = false;
     bool bank_levels = false;
     bool spend_stored_levels = false;
-    uint8_t open_choice = 255;  // 255: none
+    uint8_t open_choice = 255;  // 255: none; the open offer itself is `offers.open`
     StartValues start;
     const content::ZoneDef* zone = nullptr;
     size_t zone_index = 0;
@@ -139,6 +144,7 @@ struct Run {
     float kill_memory = 0;
     float final_boss_down_at = 0;
     uint32_t pending_levelups = 0;
+    offers::OfferState offers;  // the open offer, what waits, the held jewelry
     uint64_t next_boss = 0;
     uint32_t chest_price = 20;
     uint32_t boss_meter_state = 2;  // 0 a fight is live, 1 ended, 2 none yet
@@ -193,5 +199,8 @@ struct Run {
 
 // Sets a hero update field for the client.
 void set_hero_field(Run& run, uint16_t index, uint32_t value);
+
+// Shows the run's gold on the hero's coinage field, in copper (gold × 10000, 32-bit).
+void set_hero_coinage(Run& run);
 
 }  // namespace tessmar::rogue::game

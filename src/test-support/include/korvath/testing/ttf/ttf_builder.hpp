@@ -48,7 +48,8 @@ struct TtfFont {
     bool long_loca = false;
     std::optional<uint16_t> h_metrics;  // default: one long metric per glyph
     std::vector<TtfGlyph> glyphs;       // glyph 0 is .notdef
-    std::map<uint32_t, uint16_t> cmap;  // code point -> glyph; above U+FFFF goes into format 12
+    std::map<uint32_t, uint16_t> cmap;  // code point -> glyph: format 4 (BMP), and format 12 (all)
+                                        // when one lies above U+FFFF
     std::vector<TtfKernSubtable> kern;  // no kern table when empty
     std::string family = "Korvath Test";
     bool unicode_cmap = true;  // false: the cmap holds only a Macintosh Roman record

@@ -15,6 +15,19 @@ namespace tessmar::rogue::game::offers {
 // starts choosing), clear for a redraw or a follow-up offer.
 void draw_offer(Run& run, OfferState& offers, OfferKind kind, bool open);
 
+// Opens the level-up offer when levels are pending, the run plays, is no showcase, and levels
+// are not being stored (or their spending was asked for).
+void open_levelup_offer_when_due(Run& run);
+
+// The player's level-up store: while held, level-ups wait for `open_pending_level_up`; letting go
+// while levels wait opens their offer at once.
+void hold_level_ups(Run& run, bool on);
+void open_pending_level_up(Run& run);
+
+// One more cache (a cache was bought) or guardian (a guardian fell) offer waits; it opens at once
+// while the run plays and is no showcase, else after the offers before it are answered.
+void queue_jewelry_offer(Run& run, OfferKind kind);
+
 // The "choices" event of the open offer.
 [[nodiscard]] std::string choices_event_json(const Run& run, const OfferState& offers, std::string_view why);
 
@@ -32,5 +45,9 @@ void skip_offer(Run& run, OfferState& offers);
 
 // Ends an answered offer of `kind`: opens the next pending offer or resumes play.
 void finish_offer(Run& run, OfferState& offers, OfferKind kind);
+
+// Items shown on the hero are numbered process-wide; this starts the numbering again, so that a
+// run replayed in the same process makes the same packets.
+void reset_item_entries();
 
 }  // namespace tessmar::rogue::game::offers

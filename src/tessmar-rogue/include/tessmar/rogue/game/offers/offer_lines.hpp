@@ -2,6 +2,7 @@
 // Texts of offer cards: the coloured option line of each card and the bonus lines of a rank-up.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,9 +29,15 @@ struct OfferOption {
 [[nodiscard]] std::vector<OfferOption> offer_option_lines(std::span<const OfferCard> cards, uint32_t first_id,
                                                           const content::Translate& translate);
 
-// What one more step of each dimension would give, one line per dimension.
+// What one more step of each dimension would give, one line per dimension. `hero_cooldown` is the
+// hero's own cooldown multiplier (haste), read by the burst chance of redemption.
 [[nodiscard]] std::vector<std::string> upgrade_bonus_lines(const content::AbilityInstance& inst,
                                                            std::span<const uint8_t> dims, uint32_t rarity,
-                                                           const content::Translate& translate);
+                                                           const content::Translate& translate, float hero_cooldown = 1);
+
+// Redemption only: "burst chance {before}% » {after}%" for a cooldown step x; none for any
+// other ability.
+[[nodiscard]] std::optional<std::string> burst_chance_change(const content::AbilityInstance& inst, float hero_cooldown,
+                                                             float step, const content::Translate& translate);
 
 }  // namespace tessmar::rogue::game::offers
