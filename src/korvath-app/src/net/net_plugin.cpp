@@ -7,6 +7,7 @@
 #include "frame_phase.hpp"
 #include "items/item_query_cache.hpp"
 #include "korvath/platform/app.hpp"
+#include "lib/env_switch.hpp"
 #include "lib/run_mode.hpp"
 #include "net/apply/apply_session_events.hpp"
 #include "net/apply/replication_handlers.hpp"
@@ -32,7 +33,7 @@ void NetPlugin::build(platform::App& app) {
                     system<item_cache_reset>()
                         .in_set(FramePhase::Net)
                         .after(&apply::apply_session_events));
-    auto handles = io::net_client_create(spawn_net_threads);
+    auto handles = io::net_client_create(spawn_net_threads, lib::env_present("ZAT_REFUSE_LOGIN"));
     if (!spawn_net_threads) app.insert_resource(NetOffline{});
     apply::register_replication_handlers(app);
     records::register_record_handlers(app);
