@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <thread>
 
 #include "korvath/protocol/transport.hpp"
@@ -107,6 +109,18 @@ TEST(LocalLink, ReleaseClosesTxOnlyWithTheLastClientHandle) {
     EXPECT_TRUE(pipe_is_closed(*server.rx));
     // Nothing has closed the server's own tx.
     EXPECT_FALSE(pipe_is_closed(*server.tx));
+}
+
+TEST(LocalLink, AServerClosingReachesAClientThatSplitItsConnection) {
+    auto [a, b] = local_pipe_new();
+    std::optional<Connection> server = Connection::local({b, a});
+    auto halves = connection_split(Connection::local({std::move(a), std::move(b)}));
+    ASSERT_TRUE(halves);
+    server.reset();
+    uint8_t byte[1];
+    auto read = connection_read_exact(halves->first, byte);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().kind().code, static_cast<int>(IoErrorKind::UnexpectedEof));
 }
 
 TEST(Connect, ErrorsNameTheAddress) {

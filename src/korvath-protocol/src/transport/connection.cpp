@@ -22,6 +22,7 @@ Connection Connection::tcp(int fd) {
 Connection Connection::local(LocalLink link) {
     Connection c;
     c.link_ = std::move(link);
+    if (c.link_.tx) c.link_.tx->writers.fetch_add(1);
     return c;
 }
 
@@ -52,8 +53,9 @@ void Connection::release() {
         fd_ = -1;
     }
     if (link_.tx) {
-        // This handle and the peer's end are the last holders: let the peer see the close.
-        if (link_.tx.use_count() <= 2) pipe_close(*link_.tx);
+        // The last connection writing into the queue: let the peer see the close. (Both halves
+        // of a split write into it; the peer only reads from it.)
+        if (link_.tx->writers.fetch_sub(1) == 1) pipe_close(*link_.tx);
         link_ = {};
     }
 }

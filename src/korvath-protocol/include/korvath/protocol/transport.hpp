@@ -3,6 +3,7 @@
 // link to the built-in server, with the host table through which that server is dialled.
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
     std::vector<uint8_t> bytes;
     size_t head = 0;
     bool closed = false;
+    // Connections that write into this queue; the last one to go closes it for the reader.
+    std::atomic<size_t> writers{0};
 
     size_t unread() const { return bytes.size() - head; }
     // Copies the first out.size() unread bytes out and consumes them; the caller has checked
