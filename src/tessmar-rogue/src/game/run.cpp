@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "korvath/protocol/messages/field_indices.hpp"
+
 namespace tessmar::rogue::game {
 
 Position MoveSegment::at(float now) const {
@@ -61,8 +63,7 @@ Enemy* find_enemy(Run& run, Guid guid) {
 void set_hero_field(Run& run, uint16_t index, uint32_t value) { run.hero_fields[index] = value; }
 
 void set_hero_coinage(Run& run) {
-    constexpr uint16_t field_coinage = 1176;
-    set_hero_field(run, field_coinage, run.gold * 10000u);
+    set_hero_field(run, korvath::protocol::field_index::PLAYER_COINAGE, run.gold * 10000u);
 }
 
 }  // namespace tessmar::rogue::game

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "korvath/protocol/messages/field_indices.hpp"
 #include "tessmar/rogue/content/heroes.hpp"
 #include "tessmar/rogue/game/experience.hpp"
 
@@ -40,12 +41,17 @@ constexpr std::array<ConstantField, 22> HERO_CONSTANTS{{
     {150, 50}, {151, 50}, {152, 50}, {153, 50}, {154, 50},
     {164, 0x2800},
 }};
-constexpr uint16_t FIELD_HEALTH = 22, FIELD_MAX_HEALTH = 28, FIELD_LEVEL = 34, FIELD_FACTION = 35,
-                   FIELD_BYTES_0 = 36, FIELD_DISPLAY = 131, FIELD_NATIVE_DISPLAY = 132,
-                   FIELD_BYTES_1 = 193, FIELD_BYTES_2 = 194, FIELD_BYTES_3 = 195,
-                   FIELD_VISIBLE_ITEMS = 260, FIELD_INVENTORY = 486, FIELD_XP = 716,
-                   FIELD_NEXT_LEVEL_XP = 717, FIELD_CRIT = 1109, FIELD_COPPER = 1176,
-                   FIELD_WATCHED_FACTION = 1261, FIELD_AURAS_FIRST = 47, FIELD_AURAS_LAST = 100;
+namespace fi = korvath::protocol::field_index;
+constexpr uint16_t FIELD_HEALTH = fi::UNIT_HEALTH, FIELD_MAX_HEALTH = fi::UNIT_MAX_HEALTH,
+                   FIELD_LEVEL = fi::UNIT_LEVEL, FIELD_FACTION = fi::UNIT_FACTION_TEMPLATE,
+                   FIELD_BYTES_0 = fi::UNIT_BYTES_0, FIELD_DISPLAY = fi::UNIT_DISPLAY_ID,
+                   FIELD_NATIVE_DISPLAY = fi::UNIT_NATIVE_DISPLAY_ID, FIELD_BYTES_1 = fi::PLAYER_BYTES,
+                   FIELD_BYTES_2 = fi::PLAYER_BYTES_2, FIELD_BYTES_3 = fi::PLAYER_BYTES_3,
+                   FIELD_VISIBLE_ITEMS = fi::PLAYER_VISIBLE_ITEM_1, FIELD_INVENTORY = fi::PLAYER_INVENTORY_SLOT_1,
+                   FIELD_XP = fi::PLAYER_XP, FIELD_NEXT_LEVEL_XP = fi::PLAYER_NEXT_LEVEL_XP,
+                   FIELD_CRIT = fi::PLAYER_CRIT_PERCENTAGE, FIELD_COPPER = fi::PLAYER_COINAGE,
+                   FIELD_WATCHED_FACTION = fi::PLAYER_WATCHED_FACTION_INDEX, FIELD_AURAS_FIRST = fi::UNIT_AURA,
+                   FIELD_AURAS_LAST = 100;
 constexpr std::array<size_t, 5> JEWELRY_SLOTS{1, 10, 11, 12, 13};
 
 // Races 2 to 8, male then female; any other race takes the first pair.

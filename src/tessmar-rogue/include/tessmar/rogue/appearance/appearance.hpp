@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "korvath/formats/characters/char_create.hpp"
+#include "tessmar/rogue/content/translate.hpp"
 
 namespace tessmar::rogue::appearance {
 
@@ -26,7 +27,7 @@ struct AppearanceLabels {
 };
 
 // The translation of an English text, none when the language has none.
-using Translate = std::function<std::optional<std::string>(std::string_view)>;
+using Translate = content::Translate;
 
 // The process-wide catalog, loaded from the game data at the first call. A failed load is
 // remembered, not tried again: none for the life of the process.
